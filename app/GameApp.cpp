@@ -1,0 +1,160 @@
+#include "app/GameApp.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/ScriptRunner.h"
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Text.h"
+#include "engine/os/Application.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/scene/SceneManager.h"
+
+namespace busgame {
+
+namespace {
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kDefaultSeconds = 30.0;
+
+const char* kUsage =
+    "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]\n"
+    "  --seconds S     run S seconds of game time (60 frames a second)\n"
+    "  --frames N      run N frames\n"
+    "  --data-dir DIR  where the preferences database and saved files live\n"
+    "  --script FILE   play the steps of a script (see content/scripts/)\n"
+    "  --log           also print the game's log on standard error\n";
+
+void print_summary(engine::Engine& e) {
+    engine::Scene* s = e.scenes().active_scene();
+    e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
+                    " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s");
+}
+} // namespace
+
+std::string GameApp::default_data_dir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/busgame";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/busgame";
+    return "busgame-data";
+}
+
+bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--seconds") {
+            if (!value(v) || !engine::text::parse_double(v, o.seconds) || o.seconds < 0) {
+                if (error.empty()) error = "--seconds takes a number of seconds";
+                return false;
+            }
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v) || !engine::text::parse_long(v, n) || n < 0) {
+                if (error.empty()) error = "--frames takes a number of frames";
+                return false;
+            }
+            o.frames = static_cast<long>(n);
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--log") {
+            o.echo_log = true;
+        } else {
+            error = "unknown argument " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+int GameApp::main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (const auto& a : args)
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    AppOptions options;
+    std::string error;
+    if (!parse(args, options, error)) {
+        std::fprintf(stderr, "busgame: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    return run(options);
+}
+
+int GameApp::run(const AppOptions& options) {
+    std::string data_dir = options.data_dir.empty() ? default_data_dir() : options.data_dir;
+    std::error_code ec;
+    std::filesystem::create_directories(data_dir, ec);
+
+    engine::EngineOptions eo;
+    eo.echo_report = true;
+    eo.data_dir = data_dir;
+    std::string prefs_error;
+    try {
+        eo.prefs = std::make_unique<engine::SqlitePrefsStore>(data_dir + "/prefs.db");
+    } catch (const engine::PrefsWriteError& e) {
+        prefs_error = e.what();
+        eo.prefs = std::make_unique<engine::MemoryPrefsStore>();
+    }
+    engine::Engine engine(std::move(eo));
+    if (options.echo_log) engine.log().set_echo(true);
+    else engine.log().set_echo_level(engine::LogLevel::Error);
+    if (!prefs_error.empty())
+        engine::log_error("Progress will not be saved this run: " + prefs_error);
+    engine.clock().set_from_system();
+    engine.application().set_url_listener([&](const std::string& url) { engine.report().line("open url " + url); });
+
+    ScriptRunner script;
+    bool has_script = !options.script.empty();
+    std::string error;
+    if (has_script && !script.load_file(options.script, error)) {
+        std::fprintf(stderr, "busgame: %s\n", error.c_str());
+        return 2;
+    }
+
+    content::register_content(engine);
+    if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
+    else engine::log_warning("The build list is empty: nothing to show");
+    engine.send_application_focus(true);
+
+    long max_frames = options.frames >= 0 ? options.frames
+                      : options.seconds >= 0 ? static_cast<long>(options.seconds / kFrame + 0.5)
+                      : has_script ? -1
+                                   : static_cast<long>(kDefaultSeconds / kFrame + 0.5);
+    // A script without a bound still ends: at most an hour of game time.
+    if (max_frames < 0) max_frames = static_cast<long>(3600 / kFrame);
+    auto summary = [&] { print_summary(engine); };
+    for (long frame = 0; frame < max_frames; ++frame) {
+        engine.step(kFrame);
+        if (has_script) {
+            script.advance(engine, summary);
+            if (script.failed()) break;
+            if (script.finished() && options.frames < 0 && options.seconds < 0) break;
+        }
+        if (engine.application().quit_requested()) {
+            engine.send_application_quit();
+            break;
+        }
+    }
+    summary();
+    if (has_script && !script.finished()) {
+        std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace busgame

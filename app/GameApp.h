@@ -1,0 +1,34 @@
+#pragma once
+// The busgame executable: reads the command line, builds the engine on the
+// preferences database of the data folder, registers the game's content and
+// runs the frame loop from build index 0 on the deterministic clock (60 frames
+// a second), headless, printing report lines on standard output.
+//
+//   busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]
+//
+// Without a bound the run lasts until the script ends, or 30 seconds.
+
+#include <string>
+#include <vector>
+
+namespace busgame {
+
+struct AppOptions {
+    double seconds = -1;
+    long frames = -1;
+    std::string data_dir;
+    std::string script;
+    bool echo_log = false;
+};
+
+class GameApp {
+public:
+    static int main(int argc, char** argv);
+    // Parses the arguments; false with a message for a bad command line.
+    static bool parse(const std::vector<std::string>& args, AppOptions& options, std::string& error);
+    static std::string default_data_dir();
+    // Runs the game; returns the process exit code.
+    static int run(const AppOptions& options);
+};
+
+} // namespace busgame

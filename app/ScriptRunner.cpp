@@ -1,0 +1,143 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+namespace busgame {
+
+using engine::text::parse_double;
+using engine::text::parse_float;
+
+bool ScriptRunner::load_file(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot read the script " + path;
+        return false;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    return load(buf.str(), error);
+}
+
+bool ScriptRunner::load(const std::string& text, std::string& error) {
+    steps_.clear();
+    next_ = 0;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        auto hash = raw.find('#');
+        std::string line = engine::text::trim(hash == std::string::npos ? raw : raw.substr(0, hash));
+        if (line.empty()) continue;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string word; words >> word;) w.push_back(word);
+        Step step;
+        step.line = number;
+        std::size_t i = 0;
+        if (w[0] == "at" || w[0] == "after") {
+            if (w.size() < 3 || !parse_double(w[1], step.seconds) || step.seconds < 0) {
+                error = "line " + std::to_string(number) + ": expected '" + w[0] + " <seconds> <command>'";
+                return false;
+            }
+            step.timing = w[0] == "at" ? Step::Timing::At : Step::Timing::After;
+            i = 2;
+        }
+        step.command = w[i];
+        step.args.assign(w.begin() + static_cast<long>(i) + 1, w.end());
+        auto pos = line.find(step.command, i == 0 ? 0 : line.find(w[1]) + w[1].size());
+        step.rest = engine::text::trim(line.substr(pos + step.command.size()));
+        const std::string& c = step.command;
+        bool ok = (c == "wait" && step.args.size() >= 2 && (step.args[0] == "scene" || step.args[0] == "line")) ||
+                  (c == "click" && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
+                  (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
+                  (c == "print" && step.args.empty());
+        if (!ok) {
+            error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
+            return false;
+        }
+        if (c == "key" && engine::key_from_name(step.args[0]) == engine::KeyCode::None) {
+            error = "line " + std::to_string(number) + ": unknown key " + step.args[0];
+            return false;
+        }
+        steps_.push_back(std::move(step));
+    }
+    return true;
+}
+
+std::string ScriptRunner::waiting_for() const {
+    if (finished()) return "nothing";
+    const Step& s = steps_[next_];
+    return "line " + std::to_string(s.line) + " (" + s.command + " " + s.rest + ")";
+}
+
+void ScriptRunner::advance(engine::Engine& engine, const std::function<void()>& print_summary) {
+    double now = engine.time().realtime_since_startup();
+    while (!finished() && !failed_) {
+        const Step& s = steps_[next_];
+        double due = s.timing == Step::Timing::At ? s.seconds : s.timing == Step::Timing::After ? last_done_ + s.seconds : 0;
+        if (now + 1e-9 < due) return;
+        if (!run(engine, s, print_summary)) return;
+        ++next_;
+        last_done_ = now;
+        report_mark_ = engine.report().lines().size();
+    }
+}
+
+bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::function<void()>& print_summary) {
+    if (s.command == "wait") {
+        std::string what = engine::text::trim(s.rest.substr(s.args[0].size()));
+        if (s.args[0] == "scene") {
+            engine::Scene* active = engine.scenes().active_scene();
+            return active && active->name() == what;
+        }
+        const auto& lines = engine.report().lines();
+        for (std::size_t i = report_mark_; i < lines.size(); ++i)
+            if (lines[i].find(what) != std::string::npos) return true;
+        return false;
+    }
+    if (s.command == "click") {
+        engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
+        if (!target || !engine.input().click(*target)) {
+            engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
+        }
+        return true;
+    }
+    if (s.command == "key") {
+        engine.input().press_key(engine::key_from_name(s.args[0]));
+        return true;
+    }
+    if (s.command == "axis") {
+        float v = 0;
+        if (!parse_float(s.args[1], v)) {
+            engine.report().line("script line " + std::to_string(s.line) + ": bad axis value " + s.args[1]);
+            failed_ = true;
+            return false;
+        }
+        engine.input().set_axis(s.args[0], v);
+        return true;
+    }
+    if (s.command == "tilt") {
+        float x = 0, y = 0, z = 0;
+        if (!parse_float(s.args[0], x) || !parse_float(s.args[1], y) || !parse_float(s.args[2], z)) {
+            engine.report().line("script line " + std::to_string(s.line) + ": bad tilt");
+            failed_ = true;
+            return false;
+        }
+        engine.input().set_acceleration({x, y, z});
+        return true;
+    }
+    if (s.command == "print") {
+        print_summary();
+        return true;
+    }
+    return true;
+}
+
+} // namespace busgame

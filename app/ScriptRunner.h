@@ -1,0 +1,58 @@
+#pragma once
+// Runs a script of player actions against the headless game, one step a line:
+//
+//   wait scene Cover                    until that scene is active
+//   wait line node SetCarPosition--Done until a report line containing the text is printed
+//   after 0.5 click Canvas/Menu/Career  a press on a UI object, by path from its scene root
+//   after 0.5 key Escape                a key press (down this frame, up the next)
+//   after 1 axis Vertical 1             hold a virtual axis at a value
+//   at 90 tilt 0.3 0 0                  device acceleration
+//   after 10 print                      the state summary now
+//
+// Times are seconds of unscaled time: "at" from start-up, "after" from the
+// previous step. '#' starts a comment.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace busgame {
+
+class ScriptRunner {
+public:
+    struct Step {
+        enum class Timing { None, At, After } timing = Timing::None;
+        double seconds = 0;
+        std::string command;   // wait, click, key, axis, tilt, print
+        std::vector<std::string> args;
+        std::string rest;      // the text after the command word
+        int line = 0;
+    };
+
+    // Reads a script; false with an error text when a line cannot be read.
+    bool load(const std::string& text, std::string& error);
+    bool load_file(const std::string& path, std::string& error);
+
+    // Called after every frame: runs the steps that are due. The summary
+    // callback prints the state ("print").
+    void advance(engine::Engine& engine, const std::function<void()>& print_summary);
+    bool finished() const { return next_ >= steps_.size(); }
+    bool failed() const { return failed_; }
+    // What the script waits for, for the message when a run ends first.
+    std::string waiting_for() const;
+
+private:
+    bool run(engine::Engine& engine, const Step& step, const std::function<void()>& print_summary);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+    double last_done_ = 0;          // real time when the previous step completed
+    std::size_t report_mark_ = 0;   // report lines before the previous step completed
+    bool failed_ = false;
+};
+
+} // namespace busgame

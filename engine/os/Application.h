@@ -1,0 +1,62 @@
+#pragma once
+// The application and its device: identity, quit, the URL opener and the
+// installed-app query (both recorded headless), and the folders files go to.
+
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+class Application {
+public:
+    explicit Application(std::string data_dir);
+
+    // --- identity
+    std::string identifier = "com.busgame.citybus";
+    std::string product_name = "City Bus Driver";
+    std::string company_name = "Busgame Studio";
+    std::string version = "1.0.0";
+    int version_code = 1;
+    std::string platform = "Android";
+    bool is_editor = false;   // the authoring environment (never, at run time)
+    bool is_playing = true;   // the game is running (not authoring)
+    NetworkReachability internet_reachability = NetworkReachability::ViaLocalAreaNetwork;
+    int target_frame_rate = 60;
+
+    // --- quit: recorded; the frame loop ends after the current frame.
+    void quit();
+    bool quit_requested() const { return quit_requested_; }
+
+    // --- the operating system's URL opener (recorded)
+    void open_url(std::string url);
+    const std::vector<std::string>& opened_urls() const { return opened_urls_; }
+    void set_url_listener(std::function<void(const std::string&)> l) { url_listener_ = std::move(l); }
+
+    // --- installed applications (by package id), set by tests
+    bool is_app_installed(std::string_view package_id) const;
+    void set_installed(std::string package_id, bool installed);
+
+    // --- folders (created on first use); empty when the run keeps no files
+    const std::string& data_dir() const { return data_dir_; }
+    std::string persistent_data_path() const;
+    std::string temporary_cache_path() const;
+    std::string pictures_path() const;
+
+private:
+    std::string folder(std::string_view sub) const;
+    std::string data_dir_;
+    bool quit_requested_ = false;
+    std::vector<std::string> opened_urls_;
+    std::function<void(const std::string&)> url_listener_;
+    std::set<std::string, std::less<>> installed_;
+};
+
+// The current engine's application.
+Application& application();
+
+} // namespace engine
