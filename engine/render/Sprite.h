@@ -1,0 +1,29 @@
+#pragma once
+// A sprite: a named picture with its native size in pixels, optionally cut
+// from a texture. UI images and sprite renderers show sprites.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+class Sprite : public Asset {
+public:
+    Sprite(std::string name, Vector2 native_size, std::shared_ptr<Texture2D> texture = nullptr)
+        : Asset(std::move(name)), native_size_(native_size), texture_(std::move(texture)) {}
+
+    // Width and height in pixels.
+    Vector2 native_size() const { return native_size_; }
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    Vector2 pivot{0.5f, 0.5f};
+
+private:
+    Vector2 native_size_;
+    std::shared_ptr<Texture2D> texture_;
+};
+
+} // namespace engine
