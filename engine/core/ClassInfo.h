@@ -164,6 +164,19 @@ public:                                                                         
         return std::make_unique<Class>(*this);                                         \
     }
 
+// A class with no methods or fields callable by name, described in place
+// (small components, and classes local to a test).
+#define ENGINE_INLINE_COMPONENT(Class, Base)                                            \
+public:                                                                                \
+    static const ::engine::ClassInfo& static_class() {                                 \
+        static const ::engine::ClassInfo info(#Class, &Base::static_class());          \
+        return info;                                                                   \
+    }                                                                                  \
+    const ::engine::ClassInfo& class_info() const override { return static_class(); }  \
+    std::unique_ptr<::engine::Component> clone() const override {                      \
+        return std::make_unique<Class>(*this);                                         \
+    }
+
 // For classes that are never instantiated themselves (abstract bases).
 #define ENGINE_ABSTRACT_COMPONENT(Class)                                               \
 public:                                                                                \
