@@ -1,16 +1,60 @@
 #include "content/Content.h"
 
-#include "engine/core/Engine.h"
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "content/Registry.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
 
 namespace content {
 
-void register_content(engine::Engine& engine) {
-    (void)engine;
+namespace {
+struct Scenes {
+    std::map<int, std::pair<std::string, SceneBuilder>> by_index;
+    std::vector<std::string> duplicates;
+};
+Scenes& scenes() {
+    static Scenes s;
+    return s;
+}
+std::vector<std::pair<std::string, engine::Resources::TemplateBuilder>>& templates() {
+    static std::vector<std::pair<std::string, engine::Resources::TemplateBuilder>> t;
+    return t;
+}
+std::vector<Setup>& setups() {
+    static std::vector<Setup> s;
+    return s;
+}
+} // namespace
+
+SceneRegistrar::SceneRegistrar(int build_index, const char* name, SceneBuilder builder) {
+    auto& s = scenes();
+    if (!s.by_index.emplace(build_index, std::make_pair(std::string(name), std::move(builder))).second)
+        s.duplicates.push_back(name);
 }
 
-} // namespace content
+TemplateRegistrar::TemplateRegistrar(const char* path, engine::Resources::TemplateBuilder builder) {
+    templates().emplace_back(path, std::move(builder));
+}
 
-namespace content {
+SetupRegistrar::SetupRegistrar(Setup setup) { setups().push_back(std::move(setup)); }
+
+void register_content(engine::Engine& engine) {
+    for (const auto& name : scenes().duplicates)
+        engine::log_error("Two scenes claim the build index of \"" + name + "\"");
+    int expected = 0;
+    for (const auto& [index, entry] : scenes().by_index) {
+        if (index != expected)
+            engine::log_error("The build list has no scene at index " + std::to_string(expected));
+        expected = index + 1;
+        while (engine.scenes().build_list_count() < index) engine.scenes().add_to_build_list("", nullptr);
+        engine.scenes().add_to_build_list(entry.first, entry.second);
+    }
+    for (const auto& [path, builder] : templates()) engine.resources().register_template(path, builder);
+    for (const auto& setup : setups()) setup(engine);
+}
 
 std::string summary_details() { return {}; }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The game's content: registers the build list, the object templates and the
-// named assets with an engine. The game's scenes are assembled by the builders
-// under content/scenes/, its templates under content/templates/.
+// The game's content: the build list, the object templates and the named
+// assets, registered with an engine. Scenes and templates register themselves
+// (content/Registry.h); their builders live under content/scenes/ and
+// content/templates/, data files under content/resources/.
 
 #include <string>
 
