@@ -39,6 +39,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Report.h"
 #include "engine/core/Routine.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/time/TimeState.h"
 #include "engine/time/WallClock.h"
 
