@@ -67,7 +67,11 @@ Tween& Tween::set_ease(Ease ease) {
         log_warning("Unknown ease " + std::to_string(value) + "; the default ease is used");
         ease = Ease::Unset;
     }
-    if (ease == Ease::Unset) ease = Engine::current().service<TweenManager>().default_ease();
+    if (ease == Ease::Unset) {
+        if (core_->curve) return *this;  // unset: the curve stays the ease
+        Engine* engine = Engine::current_or_null();
+        ease = engine ? engine->service<TweenManager>().default_ease() : Ease::OutQuad;
+    }
     core_->ease = ease;
     core_->curve.reset();
     return *this;

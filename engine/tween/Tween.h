@@ -98,6 +98,7 @@ public:
 
     // --- settings (delay and loops are fixed once a tween is in a sequence)
     Tween& set_delay(float seconds);
+    // An ease replaces a curve set before; Unset keeps the curve, or takes the default ease.
     Tween& set_ease(Ease ease);
     Tween& set_ease(const AnimationCurve& curve);  // evaluated at the elapsed fraction 0..1
     Tween& set_loops(int count, LoopType type = LoopType::Restart);  // -1 endless, 0 counts as 1

@@ -17,7 +17,8 @@ struct HookLog {
 // while the engine is running the hooks of that phase. The running hook keeps
 // its captures in the hook list itself, as the modules' [this] hooks do.
 TEST_F(EngineTest, HookAddedWhileHooksRunDoesNotDisturbTheRunningHook) {
-    HookLog log{&engine()};
+    HookLog log;
+    log.engine = &engine();
     engine().add_phase_hook(engine::Phase::Input, [state = &log] {
         if (!state->added) {
             state->added = true;

@@ -103,7 +103,7 @@ TEST_F(TweenFixture, UnknownEaseIdFallsBackToTheDefaultWithAWarning) {
 TEST_F(TweenFixture, CurveEaseShapesTheTween) {
     // A curve that rises to 1 by half time and falls back to 0.5 at the end.
     engine::AnimationCurve curve({{0, 0, 0, 2}, {0.5f, 1, 2, -1}, {1, 0.5f, -1, 0}});
-    value_to(10, 1).set_ease(curve);
+    value_to(10, 1).set_ease(curve).set_ease(Ease::Unset);  // unset keeps the curve
     frames(5);
     EXPECT_NEAR(value, 10.0f, 1e-4f);
     frames(5);

@@ -334,6 +334,19 @@ TEST_F(TweenFixture, EmptyHandlesAndBadInputDoNothing) {
     frames(2);
 }
 
+TEST_F(TweenFixture, HandlesOutliveTheirEngine) {
+    bool called = false;
+    Tween t = value_to(1, 1).on_kill([&] { called = true; });
+    frames(2);
+    restart_engine();
+    EXPECT_FALSE(t.is_active());
+    t.kill(true);
+    t.restart();
+    EXPECT_FALSE(called);
+    frames(5);
+    EXPECT_NEAR(value, 0.2f, 1e-5f);
+}
+
 TEST_F(TweenFixture, VectorAndColourValues) {
     engine::Vector2 v2{0, 0};
     engine::Vector4 v4{0, 0, 0, 0};
