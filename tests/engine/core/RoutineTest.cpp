@@ -82,8 +82,9 @@ TEST_F(RoutineTest, WaitsFollowTheirClock) {
         EXPECT_EQ(w->steps, 1) << c.name << ": the first step runs inside start_routine";
         run_for(1.0);
         EXPECT_EQ(w->steps == 2, c.resumes_within_one_second) << c.name;
-        if (c.resumes_within_one_second)
+        if (c.resumes_within_one_second) {
             EXPECT_NEAR(w->resumed_time - started, c.seconds, 1.0 / 60.0 + 1e-6) << c.name;
+        }
         w->stop_all_routines();
     }
 }
