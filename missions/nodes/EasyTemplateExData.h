@@ -125,7 +125,7 @@ public:
         }
         return out;
     }
-    // A new list from the text split on ",", each piece trimmed and parsed; empty
+    // A new list from the text split on ",", each item trimmed and parsed; empty
     // text gives the empty list. False (and `out` untouched) when any item fails.
     template <class T>
     static bool StringToList(std::string_view text, const ParseMethod<T>& parse, std::vector<T>& out);
@@ -161,13 +161,13 @@ bool EasyTemplateExData::StringToList(std::string_view text, const ParseMethod<T
         std::size_t start = 0;
         for (;;) {
             std::size_t comma = text.find(',', start);
-            std::string_view piece =
+            std::string_view itemText =
                 text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-            auto b = piece.find_first_not_of(" \t\r\n");
-            auto e = piece.find_last_not_of(" \t\r\n");
-            piece = b == std::string_view::npos ? std::string_view{} : piece.substr(b, e - b + 1);
+            auto b = itemText.find_first_not_of(" \t\r\n");
+            auto e = itemText.find_last_not_of(" \t\r\n");
+            itemText = b == std::string_view::npos ? std::string_view{} : itemText.substr(b, e - b + 1);
             T item{};
-            if (!parse(piece, item)) return false;
+            if (!parse(itemText, item)) return false;
             items.push_back(item);
             if (comma == std::string_view::npos) break;
             start = comma + 1;
