@@ -42,7 +42,6 @@ ModeInfo* ModeInfo::GetSington() {
         if (sington) return sington.get();
     }
     engine::GameObject* go = engine::GameObject::create("ModeInfoSington");
-    engine::dont_destroy_on_load(go);
     ModeInfo* mode = go->add_component<ModeInfo>();
     if (!sington) sington = mode;
     return sington.get();
