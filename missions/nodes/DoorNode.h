@@ -1,0 +1,15 @@
+#pragma once
+// Opens or closes the bus doors on the screen, then completes. isOpen comes
+// from the node's template, not from the level's extra data.
+
+#include "missions/nodes/MissionNode.h"
+
+class DoorNode : public MissionNode {
+    ENGINE_COMPONENT(DoorNode)
+public:
+    DoorNode() = default;
+
+    bool isOpen = true;
+
+    void MissionStart() override;
+};
