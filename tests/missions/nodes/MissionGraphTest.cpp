@@ -176,7 +176,9 @@ TEST_F(MissionGraphTest, JumpsStartTheSiblingTheirTypeChooses) {
             EXPECT_EQ(kids[i]->starts, expected) << "sibling " << i;
         }
         EXPECT_EQ(parent->completes, c.parentDone ? 1 : 0);
-        if (c.started == c.from) EXPECT_EQ(name(from), "N1--Running...");
+        if (c.started == c.from) {
+            EXPECT_EQ(name(from), "N1--Running...");
+        }
     }
 }
 
