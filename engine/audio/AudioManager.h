@@ -37,11 +37,11 @@ struct SoundVariationSettings {
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;
     float pitch = 1.0f;
-    std::string name;
+    std::string name = {};
 };
 
 struct MusicPlaylist {
-    std::string name;
+    std::string name = {};
     std::vector<std::shared_ptr<AudioClip>> clips;
     bool loop = true;  // start over after the last clip
 };
