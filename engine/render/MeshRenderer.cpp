@@ -1,0 +1,15 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/MeshFilter.h"
+
+namespace engine {
+
+ENGINE_CLASS(MeshRenderer, Renderer, "MeshRenderer") {}
+
+Bounds MeshRenderer::local_bounds() const {
+    auto* filter = get_component<MeshFilter>();
+    return filter && filter->shared_mesh() ? filter->shared_mesh()->bounds() : Bounds{};
+}
+
+} // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
+    engine_.add_phase_hook(Phase::Render, [this] { update_visibility(); });
+}
+
+RenderSystem& RenderSystem::current() { return Engine::current().service<RenderSystem>(); }
+
+void RenderSystem::update_visibility() {
+    std::vector<Camera*> cameras = Camera::all_cameras();
+    std::vector<Ref<Renderer>> renderers;
+    for (Renderer* r : engine_.find_objects_of_type<Renderer>(true)) renderers.emplace_back(r);
+    // Messages may change the scene: each renderer is looked at through its Ref.
+    for (auto& ref : renderers) {
+        Renderer* r = ref.get();
+        if (!r) continue;
+        bool seen = false;
+        if (r->is_active_and_enabled()) {
+            Bounds b = r->local_bounds();
+            Transform* t = r->transform();
+            Vector3 center = t->transform_point(b.center);
+            Vector3 scale = glm::abs(t->lossy_scale());
+            float radius = math::magnitude(b.extents() * scale);
+            int layer = r->game_object()->layer();
+            seen = std::any_of(cameras.begin(), cameras.end(),
+                               [&](Camera* c) { return c->alive() && c->can_see(center, radius, layer); });
+        }
+        r->set_visible(seen);
+    }
+}
+
+} // namespace engine
