@@ -86,24 +86,39 @@ Vector3 Camera::screen_to_world_point(const Vector3& screen) const {
 }
 
 bool Camera::can_see(const Vector3& world_center, float radius, int layer) const {
-    if (layer < 0 || layer > 31 || !(static_cast<unsigned>(culling_mask) & (1u << layer))) return false;
-    Vector3 p = to_camera_space(world_center);
-    float far = layer_cull_distances[static_cast<std::size_t>(layer)] > 0
-                    ? std::min(far_clip_plane, layer_cull_distances[static_cast<std::size_t>(layer)])
-                    : far_clip_plane;
-    if (p.z + radius < near_clip_plane || p.z - radius > far) return false;
-    if (orthographic) {
-        return std::fabs(p.x) <= orthographic_size * aspect() + radius &&
-               std::fabs(p.y) <= orthographic_size + radius;
-    }
+    return view_volume().contains(world_center, radius, layer);
+}
+
+Camera::ViewVolume Camera::view_volume() const {
+    ViewVolume v;
+    v.position = transform()->position();
+    v.to_camera = math::inverse(transform()->rotation());
+    v.orthographic = orthographic;
+    float a = aspect();
+    v.half_height = orthographic_size;
+    v.half_width = orthographic_size * a;
+    v.tan_v = std::tan(field_of_view * 0.5f * math::kDeg2Rad);
+    v.tan_h = v.tan_v * a;
+    v.len_v = std::sqrt(1.0f + v.tan_v * v.tan_v);
+    v.len_h = std::sqrt(1.0f + v.tan_h * v.tan_h);
+    v.near = near_clip_plane;
+    v.far = far_clip_plane;
+    for (std::size_t i = 0; i < 32; ++i)
+        v.layer_far[i] = layer_cull_distances[i] > 0 ? std::min(far_clip_plane, layer_cull_distances[i]) : far_clip_plane;
+    v.culling_mask = static_cast<unsigned>(culling_mask);
+    return v;
+}
+
+bool Camera::ViewVolume::contains(const Vector3& world_center, float radius, int layer) const {
+    if (layer < 0 || layer > 31 || !(culling_mask & (1u << layer))) return false;
+    Vector3 p = to_camera * (world_center - position);
+    if (p.z + radius < near || p.z - radius > layer_far[static_cast<std::size_t>(layer)]) return false;
+    if (orthographic) return std::fabs(p.x) <= half_width + radius && std::fabs(p.y) <= half_height + radius;
     // Distance to each side plane through the eye (inward normals).
-    float tv = std::tan(field_of_view * 0.5f * math::kDeg2Rad);
-    float th = tv * aspect();
-    auto inside = [&](float across, float t) {
-        float len = std::sqrt(1.0f + t * t);
+    auto inside = [&](float across, float t, float len) {
         return (t * p.z - across) / len >= -radius && (t * p.z + across) / len >= -radius;
     };
-    return inside(p.x, th) && inside(p.y, tv);
+    return inside(p.x, tan_h, len_h) && inside(p.y, tan_v, len_v);
 }
 
 bool Camera::render_to_cubemap(const std::shared_ptr<Cubemap>& cubemap, int face_mask) {

@@ -57,6 +57,21 @@ public:
     // far plane or the layer's cull distance.
     bool can_see(const Vector3& world_center, float radius, int layer) const;
 
+    // What the camera sees, worked out once for many tests (the render pass).
+    struct ViewVolume {
+        Vector3 position{0, 0, 0};
+        Quaternion to_camera{1, 0, 0, 0};
+        bool orthographic = false;
+        float half_width = 0, half_height = 0;   // orthographic half sizes
+        float tan_h = 0, tan_v = 0;              // perspective half-angle tangents
+        float len_h = 1, len_v = 1;              // lengths of the side-plane normals
+        float near = 0, far = 0;
+        std::array<float, 32> layer_far{};
+        unsigned culling_mask = ~0u;
+        bool contains(const Vector3& world_center, float radius, int layer) const;
+    };
+    ViewVolume view_volume() const;
+
     // Headless, a render into a cubemap is recorded (and counted on the
     // cubemap). face_mask: bit i = face i, 63 = all six. False without a cubemap.
     bool render_to_cubemap(const std::shared_ptr<Cubemap>& cubemap, int face_mask = 63);

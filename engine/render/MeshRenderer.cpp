@@ -8,7 +8,11 @@ namespace engine {
 ENGINE_CLASS(MeshRenderer, Renderer, "MeshRenderer") {}
 
 Bounds MeshRenderer::local_bounds() const {
-    auto* filter = get_component<MeshFilter>();
+    MeshFilter* filter = filter_.get();
+    if (!filter || filter->game_object() != game_object()) {
+        filter = get_component<MeshFilter>();
+        filter_ = filter;
+    }
     return filter && filter->shared_mesh() ? filter->shared_mesh()->bounds() : Bounds{};
 }
 

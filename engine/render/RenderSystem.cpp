@@ -15,9 +15,10 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 RenderSystem& RenderSystem::current() { return Engine::current().service<RenderSystem>(); }
 
 void RenderSystem::update_visibility() {
-    std::vector<Camera*> cameras = Camera::all_cameras();
-    std::vector<Ref<Renderer>> renderers;
-    for (Renderer* r : engine_.find_objects_of_type<Renderer>(true)) renderers.emplace_back(r);
+    std::vector<Camera::ViewVolume> views;
+    for (Camera* c : Camera::all_cameras()) views.push_back(c->view_volume());
+    std::vector<Renderer*> found = engine_.find_objects_of_type<Renderer>(true);
+    std::vector<Ref<Renderer>> renderers(found.begin(), found.end());
     // Messages may change the scene: each renderer is looked at through its Ref.
     for (auto& ref : renderers) {
         Renderer* r = ref.get();
@@ -30,8 +31,8 @@ void RenderSystem::update_visibility() {
             Vector3 scale = glm::abs(t->lossy_scale());
             float radius = math::magnitude(b.extents() * scale);
             int layer = r->game_object()->layer();
-            seen = std::any_of(cameras.begin(), cameras.end(),
-                               [&](Camera* c) { return c->alive() && c->can_see(center, radius, layer); });
+            seen = std::any_of(views.begin(), views.end(),
+                               [&](const Camera::ViewVolume& v) { return v.contains(center, radius, layer); });
         }
         r->set_visible(seen);
     }
