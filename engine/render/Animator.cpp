@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -92,8 +93,8 @@ bool Animator::is_in_transition(int layer) const { return !next_state_info(layer
 
 void Animator::update() {
     float dt = Engine::current().time().delta_time() * speed;
-    if (dt <= 0) return;
     for (auto& s : states_) {
+        if (dt <= 0) break;
         if (s.next.name.empty()) continue;
         s.fade_left -= dt;
         if (s.fade_left <= 0) {
@@ -102,7 +103,27 @@ void Animator::update() {
             s.fade_left = 0;
         }
     }
+    Ref<Animator> self(this);
+    for (std::size_t i = 0; i < layers_.size() && self; ++i)
+        if (layers_[i].ik_pass) game_object()->send_message(kIKPassMessage, static_cast<int>(i));
 }
+
+namespace {
+std::size_t slot(int v) { return static_cast<std::size_t>(std::clamp(v, 0, 3)); }
+} // namespace
+
+void Animator::set_ik_position_weight(AvatarIKGoal g, float w) { goals_[slot(int(g))].position_weight = math::clamp01(w); }
+float Animator::get_ik_position_weight(AvatarIKGoal g) const { return goals_[slot(int(g))].position_weight; }
+void Animator::set_ik_rotation_weight(AvatarIKGoal g, float w) { goals_[slot(int(g))].rotation_weight = math::clamp01(w); }
+float Animator::get_ik_rotation_weight(AvatarIKGoal g) const { return goals_[slot(int(g))].rotation_weight; }
+void Animator::set_ik_position(AvatarIKGoal g, const Vector3& p) { goals_[slot(int(g))].position = p; }
+Vector3 Animator::get_ik_position(AvatarIKGoal g) const { return goals_[slot(int(g))].position; }
+void Animator::set_ik_rotation(AvatarIKGoal g, const Quaternion& q) { goals_[slot(int(g))].rotation = q; }
+Quaternion Animator::get_ik_rotation(AvatarIKGoal g) const { return goals_[slot(int(g))].rotation; }
+void Animator::set_ik_hint_position(AvatarIKHint h, const Vector3& p) { hints_[slot(int(h))].position = p; }
+Vector3 Animator::get_ik_hint_position(AvatarIKHint h) const { return hints_[slot(int(h))].position; }
+void Animator::set_ik_hint_position_weight(AvatarIKHint h, float w) { hints_[slot(int(h))].weight = math::clamp01(w); }
+float Animator::get_ik_hint_position_weight(AvatarIKHint h) const { return hints_[slot(int(h))].weight; }
 
 void Animator::set_trigger(std::string_view name) { triggers_.emplace(name); }
 void Animator::reset_trigger(std::string_view name) {

@@ -9,7 +9,13 @@
 // means the first layer that has the state. An unknown state logs a warning
 // and changes nothing. Parameters are kept by name whether or not the
 // controller declares them, so that setting an unknown name is harmless.
+//
+// Inverse kinematics: each frame, in its update step, the animator runs the IK
+// pass of every layer that has ik_pass set: its object receives the message
+// "OnAnimatorIK" with the layer's index, and the receivers set the goals and
+// hints below. The values are kept as set (they persist until changed).
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -17,14 +23,19 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 struct AnimatorLayer {
     std::string name;
     std::vector<std::string> states;
-    std::string default_state;  // "" = the first state
+    std::string default_state = {};  // "" = the first state
+    bool ik_pass = false;
 };
+
+enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+enum class AvatarIKHint { LeftKnee, RightKnee, LeftElbow, RightElbow };
 
 struct AnimatorStateInfo {
     std::string name;  // "" when there is no such state (no next state)
@@ -62,6 +73,20 @@ public:
     void set_integer(std::string_view name, int v);
     int get_integer(std::string_view name) const;
 
+    static constexpr const char* kIKPassMessage = "OnAnimatorIK";
+    void set_ik_position_weight(AvatarIKGoal goal, float weight);
+    float get_ik_position_weight(AvatarIKGoal goal) const;
+    void set_ik_rotation_weight(AvatarIKGoal goal, float weight);
+    float get_ik_rotation_weight(AvatarIKGoal goal) const;
+    void set_ik_position(AvatarIKGoal goal, const Vector3& position);
+    Vector3 get_ik_position(AvatarIKGoal goal) const;
+    void set_ik_rotation(AvatarIKGoal goal, const Quaternion& rotation);
+    Quaternion get_ik_rotation(AvatarIKGoal goal) const;
+    void set_ik_hint_position(AvatarIKHint hint, const Vector3& position);
+    Vector3 get_ik_hint_position(AvatarIKHint hint) const;
+    void set_ik_hint_position_weight(AvatarIKHint hint, float weight);
+    float get_ik_hint_position_weight(AvatarIKHint hint) const;
+
     // Every play and cross-fade asked for, in order.
     struct Request {
         std::string state;
@@ -79,6 +104,15 @@ private:
         AnimatorStateInfo next;
         float fade_left = 0;
     };
+    struct Goal {
+        float position_weight = 0, rotation_weight = 0;
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+    };
+    struct Hint {
+        float weight = 0;
+        Vector3 position{0, 0, 0};
+    };
     int resolve_layer(std::string_view state, int layer) const;
     void reset_states();
     std::vector<AnimatorLayer> layers_;
@@ -88,6 +122,8 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, int, std::less<>> ints_;
     std::vector<Request> requests_;
+    std::array<Goal, 4> goals_{};
+    std::array<Hint, 4> hints_{};
 };
 
 } // namespace engine

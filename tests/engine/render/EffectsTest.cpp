@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
@@ -98,6 +99,35 @@ TEST_F(AnimatorTest, ParametersAreKeptByNameAndUnknownNamesAreHarmless) {
     EXPECT_EQ(anim->get_float("Unknown"), 0.0f);
     EXPECT_FALSE(anim->current_state_info(5).is_name("IdleStand"));
     EXPECT_EQ(log().count(engine::LogLevel::Warning), 0);
+}
+
+// Pins the right hand to a point in every IK pass, as the characters' IK components do.
+class HandPin : public engine::Component {
+    ENGINE_COMPONENT(HandPin)
+public:
+    HandPin() = default;
+    HandPin(const HandPin&) = default;
+    std::vector<int> layers;
+    void on_animator_ik(int layer) {
+        layers.push_back(layer);
+        auto* a = get_component<Animator>();
+        a->set_ik_position_weight(engine::AvatarIKGoal::RightHand, 2.0f);
+        a->set_ik_position(engine::AvatarIKGoal::RightHand, {1, 2, 3});
+        a->set_ik_hint_position_weight(engine::AvatarIKHint::LeftKnee, 0.5f);
+    }
+};
+ENGINE_CLASS(HandPin, engine::Component, "HandPin") { c.method("OnAnimatorIK", &HandPin::on_animator_ik); }
+
+TEST_F(AnimatorTest, IkPassCallsItsObjectForEveryIkLayerAndKeepsTheGoals) {
+    anim->set_layers({{"Base", {"Idle"}, "", false}, {"Hands", {"Hold"}, "", true}});
+    auto* pin = anim->game_object()->add_component<HandPin>();
+    engine().time().set_time_scale(0.0f);  // the pass runs while the clock is frozen too
+    run_frames(2);
+    EXPECT_EQ(pin->layers, (std::vector<int>{1, 1}));
+    EXPECT_EQ(anim->get_ik_position_weight(engine::AvatarIKGoal::RightHand), 1.0f);
+    EXPECT_EQ(anim->get_ik_position(engine::AvatarIKGoal::RightHand), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(anim->get_ik_rotation_weight(engine::AvatarIKGoal::RightHand), 0.0f);
+    EXPECT_EQ(anim->get_ik_hint_position_weight(engine::AvatarIKHint::LeftKnee), 0.5f);
 }
 
 TEST_F(EffectsTest, RenderSettingsAreOneSetPerEngine) {
