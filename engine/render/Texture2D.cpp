@@ -5,7 +5,8 @@
 
 namespace engine {
 
-Texture2D::Texture2D(std::string name, int width, int height) : Asset(std::move(name)), width_(0), height_(0) {
+Texture2D::Texture2D(std::string name, int width, int height, TextureFormat format, bool mipmaps)
+    : Asset(std::move(name)), width_(0), height_(0), format_(format), mipmaps_(mipmaps) {
     resize(width, height);
 }
 
@@ -13,6 +14,14 @@ void Texture2D::resize(int width, int height) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
+    if (format_ == TextureFormat::RGB24)
+        for (std::size_t i = 3; i < pixels_.size(); i += 4) pixels_[i] = 255;
+}
+
+void Texture2D::fill(const Color& c) {
+    if (width_ == 0 || height_ == 0) return;
+    set_pixel(0, 0, c);
+    for (std::size_t i = 4; i < pixels_.size(); i += 4) std::copy_n(pixels_.begin(), 4, pixels_.begin() + i);
 }
 
 Color Texture2D::get_pixel(int x, int y) const {
@@ -30,7 +39,7 @@ void Texture2D::set_pixel(int x, int y, const Color& c) {
     p[0] = byte(c.r);
     p[1] = byte(c.g);
     p[2] = byte(c.b);
-    p[3] = byte(c.a);
+    p[3] = format_ == TextureFormat::RGB24 ? 255 : byte(c.a);
 }
 
 } // namespace engine

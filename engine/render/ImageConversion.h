@@ -1,0 +1,24 @@
+#pragma once
+// PNG and JPEG encoding and decoding of textures (over stb). Encoded images are
+// stored top row first, as the formats require; textures keep the bottom row
+// first (see Texture2D), and the conversion flips between the two.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class ImageConversion {
+public:
+    // RGBA32 textures encode with alpha, RGB24 without. An empty texture gives no bytes.
+    static std::vector<std::uint8_t> encode_to_png(const Texture2D& texture);
+    // quality 1..100 (clamped); alpha is dropped.
+    static std::vector<std::uint8_t> encode_to_jpg(const Texture2D& texture, int quality = 75);
+    // Decodes PNG or JPEG bytes into the texture, which takes the picture's size.
+    // Bytes that are no picture log an error, answer false and leave the texture as it was.
+    static bool load_image(Texture2D& texture, const std::vector<std::uint8_t>& bytes);
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A triangle mesh held in memory: vertices, normals, texture coordinates and
+// triangles (three vertex indices each), with its local bounds. Vehicles dent
+// their body meshes by moving vertices and then recalculating normals and bounds.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/resources/Asset.h"
+
+namespace engine {
+
+// An axis-aligned box.
+struct Bounds {
+    Vector3 center{0, 0, 0};
+    Vector3 size{0, 0, 0};
+    Vector3 extents() const { return size * 0.5f; }
+    Vector3 min() const { return center - extents(); }
+    Vector3 max() const { return center + extents(); }
+    bool contains(const Vector3& p) const;
+    // Grows the box to take in the point.
+    void encapsulate(const Vector3& p);
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+class Mesh : public Asset {
+public:
+    explicit Mesh(std::string name = "Mesh") : Asset(std::move(name)) {}
+    Mesh(const Mesh&) = default;
+    Mesh& operator=(const Mesh&) = default;
+
+    const std::vector<Vector3>& vertices() const { return vertices_; }
+    void set_vertices(std::vector<Vector3> v) { vertices_ = std::move(v); }
+    int vertex_count() const { return static_cast<int>(vertices_.size()); }
+    const std::vector<Vector3>& normals() const { return normals_; }
+    void set_normals(std::vector<Vector3> n) { normals_ = std::move(n); }
+    const std::vector<Vector2>& uv() const { return uv_; }
+    void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+    const std::vector<int>& triangles() const { return triangles_; }
+    // A list whose length is not a multiple of 3, or that names a vertex the
+    // mesh does not have, logs an error and is not taken.
+    void set_triangles(std::vector<int> triangles);
+
+    const Bounds& bounds() const { return bounds_; }
+    void set_bounds(const Bounds& b) { bounds_ = b; }
+
+    // One normal per vertex: the normalised sum of the normals of the
+    // triangles around it, weighted by their area (clockwise triangles face
+    // the viewer in the engine's left-handed frame). A vertex in no triangle
+    // gets zero.
+    void recalculate_normals();
+    // The smallest box around the vertices (empty at the origin without vertices).
+    void recalculate_bounds();
+    void clear();
+
+private:
+    std::vector<Vector3> vertices_;
+    std::vector<Vector3> normals_;
+    std::vector<Vector2> uv_;
+    std::vector<int> triangles_;
+    Bounds bounds_;
+};
+
+} // namespace engine
