@@ -1,8 +1,6 @@
 #include "frame/data/CarData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/ItemData.h"
-#include "frame/data/UnLockItemData.h"
 
 void CarData::set_number(int value) { DataField::assign(*this, "number", number_, value); }
 void CarData::set_isunlock(bool value) { DataField::assign(*this, "isunlock", isunlock_, value); }

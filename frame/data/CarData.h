@@ -10,6 +10,8 @@
 
 #include "frame/data/IData.h"
 #include "frame/data/IProperty.h"
+#include "frame/data/ItemData.h"
+#include "frame/data/UnLockItemData.h"
 
 class CarData : public IData,
                 public IPropertyNumber,

@@ -1,7 +1,6 @@
 #include "frame/data/ItemData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/UnLockItemData.h"
 
 void ItemData::set_isunlock(bool value) { DataField::assign(*this, "isunlock", isunlock_, value); }
 void ItemData::set_money(int value) { DataField::assign(*this, "money", money_, value); }

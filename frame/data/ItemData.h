@@ -9,6 +9,7 @@
 
 #include "frame/data/IData.h"
 #include "frame/data/IProperty.h"
+#include "frame/data/UnLockItemData.h"
 
 class ItemData : public IData,
                  public IPropertyIsunlock,

@@ -1,7 +1,6 @@
 #include "frame/data/LevelDataData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/UnLockItemData.h"
 
 void LevelDataData::set_isunlock(bool value) { DataField::assign(*this, "isunlock", isunlock_, value); }
 void LevelDataData::set_isCompleted(bool value) { DataField::assign(*this, "isCompleted", isCompleted_, value); }

@@ -10,6 +10,7 @@
 
 #include "frame/data/IData.h"
 #include "frame/data/IProperty.h"
+#include "frame/data/UnLockItemData.h"
 
 class LevelDataData : public IData,
                       public IPropertyIsunlock,

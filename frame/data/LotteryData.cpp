@@ -1,7 +1,6 @@
 #include "frame/data/LotteryData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/UnLockItemData.h"
 
 void LotteryData::set_lotteryListOrder(int value) { DataField::assign(*this, "lotteryListOrder", lotteryListOrder_, value); }
 void LotteryData::set_repeatbility(int value) { DataField::assign(*this, "repeatbility", repeatbility_, value); }

@@ -1,7 +1,6 @@
 #include "frame/data/SceneDataData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/UnLockItemData.h"
 
 void SceneDataData::set_isunlock(bool value) { DataField::assign(*this, "isunlock", isunlock_, value); }
 void SceneDataData::set_money(int value) { DataField::assign(*this, "money", money_, value); }

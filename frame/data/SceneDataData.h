@@ -8,6 +8,7 @@
 
 #include "frame/data/IData.h"
 #include "frame/data/IProperty.h"
+#include "frame/data/UnLockItemData.h"
 
 class SceneDataData : public IData,
                       public IPropertyIsunlock,

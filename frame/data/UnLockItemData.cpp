@@ -1,8 +1,6 @@
 #include "frame/data/UnLockItemData.h"
 
 #include "frame/data/DataField.h"
-#include "frame/data/ItemTypeData.h"
-#include "frame/data/UnlockTypeData.h"
 
 void UnLockItemData::set_goodCount(int value) { DataField::assign(*this, "goodCount", goodCount_, value); }
 void UnLockItemData::set_coin(int value) { DataField::assign(*this, "coin", coin_, value); }

@@ -9,6 +9,8 @@
 
 #include "frame/data/IData.h"
 #include "frame/data/IProperty.h"
+#include "frame/data/ItemTypeData.h"
+#include "frame/data/UnlockTypeData.h"
 
 class UnLockItemData : public IData,
                        public IPropertyGoodCount,
