@@ -65,30 +65,6 @@ bool Input::get_mouse_button(int b) const { return get_key(mouse_key(b)); }
 bool Input::get_mouse_button_down(int b) const { return get_key_down(mouse_key(b)); }
 bool Input::get_mouse_button_up(int b) const { return get_key_up(mouse_key(b)); }
 
-float Input::get_axis(std::string_view name) const {
-    auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second;
-}
-
-void Input::remove_axis(std::string_view name) {
-    auto it = axes_.find(name);
-    if (it != axes_.end()) axes_.erase(it);
-}
-
-bool Input::get_button(std::string_view name) const {
-    auto it = buttons_.find(name);
-    return it != buttons_.end() && it->second;
-}
-bool Input::get_button_down(std::string_view name) const { return buttons_down_.find(name) != buttons_down_.end(); }
-bool Input::get_button_up(std::string_view name) const { return buttons_up_.find(name) != buttons_up_.end(); }
-
-void Input::set_button(std::string name, bool held) {
-    bool was = get_button(name);
-    if (held && !was) buttons_down_.insert(name);
-    if (!held && was) buttons_up_.insert(name);
-    buttons_[std::move(name)] = held;
-}
-
 void Input::press_key(KeyCode key) {
     queued_.push_back({key, true});
     release_next_.push_back(key);
@@ -112,8 +88,7 @@ void Input::begin_frame() {
 void Input::end_frame() {
     down_.clear();
     up_.clear();
-    buttons_down_.clear();
-    buttons_up_.clear();
+    virtual_.end_frame();
     for (KeyCode k : release_next_) queued_.push_back({k, false});
     release_next_.clear();
 }

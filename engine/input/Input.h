@@ -3,7 +3,9 @@
 // named virtual axes and buttons. Changes made between frames (by the app's
 // script or a test) take effect at the start of the next frame: a press is
 // "down" during that frame and held until released; press_key releases the
-// key again one frame later.
+// key again one frame later. Named axes and buttons live in the on-screen
+// controls' registry (VirtualInput, see there), which the calls below read
+// and write: there is one registry of names.
 
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/VirtualInput.h"
 
 namespace engine {
 
@@ -53,12 +56,14 @@ public:
     bool get_mouse_button_down(int button) const;
     bool get_mouse_button_up(int button) const;
     Vector2 mouse_position() const { return pointer_; }
-    float get_axis(std::string_view name) const;
+    // An axis that is not registered reads 0.
+    float get_axis(std::string_view name) const { return virtual_.get_axis(name); }
     float get_axis_raw(std::string_view name) const { return get_axis(name); }
-    bool has_axis(std::string_view name) const { return axes_.find(name) != axes_.end(); }
-    bool get_button(std::string_view name) const;
-    bool get_button_down(std::string_view name) const;
-    bool get_button_up(std::string_view name) const;
+    bool has_axis(std::string_view name) const { return virtual_.axis_exists(name); }
+    bool get_button(std::string_view name) const { return virtual_.get_button(name); }
+    bool get_button_down(std::string_view name) const { return virtual_.get_button_down(name); }
+    bool get_button_up(std::string_view name) const { return virtual_.get_button_up(name); }
+    VirtualInput& virtual_input() { return virtual_; }
     Vector3 acceleration() const { return acceleration_; }
     const std::vector<Touch>& touches() const { return touches_; }
     int touch_count() const { return static_cast<int>(touches_.size()); }
@@ -69,9 +74,9 @@ public:
     void set_pointer_position(Vector2 p) { pointer_ = p; }
     void set_mouse_button(int button, bool held) { set_key(mouse_key(button), held); }
     // Named axes and buttons are set at once (on-screen controls set them in their step).
-    void set_axis(std::string name, float value) { axes_[std::move(name)] = value; }
-    void remove_axis(std::string_view name);
-    void set_button(std::string name, bool held);
+    void set_axis(std::string_view name, float value) { virtual_.set_axis(name, value); }
+    void remove_axis(std::string_view name) { virtual_.unregister_axis(name); }
+    void set_button(std::string_view name, bool held) { virtual_.set_button(name, held); }
     void set_acceleration(Vector3 a) { acceleration_ = a; }
     void set_touches(std::vector<Touch> touches) { touches_ = std::move(touches); }
 
@@ -93,9 +98,7 @@ private:
     std::set<KeyCode> held_, down_, up_;
     std::vector<Change> queued_;
     std::vector<KeyCode> release_next_;
-    std::map<std::string, float, std::less<>> axes_;
-    std::map<std::string, bool, std::less<>> buttons_;
-    std::set<std::string, std::less<>> buttons_down_, buttons_up_;
+    VirtualInput virtual_;
     Vector2 pointer_{0, 0};
     Vector3 acceleration_{0, 0, -1};
     std::vector<Touch> touches_;

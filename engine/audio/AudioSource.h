@@ -1,0 +1,100 @@
+#pragma once
+// A sound source on a scene object. Headless the output is silent, but every
+// state is kept and readable: the clip, the levels, playing / paused, the play
+// position and the one-shots still sounding.
+//
+// Timing: sources play on the unscaled clock (sound keeps going when the game
+// clock is slowed or frozen; the game mutes or pauses sources itself for
+// that). Each frame, at its start, the play position of every playing source
+// moves on by the frame's unscaled time times the pitch (a pitch of 0 or less
+// holds the position). A looping source wraps at the clip's end; any other
+// stops there, its position back at 0. While the listener is paused
+// (AudioListener::set_pause) no source moves on.
+//
+// Enabled state: disabling the source (or deactivating its object) stops it.
+// Enabling it again plays it from the start only when play_on_awake is set,
+// just as the first activation does; otherwise it stays stopped.
+
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+    ENGINE_COMPONENT(AudioSource)
+public:
+    AudioSource() = default;
+    // A copy takes the settings, never the playing state.
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
+
+    // --- settings
+    std::shared_ptr<AudioClip> clip;  // may be none
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool mute = false;
+    bool play_on_awake = true;
+    float spatial_blend = 0.0f;  // 0 = flat 2D, 1 = fully 3D
+    float min_distance = 1.0f;
+    float max_distance = 500.0f;
+    int priority = 128;          // 0 highest .. 256 lowest
+
+    // --- playback
+    // Plays the clip from the start (restarting it when it already plays).
+    // Without a clip nothing plays; a disabled source logs a warning.
+    void play();
+    // As play, but the clip starts after `delay` seconds (counted as playing meanwhile).
+    void play_delayed(float delay);
+    // Sounds a clip once on top of whatever plays, at volume * volume_scale;
+    // leaves clip, position and playing state of the source itself alone.
+    void play_one_shot(std::shared_ptr<AudioClip> one_shot, float volume_scale = 1.0f);
+    // Pauses a playing source (its position kept); unpause resumes a paused one.
+    void pause();
+    void unpause();
+    // Stops the clip and every one-shot; the position goes back to 0.
+    void stop();
+
+    // Playing: the clip plays (or waits out its delay) and is not paused, or a one-shot sounds.
+    bool is_playing() const;
+    bool is_paused() const { return paused_; }
+    // Play position in seconds within the clip; setting it is clamped to the clip's length.
+    float time() const { return static_cast<float>(time_); }
+    void set_time(float seconds);
+    float clip_length() const { return clip ? clip->length() : 0.0f; }
+
+    // For tests and the playlist controller: how often play started the clip,
+    // and how often a non-looping clip ran to its end.
+    int play_count() const { return play_count_; }
+    int completed_count() const { return completed_count_; }
+    struct OneShot {
+        std::shared_ptr<AudioClip> clip;
+        float volume_scale;
+        double remaining;  // seconds left
+    };
+    const std::vector<OneShot>& one_shots() const { return one_shots_; }
+
+    // Moves the play position on by `seconds` of clock time (the audio system's step).
+    // Returns whether the source still needs stepping.
+    bool advance(double seconds);
+
+    void on_enable() override;
+    void on_disable() override;
+
+private:
+    void track();
+
+    bool playing_ = false;   // the clip itself (paused or not)
+    bool paused_ = false;
+    bool tracked_ = false;   // in the audio system's list of sources to step
+    double time_ = 0;
+    double delay_ = 0;
+    int play_count_ = 0;
+    int completed_count_ = 0;
+    std::vector<OneShot> one_shots_;
+};
+
+} // namespace engine
