@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -75,6 +76,7 @@ void Main::EarnMoney(int count, bool playSoundEffect) { AdjustMoney(count, playS
 
 void Main::AdjustMoney(int countOffset, bool playSoundEffect) {
     if (auto user = UserRowForCoins()) user->set_money(clamped(static_cast<long long>(user->money()) + countOffset));
+    if (playSoundEffect) engine::AudioManager::play_sound("Buy", 1.0f);
 }
 
 void Main::PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect) {

@@ -34,7 +34,8 @@ public:
     static Main* Sington();
 
     static void EarnMoney(int count, bool playSoundEffect = true);
-    // The user row's money grows by the offset (saved at once when it changes).
+    // The user row's money grows by the offset (saved at once when it changes),
+    // then the sound group "Buy" plays when asked.
     static void AdjustMoney(int countOffset, bool playSoundEffect);
     // Pays the item's price and takes one from its stock.
     static void PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect = true);

@@ -11,9 +11,6 @@
 
 namespace {
 class DataTableTest : public testing_support::EngineTest {};
-} // namespace
-
-namespace {
 std::vector<std::uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
 } // namespace
 

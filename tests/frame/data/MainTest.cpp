@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,9 @@ TEST_F(GameDataTest, EarningAndPayingCoins) {
     int writes = store().writes;
     Main::EarnMoney(0);
     EXPECT_EQ(store().writes, writes) << "no change, no write";
+    ASSERT_EQ(engine::AudioManager::played().size(), 1u) << "but the sound still plays";
+    EXPECT_EQ(engine::AudioManager::played()[0].group, "Buy");
+    EXPECT_EQ(engine::AudioManager::played()[0].volume, 1.0f);
 
     Main::EarnMoney(250);
     EXPECT_EQ(money(), 650);
@@ -147,6 +151,19 @@ TEST_F(GameDataTest, EarningAndPayingCoins) {
     EXPECT_EQ(money(), std::numeric_limits<int>::max());
     Main::PayMoeny(std::numeric_limits<int>::min());
     EXPECT_EQ(money(), std::numeric_limits<int>::max());
+}
+
+TEST_F(GameDataTest, BuySoundPlaysOnlyWhenAsked) {
+    Main::EarnMoney(10, false);
+    Main::PayMoeny(10, false);
+    Main::PayMoeny(unlock_item(-1, 0), false);
+    EXPECT_TRUE(engine::AudioManager::played().empty());
+    Main::EarnMoney(10);
+    Main::PayMoeny(10);
+    Main::PayMoeny(unlock_item(-1, 0));
+    Main::AdjustMoney(5, true);
+    EXPECT_EQ(engine::AudioManager::played().size(), 4u);
+    for (const auto& played : engine::AudioManager::played()) EXPECT_EQ(played.group, "Buy");
 }
 
 TEST_F(GameDataTest, PayingForAnItemTakesOneFromItsStock) {
