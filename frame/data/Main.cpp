@@ -1,0 +1,149 @@
+#include "frame/data/Main.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticReset.h"
+#include "engine/data/DataTable.h"
+#include "engine/resources/Resources.h"
+#include "frame/data/CarData.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/UnLockItemData.h"
+#include "frame/data/UserDataData.h"
+
+ENGINE_CLASS(Main, engine::Behaviour, "Main") {}
+
+engine::Ref<Main> Main::mainSington;
+
+namespace {
+constexpr const char* kGameData = "game_data";
+constexpr const char* kObjectName = "Main";
+engine::StaticReset reset_main([] { Main::mainSington = nullptr; });
+
+// Sums that would leave the int range stop at its ends instead of wrapping.
+int clamped(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+} // namespace
+
+Main* Main::Sington() {
+    if (mainSington) return mainSington.get();
+    if (Main* found = engine::find_object_of_type<Main>()) {
+        mainSington = found;
+        return found;
+    }
+    auto& engine = engine::Engine::current();
+    Main* made = nullptr;
+    if (engine.resources().has_template(kObjectName)) {
+        if (engine::GameObject* copy = engine.resources().instantiate(kObjectName)) {
+            copy->set_name(kObjectName);
+            made = copy->get_component_in_children<Main>(true);
+            if (!made) made = copy->add_component<Main>();
+        }
+    }
+    if (!made) made = engine::GameObject::create(kObjectName)->add_component<Main>();
+    // Its awake has made it the store, unless waking is held back (a scene being assembled).
+    if (!mainSington) mainSington = made;
+    return mainSington.get();
+}
+
+void Main::awake() {
+    if (mainSington && mainSington.get() != this) {
+        engine::destroy(game_object());
+        return;
+    }
+    mainSington = this;
+    engine::dont_destroy_on_load(game_object());
+    engine::data_table().initialise(kGameData);
+}
+
+std::shared_ptr<UserDataData> Main::GetUserData() {
+    if (!_userData || _userData->Key().empty()) _userData = DataExtensions::TryGetCustom<UserDataData>("UserData");
+    return _userData;
+}
+
+std::shared_ptr<UserDataData> Main::UserRowForCoins() {
+    auto user = Sington()->GetUserData();
+    if (!user) engine::log_error("Main: there is no user row; the coins stay as they are");
+    return user;
+}
+
+void Main::EarnMoney(int count, bool playSoundEffect) { AdjustMoney(count, playSoundEffect); }
+
+void Main::AdjustMoney(int countOffset, bool playSoundEffect) {
+    if (auto user = UserRowForCoins()) user->set_money(clamped(static_cast<long long>(user->money()) + countOffset));
+    if (playSoundEffect) engine::AudioManager::play_sound("Buy", 1.0f);
+}
+
+void Main::PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect) {
+    if (!item) {
+        engine::log_error("UnLockItemData Item is null");
+        return;
+    }
+    AdjustMoney(clamped(-static_cast<long long>(item->coin())), playSoundEffect);
+    SellUnlockItems(item);
+}
+
+void Main::PayMoeny(int count, bool playSoundEffect) {
+    AdjustMoney(clamped(-static_cast<long long>(count)), playSoundEffect);
+}
+
+bool Main::CheckEnoughtMoney(const std::shared_ptr<UnLockItemData>& item) {
+    if (!item) {
+        engine::log_error("UnLockItemData Item is null");
+        return false;
+    }
+    return CheckEnoughtMoney(item->coin());
+}
+
+bool Main::CheckEnoughtMoney(int count) {
+    auto user = UserRowForCoins();
+    return user && user->money() >= count;
+}
+
+void Main::SellUnlockItems(const std::shared_ptr<UnLockItemData>& item) {
+    if (!item) {
+        engine::log_error("UnLockItemData Item is null");
+        return;
+    }
+    if (item->goodCount() == -1) return;
+    if (item->goodCount() < 1) {
+        engine::log_info(item->Key() + " --> Good have been sell out. Shouldn't be sell again");
+        return;
+    }
+    item->set_goodCount(item->goodCount() - 1);
+}
+
+void Main::SellUnlockItems(const std::shared_ptr<IPropertyUnLockItem>& row) {
+    SellUnlockItems(row ? row->unLockItem() : std::shared_ptr<UnLockItemData>());
+}
+
+bool Main::CheckUnlockItemsAvailable(const std::shared_ptr<UnLockItemData>& item) {
+    if (!item) {
+        engine::log_error("UnLockItemData Item is null");
+        return false;
+    }
+    return item->goodCount() != 0;
+}
+
+std::string Main::GetLevelKey(int levelIndex) {
+    auto user = GetUserData();
+    bool first_map = user && user->nowScene() == "scene1";
+    return (first_map ? "level" : "scene2level") + std::to_string(levelIndex);
+}
+
+std::shared_ptr<LevelDataData> Main::GetNowLevelData(int levelIndex) {
+    return DataExtensions::TryGetCustom<LevelDataData>(GetLevelKey(levelIndex));
+}
+
+std::vector<std::shared_ptr<CarData>> Main::GetAllCars() { return DataExtensions::GetDataList<CarData>(); }
+
+const std::vector<std::string>& Main::GetKeysBySchema(const std::string& schemaName) {
+    return DataExtensions::GetKeysList(schemaName);
+}
+
+const engine::DataDictionary* Main::GetGameDate() { return engine::data_table().dictionary(); }
