@@ -368,17 +368,8 @@ void Engine::set_active_recursive(GameObject* root, bool parent_active) {
             }
     }
     if (lifecycle_suspended()) return;
-    for (GameObject* go : on) {
-        if (!go->alive() || !go->active_in_hierarchy_) continue;
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (!c || !go->active_in_hierarchy_) continue;
-            wake_component(c);
-            if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
-        }
-    }
+    for (GameObject* go : on)
+        if (go->alive()) wake_and_enable(go);
 }
 
 void Engine::activate_hierarchy(GameObject* root) {
@@ -387,17 +378,21 @@ void Engine::activate_hierarchy(GameObject* root) {
         objects.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    for (auto& ref : objects) {
-        GameObject* go = ref.get();
-        if (!go || !go->active_in_hierarchy_) continue;
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (!c || !go->active_in_hierarchy_) continue;
-            wake_component(c);
-            if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
-        }
+    for (auto& ref : objects)
+        if (GameObject* go = ref.get()) wake_and_enable(go);
+}
+
+// Awake, then on_enable, for each component of an object that is (still) active:
+// a hook may deactivate or destroy the object, or add components to it.
+void Engine::wake_and_enable(GameObject* go) {
+    if (!go->active_in_hierarchy_) return;
+    std::vector<Ref<Component>> comps(go->components_.size());
+    for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || !go->active_in_hierarchy_) continue;
+        wake_component(c);
+        if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
     }
 }
 

@@ -237,6 +237,7 @@ private:
     void compact_registries();
     void set_active_recursive(GameObject* object, bool parent_active);
     void wake_component(Component* c);
+    void wake_and_enable(GameObject* object);
     void send_enable(Component* c);
     void send_disable(Component* c);
     void queue_start(Component* c);

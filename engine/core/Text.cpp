@@ -182,19 +182,9 @@ std::string_view trim_view(std::string_view s) {
     auto e = s.find_last_not_of(" \t\r\n");
     return s.substr(b, e - b + 1);
 }
+// Integers and floating point alike, through from_chars.
 template <class T>
-bool parse_integer(std::string_view s, T& out) {
-    s = trim_view(s);
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
-    T v{};
-    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return false;
-    out = v;
-    return true;
-}
-template <class T>
-bool parse_real(std::string_view s, T& out) {
+bool parse_number(std::string_view s, T& out) {
     s = trim_view(s);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
     if (s.empty()) return false;
@@ -206,10 +196,10 @@ bool parse_real(std::string_view s, T& out) {
 }
 } // namespace
 
-bool parse_int(std::string_view s, int& out) { return parse_integer(s, out); }
-bool parse_long(std::string_view s, long long& out) { return parse_integer(s, out); }
-bool parse_float(std::string_view s, float& out) { return parse_real(s, out); }
-bool parse_double(std::string_view s, double& out) { return parse_real(s, out); }
+bool parse_int(std::string_view s, int& out) { return parse_number(s, out); }
+bool parse_long(std::string_view s, long long& out) { return parse_number(s, out); }
+bool parse_float(std::string_view s, float& out) { return parse_number(s, out); }
+bool parse_double(std::string_view s, double& out) { return parse_number(s, out); }
 
 bool parse_bool(std::string_view s, bool& out) {
     std::string t = to_lower(trim_view(s));

@@ -54,7 +54,7 @@ bool SceneManager::load_scene(int build_index, LoadSceneMode mode) {
         fail_unknown(std::to_string(build_index));
         return false;
     }
-    pending_.push_back({build_index, mode, nullptr, engine_.time().frame_count()});
+    pending_.push_back(Pending{build_index, mode, nullptr, engine_.time().frame_count(), false, {}});
     return true;
 }
 
@@ -73,7 +73,7 @@ std::shared_ptr<AsyncOperation> SceneManager::load_scene_async(int build_index, 
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    pending_.push_back({build_index, mode, op, engine_.time().frame_count()});
+    pending_.push_back(Pending{build_index, mode, op, engine_.time().frame_count(), false, {}});
     return op;
 }
 
@@ -84,10 +84,7 @@ std::shared_ptr<AsyncOperation> SceneManager::unload_scene_async(std::string_vie
         return nullptr;
     }
     auto op = std::make_shared<AsyncOperation>();
-    Pending p{-1, LoadSceneMode::Additive, op, engine_.time().frame_count()};
-    p.unload = true;
-    p.unload_name = std::string(name);
-    pending_.push_back(std::move(p));
+    pending_.push_back(Pending{-1, LoadSceneMode::Additive, op, engine_.time().frame_count(), true, std::string(name)});
     return op;
 }
 
