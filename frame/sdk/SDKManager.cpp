@@ -270,25 +270,34 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
     }
 }
 
+SDKManager::InterstitialAdsType SDKManager::FallbackAdType(InterstitialAdsType source, bool a, bool b, bool c) {
+    using T = InterstitialAdsType;
+    switch (source) {
+    case T::InterstitialAd:
+        return a ? T::InterstitialAd : b ? T::InterstitialHouseAd : c ? T::FullScreenInterstitialHouseAd : source;
+    case T::InterstitialHouseAd:
+        return b ? T::InterstitialHouseAd : c ? T::FullScreenInterstitialHouseAd : a ? T::InterstitialAd : source;
+    case T::FullScreenInterstitialHouseAd:
+        return c ? T::FullScreenInterstitialHouseAd : b ? T::InterstitialHouseAd : a ? T::InterstitialAd : source;
+    }
+    return source;
+}
+
+SDKManager::InterstitialAdsType SDKManager::CoinFlipHouseAdType(InterstitialAdsType chosen, bool b, bool c, int draw) {
+    using T = InterstitialAdsType;
+    if (draw > 50) return chosen;
+    if (chosen == T::FullScreenInterstitialHouseAd && b) return T::InterstitialHouseAd;
+    if (chosen == T::InterstitialHouseAd && c) return T::FullScreenInterstitialHouseAd;
+    return chosen;
+}
+
 SDKManager::InterstitialAdsType SDKManager::DetectTargetAdType(InterstitialAdsType sourceAdType) {
     bool a = IsInterstitialAdReady();
     bool b = IsInterstitialHouseAdReady();
     bool c = IsFullScreenInterstitialHouseAdReady();
-    using T = InterstitialAdsType;
-    T target = sourceAdType;
-    switch (sourceAdType) {
-    case T::InterstitialAd: target = a ? T::InterstitialAd : b ? T::InterstitialHouseAd : c ? T::FullScreenInterstitialHouseAd : T::InterstitialAd; break;
-    case T::InterstitialHouseAd: target = b ? T::InterstitialHouseAd : c ? T::FullScreenInterstitialHouseAd : a ? T::InterstitialAd : T::InterstitialHouseAd; break;
-    case T::FullScreenInterstitialHouseAd: target = c ? T::FullScreenInterstitialHouseAd : b ? T::InterstitialHouseAd : a ? T::InterstitialAd : T::FullScreenInterstitialHouseAd; break;
-    }
-    if (target == T::InterstitialHouseAd || target == T::FullScreenInterstitialHouseAd) {
-        // A draw of 0 to 50 out of [0, 100) swaps to the other house kind when that one is ready.
-        int draw = engine::Engine::current().random().range(0, 100);
-        if (draw <= 50) {
-            if (target == T::FullScreenInterstitialHouseAd && b) target = T::InterstitialHouseAd;
-            else if (target == T::InterstitialHouseAd && c) target = T::FullScreenInterstitialHouseAd;
-        }
-    }
+    InterstitialAdsType target = FallbackAdType(sourceAdType, a, b, c);
+    if (target == InterstitialAdsType::InterstitialHouseAd || target == InterstitialAdsType::FullScreenInterstitialHouseAd)
+        target = CoinFlipHouseAdType(target, b, c, engine::Engine::current().random().range(0, 100));
     engine::log_info(engine::text::fmt("DetectTargetAdType: Ad State {0}, {1}, {2}, SourceType{3}, TargetType {4} -- -> "
                                        "Time : {5}",
                                        a, b, c, InterstitialAdsTypeName(sourceAdType), InterstitialAdsTypeName(target),

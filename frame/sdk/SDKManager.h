@@ -72,6 +72,12 @@ public:
     void ShowInterstitialAds(InterstitialAdsType adType);
     void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
     InterstitialAdsType DetectTargetAdType(InterstitialAdsType sourceAdType);
+    // The two steps of DetectTargetAdType: the first ready kind of the requested
+    // kind's fallback order (a: network, b: house, c: full-screen house), then
+    // the coin flip that swaps a house kind for the other ready one on a draw of
+    // 0 to 50 out of [0, 100).
+    static InterstitialAdsType FallbackAdType(InterstitialAdsType sourceAdType, bool a, bool b, bool c);
+    static InterstitialAdsType CoinFlipHouseAdType(InterstitialAdsType chosen, bool b, bool c, int draw);
     bool IsInterstitialAdReady();
     bool IsInterstitialHouseAdReady();
     bool IsFullScreenInterstitialHouseAdReady();

@@ -275,6 +275,8 @@ void AdMediationManagers::ShowBannerAd(const BannerShowOptions& requested) {
         Append("DestroyBannerAd To Reload:Banner Loaded " + engine::text::to_text(bannerLoaded) + " --> PreOption :" +
                preBannerShowOptions.GetOptionsInfo() + " --> now Option " + options.GetOptionsInfo());
         sdk().destroy_banner();
+        // The banner of the old options is gone: the new one is ready only once it has loaded.
+        bannerLoaded = false;
         preBannerShowOptions.Position = options.Position;
         preBannerShowOptions.Size = options.Size;
         sdk().load_banner(preBannerShowOptions.GetBannerSize(), preBannerShowOptions.GetBannerPlace());
