@@ -92,8 +92,13 @@ void Engine::add_phase_hook(Phase phase, std::function<void()> hook) { hooks_.em
 
 void Engine::run_hooks(Phase phase) {
     phase_ = phase;
+    // Called through a copy: a hook may add hooks (a module made on first use),
+    // which can move the list and the running hook with it.
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].first == phase) hooks_[i].second();
+        if (hooks_[i].first == phase) {
+            auto hook = hooks_[i].second;
+            hook();
+        }
 }
 
 // --- the frame ---------------------------------------------------------------------
@@ -269,6 +274,8 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent, b
         if (it != map.end()) ref->repoint(it->second);
     }
     root->name_ += "(Clone)";
+    // The copy has a new parent: rect transforms place themselves in its rectangle.
+    if (parent) root->transform_->on_parent_changed();
     if (world_position_stays && parent) {
         root->transform_->set_position(original.transform_->position());
         root->transform_->set_rotation(original.transform_->rotation());
