@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UiTweens.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
 #include "services/promotion/PromotMoreGamesList.h"
@@ -29,16 +30,6 @@ namespace tween = engine::tween;
 
 namespace {
 bool started_before(const std::string& key) { return engine::prefs().get_int(key, 0) == 1; }
-
-tween::Tween color_to(engine::Image* image, engine::Color end, float duration) {
-    engine::Ref<engine::Image> ref(image);
-    return tween::to<engine::Color>([ref] { return ref ? ref->color() : engine::Color(); },
-                                    [ref](engine::Color c) {
-                                        if (ref) ref->set_color(c);
-                                    },
-                                    end, duration)
-        .set_target(image);
-}
 } // namespace
 
 bool SplashScreen::hasStartUpBefore() const { return started_before(prefsKey_hasStartUpBefore); }
@@ -86,7 +77,7 @@ void SplashScreen::ShowLogo(std::function<void()> onComplete) {
         engine::Image* image = copy->get_component<engine::Image>();
         image->set_sprite(logo.splashSprite);
         image->set_color(logo.initColor);
-        tween::Tween show = color_to(image, logo.showColor, logo.showDuration);
+        tween::Tween show = tween::color(image, logo.showColor, logo.showDuration);
         tween::Tween grow;
         if (logo.useScale)
             grow = tween::scale(copy->transform(), copy->transform()->local_scale() * 1.1f,
@@ -94,7 +85,7 @@ void SplashScreen::ShowLogo(std::function<void()> onComplete) {
         sub.append(show).append_interval(logo.keepDuration);
         // The last logo keeps its show colour until the scene changes.
         if (logo.hideDuration > 0 && i + 1 < splashAnims.size())
-            sub.append(color_to(image, logo.hideColor, logo.hideDuration));
+            sub.append(tween::color(image, logo.hideColor, logo.hideDuration));
         if (logo.useScale) scales.append(grow);
         main.append(sub);
     }
