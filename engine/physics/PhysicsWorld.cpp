@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include "engine/core/GameObject.h"
@@ -39,7 +40,7 @@ public:
                 btCollisionConfiguration* c)
         : btDiscreteDynamicsWorld(d, b, s, c), owner_(owner) {}
     void solveConstraints(btContactSolverInfo& info) override {
-        owner_.before_solve();
+        owner_.before_solve(info.m_timeStep);
         btDiscreteDynamicsWorld::solveConstraints(info);
     }
 
@@ -179,7 +180,10 @@ struct QueryRay : btCollisionWorld::RayResultCallback {
     std::vector<Found> found;
 
     QueryRay(PhysicsWorld& w, const btVector3& f, const btVector3& t, int m, bool trig, bool every)
-        : world(w), from(f), to(t), mask(m), triggers(trig), all(every) {}
+        : world(w), from(f), to(t), mask(m), triggers(trig), all(every) {
+        // The default ray test against convex shapes is approximate: centimetres off on a large box.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* t = tag_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -241,7 +245,6 @@ PhysicsWorld::~PhysicsWorld() {
     muted_ = true;
     for (auto& j : joints_) destroy_joint_constraint(*j);
     for (auto& b : bodies_) {
-        if (b->vehicle) world_->removeAction(b->vehicle.get());
         if (b->in_world) world_->removeRigidBody(b->bt.get());
         b->rb->record_ = nullptr;
     }
@@ -348,7 +351,7 @@ ColliderRecord* PhysicsWorld::record_at(const btCollisionObject* object, int chi
     return nullptr;
 }
 
-void PhysicsWorld::before_solve() {
+void PhysicsWorld::before_solve(float dt) {
     int n = dispatcher_->getNumManifolds();
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -380,6 +383,10 @@ void PhysicsWorld::before_solve() {
             pt.m_combinedRestitution = PhysicMaterial::combine(b0, bc0, b1, bc1);
         }
     }
+    // The wheels act on the pose the step starts from; the solver then takes
+    // their impulses together with gravity, contacts and joints.
+    for (BodyRecord* b : body_order_)
+        if (b->vehicle && b->in_world) b->vehicle->updateAction(world_.get(), dt);
 }
 
 // --- registration ----------------------------------------------------------------------
@@ -469,10 +476,7 @@ void PhysicsWorld::remove_body(Rigidbody* rb) {
             destroy_joint_constraint(*j);
             j->dirty = true;
         }
-    if (b->vehicle) {
-        world_->removeAction(b->vehicle.get());
-        b->vehicle.reset();
-    }
+    b->vehicle.reset();
     if (b->in_world) world_->removeRigidBody(b->bt.get());
     b->in_world = false;
     for (ColliderRecord* r : b->solids) {
@@ -919,7 +923,9 @@ void PhysicsWorld::build_body(BodyRecord& b) {
         bt->setFlags(bt->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         bt->setGravity(btVector3(0, 0, 0));
     }
-    if (fresh || frame_changed || !b.in_world) bt->setCenterOfMassTransform(world_pose);
+    // The transform is where the body is: it may have been written since the last step.
+    if (fresh || !b.in_world || !b.kinematic) bt->setCenterOfMassTransform(world_pose);
+    else bt->setWorldTransform(world_pose);
     bt->updateInertiaTensor();
     if (!b.in_world) {
         world_->addRigidBody(bt, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
@@ -957,17 +963,13 @@ void PhysicsWorld::build_body(BodyRecord& b) {
 }
 
 void PhysicsWorld::rebuild_vehicle(BodyRecord& b) {
-    if (b.vehicle) {
-        world_->removeAction(b.vehicle.get());
-        b.vehicle.reset();
-    }
+    b.vehicle.reset();
     if (b.wheels.empty()) {
         if (b.bt && b.in_world && !b.kinematic && b.bt->getActivationState() == DISABLE_DEACTIVATION)
             b.bt->forceActivationState(ACTIVE_TAG);
         return;
     }
     b.vehicle = std::make_unique<WheelVehicle>(*this, b);
-    world_->addAction(b.vehicle.get());
     if (b.bt && b.in_world && !b.kinematic && b.bt->getActivationState() != ISLAND_SLEEPING)
         b.bt->forceActivationState(DISABLE_DEACTIVATION);
 }
@@ -1026,8 +1028,15 @@ void PhysicsWorld::build_joint(JointRecord& j) {
     } else {
         basis = frame_basis(primary, secondary);
     }
-    btTransform own_frame(basis, to_bt(a.world.s * joint->anchor()));
-    btTransform body_pose = to_bt(a.world.p, a.world.q);
+    // Poses from the transforms now: either may have been written since the last step.
+    auto pose_now = [](BodyRecord& b) {
+        std::vector<ChainLink> chain;
+        read_chain(b.rb->transform(), nullptr, chain);
+        return accumulate(chain, chain.size());
+    };
+    Pose a_now = pose_now(a);
+    btTransform own_frame(basis, to_bt(a_now.s * joint->anchor()));
+    btTransform body_pose = to_bt(a_now.p, a_now.q);
     btTransform world_frame = body_pose * own_frame;
 
     const void* identity = j.connected ? static_cast<const void*>(j.connected->rb) : nullptr;
@@ -1036,15 +1045,16 @@ void PhysicsWorld::build_joint(JointRecord& j) {
         j.has_connected_frame = true;
         j.connected_identity = identity;
         if (j.connected) {
-            btTransform conn_pose = to_bt(j.connected->world.p, j.connected->world.q);
+            Pose c_now = pose_now(*j.connected);
+            btTransform conn_pose = to_bt(c_now.p, c_now.q);
             btTransform rel = conn_pose.inverse() * world_frame;
             if (joint->auto_configure_connected_anchor()) {
-                Vector3 s = j.connected->world.s;
+                Vector3 s = c_now.s;
                 Vector3 o = to_vec(rel.getOrigin());
                 joint->connected_anchor_ = Vector3(s.x != 0 ? o.x / s.x : 0, s.y != 0 ? o.y / s.y : 0,
                                                    s.z != 0 ? o.z / s.z : 0);
             } else {
-                rel.setOrigin(to_bt(j.connected->world.s * joint->connected_anchor()));
+                rel.setOrigin(to_bt(c_now.s * joint->connected_anchor()));
             }
             j.connected_frame = rel;
         } else {
@@ -1408,9 +1418,8 @@ int PhysicsWorld::move_character(CharacterController* cc, const Vector3& motion)
             remaining.setZero();
             break;
         }
-        btScalar len = remaining.length();
-        btScalar travel = std::max(btScalar(0), f * len - skin);
-        pos += remaining / len * travel;
+        // Up to the touch, then the skin's width off the surface.
+        pos += remaining * f + n * skin;
         classify(n);
         remaining *= (1 - f);
         remaining -= n * remaining.dot(n);

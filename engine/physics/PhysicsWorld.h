@@ -217,8 +217,9 @@ public:
     bool records_meet(const physics_detail::ColliderRecord* a, const physics_detail::ColliderRecord* b) const;
     // The collider a point of contact or a ray hit on a collision object belongs to.
     physics_detail::ColliderRecord* record_at(const btCollisionObject* object, int child_index) const;
-    // Called between collision detection and solving: per-collider filtering and surfaces.
-    void before_solve();
+    // Called between collision detection and solving: per-collider filtering,
+    // surfaces, and the wheels of every vehicle.
+    void before_solve(float dt);
     Engine& engine() { return engine_; }
     bool muted() const { return muted_; }
 

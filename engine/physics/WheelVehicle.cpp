@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
@@ -25,7 +27,10 @@ struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
     int layer;
     ColliderRecord* hit = nullptr;
 
-    WheelRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+    WheelRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
+        // The default ray test against convex shapes is approximate: centimetres off on a large ground box.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* t = tag_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -171,6 +176,24 @@ void WheelVehicle::updateAction(btCollisionWorld* collision_world, btScalar dt) 
         return;
     }
 
+    // Suspension, once per step from the speed the step starts with: a spring
+    // and damper along the ground normal, never pulling. Its push is the load.
+    for (std::size_t i = 0; i < n; ++i) {
+        WheelCollider& w = *body_.wheels[i];
+        Contact& c = contacts[i];
+        if (!c.grounded) continue;
+        btVector3 rel = c.point - bt->getCenterOfMassPosition();
+        btScalar compression_rate = -bt->getVelocityInLocalPoint(rel).dot(c.normal);
+        const JointSpring& spring = w.suspension_spring();
+        btScalar load = spring.spring * (c.compression - spring.target_position * w.suspension_distance()) +
+                        spring.damper * compression_rate;
+        c.load = std::max(load, btScalar(0));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const Contact& c = contacts[i];
+        if (c.grounded) bt->applyImpulse(c.normal * (c.load * dt), c.point - bt->getCenterOfMassPosition());
+    }
+
     // Sub-steps: the settings of the first wheel that was configured, else the first wheel's.
     const WheelCollider* config = body_.wheels.front();
     for (const WheelCollider* w : body_.wheels)
@@ -196,21 +219,13 @@ void WheelVehicle::updateAction(btCollisionWorld* collision_world, btScalar dt) 
                 btScalar inertia = btScalar(0.5) * w.mass() * w.radius() * w.radius();
                 btScalar r = w.radius();
                 btVector3 rel = c.point - bt->getCenterOfMassPosition();
-                // Suspension: a spring and damper along the ground normal, never pulling.
-                btVector3 v = bt->getVelocityInLocalPoint(rel);
-                btScalar compression_rate = -v.dot(c.normal);
-                const JointSpring& spring = w.suspension_spring();
-                btScalar load = spring.spring * (c.compression - spring.target_position * w.suspension_distance()) +
-                                spring.damper * compression_rate;
-                load = std::max(load, btScalar(0));
-                bt->applyImpulse(c.normal * (load * h), rel);
-
+                btScalar load = c.load;
                 // The tyre, in the ground plane.
                 btVector3 f = c.forward - c.normal * c.forward.dot(c.normal);
                 if (f.length2() < btScalar(1e-10)) f = c.normal.cross(c.right);
                 f.normalize();
                 btVector3 l = c.normal.cross(f);
-                v = bt->getVelocityInLocalPoint(rel);
+                btVector3 v = bt->getVelocityInLocalPoint(rel);
                 btScalar v_long = v.dot(f);
                 btScalar v_lat = v.dot(l);
                 btScalar reference = std::max(std::abs(v_long), kReferenceSpeed);

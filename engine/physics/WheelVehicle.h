@@ -1,7 +1,11 @@
 #pragma once
-// The wheels of one rigid body, run as one Bullet action after each step's
-// integration: a suspension ray per wheel, then the suspension and tyre
-// forces in sub-steps (see WheelCollider.h for the model).
+// The wheels of one rigid body, run as one Bullet action per step: a
+// suspension ray per wheel, then the suspension and tyre impulses in
+// sub-steps (see WheelCollider.h for the model). The world runs it after
+// collision detection and before the solver (not after integration, where
+// Bullet runs added actions), so that the wheels act on the pose the step
+// starts from and the body's velocity after the step already balances
+// gravity: a car standing still reads a velocity of zero.
 
 #include <vector>
 
@@ -41,6 +45,7 @@ private:
         bool grounded = false;
         btVector3 up, forward, right, point, normal;
         btScalar compression = 0;
+        btScalar load = 0;
         ColliderRecord* rec = nullptr;
     };
 
