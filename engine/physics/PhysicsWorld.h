@@ -250,7 +250,7 @@ private:
     void build_joint(physics_detail::JointRecord& j);
     void destroy_joint_constraint(physics_detail::JointRecord& j);
     void mark_subtree_for_attach(Transform* root);
-    void sync_poses(float dt, bool stepping);
+    void sync_poses(bool stepping);
     void write_back();
     void sort_bodies();
     void add_own_object(physics_detail::ColliderRecord& r);

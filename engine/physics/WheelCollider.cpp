@@ -89,7 +89,14 @@ bool WheelCollider::get_ground_hit(WheelHit& hit) const {
         return false;
     }
     hit = state_.hit;
+    hit.collider = state_.ground.get();
     return true;
+}
+
+void WheelCollider::lose_ground() {
+    state_.grounded = false;
+    state_.hit = WheelHit{};
+    state_.ground.reset();
 }
 
 void WheelCollider::get_world_pose(Vector3& position, Quaternion& rotation) const {
@@ -127,7 +134,7 @@ void WheelCollider::on_enable() { Engine::current().service<PhysicsWorld>().add_
 
 void WheelCollider::on_disable() {
     if (world_) world_->remove_wheel(this);
-    state_.grounded = false;
+    lose_ground();
 }
 
 } // namespace engine

@@ -51,6 +51,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -164,8 +166,11 @@ public:
         float suspension_length = 0.0f; // set from suspension_distance at first use
         bool grounded = false;
         bool length_set = false;
-        WheelHit hit;
+        WheelHit hit;             // its collider is kept in `ground`
+        Ref<Collider> ground;     // none once destroyed
     };
+    // Forgets the ground contact (the wheel left its body or the world).
+    void lose_ground();
     State& state() { return state_; }
 
 private:
