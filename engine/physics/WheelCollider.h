@@ -2,18 +2,21 @@
 // A wheel of a vehicle: a suspension ray cast down from the wheel's mount and
 // a tyre that turns wheel spin and ground contact into forces on the rigid
 // body it belongs to (on its own object or the nearest parent). The wheels of
-// one body run together, once per physics step (split into sub-steps, see
-// configure_vehicle_substeps).
+// one body run together once per physics step, before the solver: the
+// suspension once, the tyres in sub-steps (configure_vehicle_substeps).
+// Writes made in fixed_update (torques, steering, damping) act in the step
+// that follows; the hits read afterwards are that step's.
 //
 // Geometry. The wheel's origin (its transform's position plus `center`, in
-// the wheel's local frame) is the top of the suspension. The wheel hangs along
-// -up: its centre lies suspension_distance + radius - (compression) below the
-// origin... precisely, the ray is cast from the origin along -up over
-// suspension_distance + radius; on a hit at distance d the wheel centre sits
-// at max(d - radius, 0) below the origin and the contact point, expressed in
-// the wheel's frame, has y in [-(suspension_distance + radius), -radius].
-// Forward is the wheel's local +z turned about its up axis by steer_angle
-// (positive turns right); the wheel's right is local +x turned likewise.
+// the wheel's local frame) is the top of the suspension. The suspension ray
+// goes from the origin along -up over suspension_distance + radius; on a hit
+// at distance d the wheel centre hangs max(d - radius, 0) below the origin
+// (suspension_length), so the contact point in the wheel's frame has y in
+// [-(suspension_distance + radius), -radius]; without a hit it hangs
+// suspension_distance below. Forward is the wheel's local +z turned about its
+// up axis by steer_angle (positive turns right); its right is local +x turned
+// likewise. The wheel meets solid colliders whose layers collide with its
+// object's layer, never its own body's colliders or triggers.
 //
 // Suspension. compression c = suspension_distance - max(d - radius, 0) in
 // [0, suspension_distance]; the spring pushes along the ground normal with

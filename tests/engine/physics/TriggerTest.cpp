@@ -223,6 +223,27 @@ TEST_F(TriggerTest, AVehicleMadeFromATemplateWorksLikeTheOriginal) {
     EXPECT_TRUE(copy->get_component<Rigidbody>()->is_simulated());
 }
 
+TEST_F(TriggerTest, ALargeSphereTriggerHoldsWhatIsDeepInsideIt) {
+    // The vehicle's wide traffic sphere and small waypoint spheres around it.
+    auto* sphere_go = GameObject::create("CarMainTrigger", s->vehicle->transform());
+    auto* sphere = sphere_go->add_component<SphereCollider>();
+    sphere->set_radius(60);
+    sphere->set_is_trigger(true);
+    std::vector<Recorder*> points;
+    for (int i = 0; i < 3; ++i) {
+        auto* p = GameObject::create("Waypoint");
+        p->transform()->set_position({10.0f + 20.0f * static_cast<float>(i), 0, 100});
+        p->add_component<SphereCollider>()->set_is_trigger(true);
+        points.push_back(p->add_component<Recorder>());
+    }
+    s->place(100);
+    steps(2);
+    for (auto* r : points) EXPECT_EQ(r->count("enter CarMainTrigger"), 1);  // 10, 30 and 50 m from its centre
+    s->place(160);  // now more than 60.5 m from every waypoint
+    steps(2);
+    for (auto* r : points) EXPECT_EQ(r->count("exit CarMainTrigger"), 1);
+}
+
 TEST_F(TriggerTest, StaticCollidersNeverMeetStaticTriggers) {
     make_box("Wall", {0, 0, 10}, {1, 1, 1});
     steps(5);
