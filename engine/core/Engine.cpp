@@ -92,8 +92,13 @@ void Engine::add_phase_hook(Phase phase, std::function<void()> hook) { hooks_.em
 
 void Engine::run_hooks(Phase phase) {
     phase_ = phase;
+    // A hook may add hooks (a module's service made on first use): the list can
+    // grow and move while one runs, so each runs from its own copy.
     for (std::size_t i = 0; i < hooks_.size(); ++i)
-        if (hooks_[i].first == phase) hooks_[i].second();
+        if (hooks_[i].first == phase) {
+            auto hook = hooks_[i].second;
+            hook();
+        }
 }
 
 // --- the frame ---------------------------------------------------------------------

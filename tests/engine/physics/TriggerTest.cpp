@@ -180,7 +180,9 @@ TEST_F(TriggerTest, BodiesMovedByTheirTransformWhileAsleepOrKinematicMeetTrigger
         }
         EXPECT_EQ(s->bay->count("enter NpcCar"), 1);
         EXPECT_EQ(s->bay->count("exit NpcCar"), 1);
-        if (!kinematic) EXPECT_TRUE(rb->is_sleeping());
+        if (!kinematic) {
+            EXPECT_TRUE(rb->is_sleeping());
+        }
     }
 }
 
