@@ -1145,8 +1145,19 @@ void PhysicsWorld::sync_poses(bool stepping) {
         ChainState st = check_chain(b->chain, b->rb->transform(), true, &first);
         if (st == ChainState::Same) continue;
         Vector3 old_scale = b->world.s;
+        Pose before = b->world;
         read_chain(b->rb->transform(), nullptr, b->chain);
         b->world = accumulate(b->chain, b->chain.size());
+        if (!math::is_finite(b->world.p) || !std::isfinite(b->world.q.x + b->world.q.y + b->world.q.z + b->world.q.w)) {
+            // A pose that is not finite is refused: the body stays where it was
+            // and its transform is put back there.
+            log_error("A rigid body's transform was given a pose that is not finite; it was put back", b->rb);
+            b->world = before;
+            b->rb->transform()->set_position(before.p);
+            b->rb->transform()->set_rotation(before.q);
+            read_chain(b->rb->transform(), nullptr, b->chain);
+            continue;
+        }
         if (st == ChainState::Restructured) {
             order_dirty_ = true;
             structure_dirty_ = true;

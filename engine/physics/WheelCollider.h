@@ -122,15 +122,16 @@ public:
     void set_sideways_friction(const WheelFrictionCurve& c) { sideways_friction_ = c; }
 
     // --- written by the vehicle each step
+    // Values that are not finite are logged and ignored.
     float motor_torque() const { return motor_torque_; }
-    void set_motor_torque(float nm) { motor_torque_ = nm; }
+    void set_motor_torque(float nm);
     float brake_torque() const { return brake_torque_; }
     // Negative values count as 0.
-    void set_brake_torque(float nm) { brake_torque_ = nm > 0 ? nm : 0; }
+    void set_brake_torque(float nm);
     float steer_angle() const { return steer_angle_; }
-    void set_steer_angle(float degrees) { steer_angle_ = degrees; }
+    void set_steer_angle(float degrees);
     float wheel_damping_rate() const { return damping_rate_; }
-    void set_wheel_damping_rate(float rate) { damping_rate_ = rate > 0 ? rate : 0; }
+    void set_wheel_damping_rate(float rate);
 
     // Sub-steps per physics step for every wheel of this wheel's body: `below`
     // while the body is slower than `speed_threshold` (m/s), else `above`.
