@@ -22,6 +22,7 @@ public:
     std::string company_name = "Busgame Studio";
     std::string version = "1.0.0";
     int version_code = 1;
+    std::string engine_version = "busgame engine 1.0";
     std::string platform = "Android";
     bool is_editor = false;   // the authoring environment (never, at run time)
     bool is_playing = true;   // the game is running (not authoring)

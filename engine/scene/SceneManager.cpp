@@ -140,7 +140,7 @@ void SceneManager::process_loads() {
             float step = 0.9f / static_cast<float>(async_frames_);
             p.op->set_progress(std::min(0.9f, p.op->progress() + step));
         }
-        if (p.op->progress() >= 0.9f - 1e-6f && p.op->allow_scene_activation() && frame > p.requested_frame) {
+        if (p.op->progress() >= 0.9f - 1e-6f && p.op->activation_due(frame) && frame > p.requested_frame) {
             activate(p.build_index, p.mode);
             p.op->complete();
             async_busy = false;

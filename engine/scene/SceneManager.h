@@ -9,7 +9,8 @@
 // raises scene_loaded; starts follow before their first step. An asynchronous
 // load advances over frames (progress 0 .. 0.9), waits at 0.9 while its
 // activation is held, and activates in the scene phase of the frame it is
-// allowed (never in the frame it started).
+// allowed (never in the frame it started; allowed during the end-of-frame
+// pass, it activates in the next frame).
 
 #include <deque>
 #include <functional>

@@ -1,0 +1,61 @@
+#include "content/templates/ServiceTemplates.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdk/AdMediationEventReceiver.h"
+#include "frame/sdk/SDKManager.h"
+#include "frame/time/TimeFreezer.h"
+#include "services/ads/AdMediationManagers.h"
+#include "services/ads/AdMediationSettings.h"
+#include "services/analytics/AppInfos.h"
+#include "services/analytics/PublisherInfos.h"
+#include "services/promotion/PromotMoreGamesList.h"
+#include "services/promotion/QuenvoManagers.h"
+
+namespace content {
+
+void register_service_templates(engine::Engine& engine) {
+    engine::Resources& res = engine.resources();
+
+    res.register_template("SDKManager", [](engine::GameObject& root) {
+        auto* app = root.add_component<AppInfos>();
+        app->AndroidBundleID = "com.busgame.citybus";
+        auto* publisher = root.add_component<PublisherInfos>();
+        publisher->publisherSupportEmail = "support@busgame-studio.example";
+        publisher->AndroidPublisherName = "Busgame Studio";
+        publisher->facebookWebsiteLink = "https://www.facebook.com/busgamestudio";
+        publisher->twitterWebsiteLink = "https://twitter.com/busgamestudio";
+        auto* hub = root.add_component<SDKManager>();
+        hub->appInfos = app;
+        hub->publisherInfos = publisher;
+    });
+
+    res.register_template("AdMediationEvents",
+                          [](engine::GameObject& root) { root.add_component<engine::AdMediationEventReceiver>(); });
+
+    res.register_template("AdMediationManagers", [&res](engine::GameObject& root) {
+        auto* wrapper = root.add_component<AdMediationManagers>();
+        wrapper->appKey = AdMediationSettings::Load().appKey;
+        wrapper->mediationEventsTemplate = res.load_template("AdMediationEvents");
+    });
+
+    res.register_template("QuenvoManagers",
+                          [](engine::GameObject& root) { root.add_component<Quenvo::QuenvoManagers>(); });
+
+    // The list waits inactive; its pause lock sits on the visible root item, so
+    // that the game freezes only while the list is displayed.
+    res.register_template("PromotMoreGamesList", [](engine::GameObject& root) {
+        auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
+        engine::GameObject* items = engine::GameObject::create("Root", root.transform());
+        auto* freezer = items->add_component<TimeFreezer>();
+        freezer->alwaysFreeze = true;
+        freezer->alwaysUnFreeze = true;
+        items->set_active(false);
+        list->rootItem = items;
+        list->timeFreezer = freezer;
+        root.set_active(false);
+    });
+}
+
+} // namespace content

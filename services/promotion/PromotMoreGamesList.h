@@ -1,0 +1,60 @@
+#pragma once
+// The full-screen list of the maker's other games, shown before the first
+// scene opens and when the player asks for more games. It decides within a
+// time-out whether it can be shown: when it can, it is displayed and the
+// caller's success action runs when it closes; when it cannot, the failure
+// action runs, so that the caller goes on. The list is ready once the
+// cross-promotion manager has its promoted games.
+//
+// Its pause lock is the TimeFreezer on the visible root item, so the game is
+// frozen only while the list is displayed, never while it waits hidden.
+// The time-out runs on real time.
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "frame/time/TimeFreezer.h"
+
+namespace Quenvo {
+
+class PromotMoreGamesList : public engine::Behaviour {
+    ENGINE_COMPONENT(PromotMoreGamesList)
+public:
+    static engine::Ref<PromotMoreGamesList> _instance;
+    bool destroyToClose = true;
+    engine::Ref<TimeFreezer> timeFreezer;
+    float hideItemDelay = 0.5f;
+    engine::Ref<engine::GameObject> rootItem;
+    bool waitForOtherAction = true;
+    bool readyToShow = false;
+    std::function<void()> _showSuccessCallback;
+    std::function<void()> _showFailCallback;
+    float defaultMaxTimeout = 10.0f;
+    float currentMaxTimeout = 0.0f;
+    bool inCheckShowTimeoutCondition = true;
+    float startCheckTime = 0.0f;
+    float currentCheckTime = 0.0f;
+
+    // The live list, else a copy of the object template "PromotMoreGamesList",
+    // kept across scene loads; none when the template is missing.
+    static PromotMoreGamesList* Instance();
+    bool InShowingPromotMoregameList() const;
+    void InitWithCheckTimeout();
+    void InitWithCheckTimeout(float maxTimeoutDuratio);
+    void ShowAndCheckAfterTimeout(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback);
+    void ShowAndCheck(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback,
+                      bool forceTimeOut);
+    void CloseGameList();
+    void DisplayGameList();
+    void HideItems();
+    bool CheckGameListReadyToShow() const;
+
+    void update() override;
+
+private:
+    engine::Routine HideItemsLater(float seconds);
+    void SetRootActive(bool active);
+};
+
+} // namespace Quenvo
