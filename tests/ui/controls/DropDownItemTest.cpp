@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "tests/engine/ui/UiTest.h"
+#include "tests/ui/controls/DropDownBuilder.h"
 #include "ui/controls/DropDownItem.h"
 
 enum class Weather { Sunny, Rain, Fog };
@@ -25,54 +26,16 @@ namespace {
 using namespace ui_test;
 using Strings = std::vector<std::string>;
 
-// A drop-down as a scene holds it: under the canvas "DropDown" (200 x 40, at
-// the top of the screen) with the header "Header", the arrow "Arrow", the
-// list "List" (lifted and scaled) holding the hidden element template
-// "Template" (200 x 30), and the background mask "Mask". The header and the
-// mask fold and open the list; every element selects itself.
+// The drop-down of DropDownBuilder.h under a canvas of 800 x 600, 60 below its top.
 class DropDownItemTest : public UiTest {
 protected:
     GameObject* canvas = nullptr;
     DropDownItem* dd = nullptr;
     std::vector<std::string> events;  // Value at each ValueChangeEvent
 
-    DropDownItemElement* make_element(const std::string& name, GameObject* parent, Vector2 size) {
-        Image* bg = make_image(name, parent, {0, 0}, size);
-        auto* element = bg->game_object()->add_component<DropDownItemElement>();
-        RectTransform* label = make_rect("Label", bg->game_object(), {0, 0}, size);
-        element->elementText = label->game_object()->add_component<Text>();
-        Image* check = make_image("Check", bg->game_object(), {size.x / 2 - 10, 0}, {16, 16});
-        check->set_raycast_target(false);
-        element->checkImage = check;
-        bg->game_object()->add_component<Button>();
-        return element;
-    }
-
     void SetUp() override {
         canvas = make_canvas();
-        RectTransform* root = make_rect("DropDown", canvas, {0, -60}, {200, 40}, {0.5f, 1});
-        dd = root->game_object()->add_component<DropDownItem>();
-        engine::Ref<DropDownItem> self(dd);
-
-        DropDownItemElement* header = make_element("Header", root->game_object(), {200, 40});
-        header->get_component<Button>()->on_click.add_listener([self] { self->ToggleFold(); });
-        dd->selectValue = header;
-        dd->foldArrowFlag = make_rect("Arrow", root->game_object(), {90, 0}, {16, 16});
-        dd->foldArrowFlag->set_local_euler_angles({0, 0, 90});
-
-        RectTransform* list = make_rect("List", root->game_object(), {0, 0}, {200, 0});
-        dd->itemButtonRoot = list;
-        dd->_menuRoot = list;
-        DropDownItemElement* templ = make_element("Template", list->game_object(), {200, 30});
-        engine::Ref<DropDownItemElement> element(templ);
-        templ->get_component<Button>()->on_click.add_listener([self, element] { self->OnElementToggle(element.get()); });
-        dd->itemTemplate = templ;
-
-        Image* mask = make_image("Mask", root->game_object(), {0, 0}, {10, 10});
-        mask->set_color({0, 0, 0, 0.5f});
-        mask->game_object()->add_component<Button>()->on_click.add_listener([self] { self->ToggleFold(); });
-        dd->menuBgMask = mask->rect_transform();
-
+        dd = drop_down_test::build(canvas, "DropDown", {0, -60});
         dd->ValueChangeEvent.add_listener([this](DropDownItem* item) {
             EXPECT_EQ(item, dd);
             events.push_back(item->Value());
