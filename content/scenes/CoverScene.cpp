@@ -1,15 +1,5 @@
-#include "content/scenes/CoverScene.h"
+// The title scene "Cover" (build index 1). The title screen's objects are assembled here.
 
-#include "engine/core/Engine.h"
-#include "engine/scene/SceneManager.h"
+#include "content/Registry.h"
 
-namespace content {
-
-namespace {
-// The title screen's objects are assembled here.
-void build_cover(engine::Scene&) {}
-} // namespace
-
-void register_cover_scene(engine::Engine& engine) { engine.scenes().add_to_build_list("Cover", build_cover); }
-
-} // namespace content
+CONTENT_SCENE(1, "Cover") {}

@@ -1,5 +1,6 @@
 #include "content/templates/ServiceTemplates.h"
 
+#include "content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -59,3 +60,5 @@ void register_service_templates(engine::Engine& engine) {
 }
 
 } // namespace content
+
+CONTENT_SETUP(service_templates) { content::register_service_templates(engine); }

@@ -5,6 +5,7 @@
 namespace engine {
 
 void AsyncOperation::set_allow_scene_activation(bool allow) {
+    if (allow && allow_activation_) return;  // allowed already: it keeps its frame
     allow_activation_ = allow;
     allowed_late_in_frame_ = -1;
     if (!allow) return;

@@ -29,6 +29,7 @@ public:
         allowed_frame = engine::Time::frame_count();
         op->set_allow_scene_activation(true);
         co_await engine::WaitForEndOfFrame{};
+        op->set_allow_scene_activation(true);  // allowing again changes nothing
         ran_after_allow = true;
     }
 };

@@ -3,8 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/os/Application.h"
 #include "engine/prefs/Prefs.h"
+#include "content/templates/ServiceTemplates.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestDriver.h"
 #include "services/analytics/AppInfos.h"
+#include "services/analytics/FaceBookButton.h"
+#include "services/analytics/OpenApp.h"
 #include "services/analytics/PublisherInfos.h"
+#include "services/analytics/TwitterButton.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -54,6 +62,44 @@ TEST_F(StoreLinksTest, RatePageMarksRatemeDoneAndOpensTheStorePage) {
     EXPECT_FALSE(a->IsRatemeDisabled());
     a->appMarkDetailUrl = "market://details?id=com.other.game";
     EXPECT_EQ(a->GetGameMarketUrl(), "market://details?id=com.other.game");
+}
+
+TEST_F(StoreLinksTest, OpenAppTurnsStoreWebLinksIntoTheStoreScheme) {
+    struct Case {
+        std::string url, opened;
+    } cases[] = {
+        {"https://play.google.com/store/apps/details?id=com.x.y", "market://details?id=com.x.y"},
+        {"market://details?id=com.x.y", "market://details?id=com.x.y"},
+        {"https://example.org/details?id=com.x.y", "https://example.org/details?id=com.x.y"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* go = engine::GameObject::create("Store");
+        go->add_component<engine::RectTransform>();
+        auto* button = go->add_component<engine::Button>();
+        go->add_component<OpenApp>()->url = c.url;
+        step();  // started: listens to the button
+        button->press();
+        ASSERT_FALSE(opened().empty());
+        EXPECT_EQ(opened().back(), c.opened);
+    }
+}
+
+TEST_F(StoreLinksTest, SocialButtonsOpenThroughTheHubOnRelease) {
+    content::register_service_templates(engine());
+    engine::GameObject* tw = engine::GameObject::create("Twitter");
+    tw->add_component<engine::RectTransform>();
+    tw->add_component<TwitterButton>();
+    engine::GameObject* fb = engine::GameObject::create("Facebook");
+    fb->add_component<engine::RectTransform>();
+    fb->add_component<FaceBookButton>();
+    step();
+    EXPECT_TRUE(engine::UiTestDriver::send(*tw, engine::EventTriggerType::PointerUp));
+    EXPECT_TRUE(engine::UiTestDriver::send(*fb, engine::EventTriggerType::PointerUp));
+    EXPECT_EQ(opened(), (std::vector<std::string>{"https://twitter.com/busgamestudio",
+                                                  "https://www.facebook.com/busgamestudio"}));
+    EXPECT_EQ(engine().service<engine::AnalyticsSdk>().event_names_sent(),
+              (std::vector<std::string>{"OpenTwitterWebsite", "OpenFacebookWebsite"}));
 }
 
 } // namespace
