@@ -168,6 +168,26 @@ TEST_F(DropDownItemTest, OpenChooseAndCloseByPressingTheControls) {
     EXPECT_EQ(events.size(), 1u);
 }
 
+// Without a menu root of its own the control lifts itself, and goes back to its place.
+TEST_F(DropDownItemTest, ControlThatLiftsItselfReturnsToItsOwnParent) {
+    RectTransform* panel = make_rect("Panel", canvas, {0, 0}, {400, 300});
+    make_rect("Before", panel->game_object(), {0, 0}, {10, 10});
+    dd->transform()->set_parent(panel, true);
+    make_rect("After", panel->game_object(), {0, 0}, {10, 10});
+    dd->_menuRoot = nullptr;
+    dd->Init(Strings{"A", "B"}, "A");
+    EXPECT_EQ(dd->transform()->parent(), panel);
+    EXPECT_EQ(dd->transform()->get_sibling_index(), 1);
+    dd->ToggleFold(false);
+    EXPECT_EQ(dd->transform()->parent(), canvas->transform());
+    EXPECT_EQ(dd->transform()->get_sibling_index(), canvas->transform()->child_count() - 1);
+    dd->ToggleFold(true);
+    EXPECT_EQ(dd->transform()->parent(), panel);
+    EXPECT_EQ(dd->transform()->get_sibling_index(), 1);
+    EXPECT_EQ(dd->menuBgMask->parent(), dd->transform());
+    EXPECT_FALSE(dd->menuBgMask->game_object()->active_self());
+}
+
 TEST_F(DropDownItemTest, MotionTakesTimeInProportionToTheDistanceLeft) {
     auto* group = dd->itemButtonRoot->game_object()->add_component<engine::CanvasGroup>();
     dd->Init(Strings{"A", "B"}, "A");
