@@ -289,6 +289,8 @@ void ScrollRect::on_scroll(PointerEventData& data) {
     update_bounds();
 }
 
+void ScrollRect::awake() { RectTransform::ensure(*game_object()); }
+
 void ScrollRect::on_enable() {
     link_scrollbar(0, true);
     link_scrollbar(1, true);
