@@ -586,7 +586,9 @@ void OlvexScroller::_RefreshActive() {
 
 void OlvexScroller::_ScrollRect_OnValueChanged(Vector2 val) {
     float scroll_size = std::max(0.0f, _ScrollSize());
-    _scrollPosition = _Vertical() ? scroll_size * (1.0f - val.y) : scroll_size * val.x;
+    float position = _Vertical() ? scroll_size * (1.0f - val.y) : scroll_size * val.x;
+    // The way through the normalized position rounds: a position set here stays exact.
+    if (std::fabs(position - _scrollPosition) > 0.01f) _scrollPosition = position;
     _refreshActive = true;
     if (scrollerScrolled) scrollerScrolled(this, val, _scrollPosition);
     _RefreshActive();
