@@ -37,7 +37,7 @@ void walk(GameObject* go, GraphicRaycaster* raycaster, int sorting_order, Walk& 
         int depth = w.depth++;
         if (!raycaster || (w.only && raycaster != w.only) || !g->raycast_target()) continue;
         RectTransform* rt = g->rect_transform();
-        Vector3 world;
+        Vector3 world(0, 0, 0);
         if (!RectTransformUtility::screen_point_to_world_point_in_rectangle(*rt, w.point, world)) continue;
         if (!RectTransformUtility::rectangle_contains_screen_point(*rt, w.point)) continue;
         if (!g->raycast(w.point)) continue;
