@@ -274,6 +274,8 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent, b
         if (it != map.end()) ref->repoint(it->second);
     }
     root->name_ += "(Clone)";
+    // The copy has a new parent: rect transforms place themselves in its rectangle.
+    if (parent) root->transform_->on_parent_changed();
     if (world_position_stays && parent) {
         root->transform_->set_position(original.transform_->position());
         root->transform_->set_rotation(original.transform_->rotation());

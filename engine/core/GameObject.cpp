@@ -76,13 +76,19 @@ void GameObject::replace_transform(std::unique_ptr<Component> replacement) {
     for (Transform* child : next->children_) child->parent_ = next;
     transform_ = next;
     Engine* e = Engine::current_or_null();
-    for (auto& c : components_) {
-        if (c.get() == old) {
-            if (e && !template_) e->destroy_immediate(old);
-            c = std::move(replacement);
-            break;
-        }
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i].get() != old) continue;
+        // The new transform takes the old one's place before the old one is
+        // destroyed (destroying it removes it from the list).
+        components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(replacement));
+        if (e && !template_) e->destroy_immediate(old);
+        else components_.erase(components_.begin() + static_cast<std::ptrdiff_t>(i));
+        break;
     }
+    // A rect transform derives its own values from the pose it took over, and
+    // its children place themselves in its rectangle.
+    next->set_local_position(next->local_position_);
+    for (Transform* child : next->children_) child->on_parent_changed();
     if (e && !template_) e->attach_component(this, next);
 }
 
