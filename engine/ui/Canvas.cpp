@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -27,8 +28,7 @@ void Canvas::set_scale_factor(float factor) {
 
 Canvas* Canvas::parent_canvas() const {
     for (GameObject* go = game_object()->parent_object(); go; go = go->parent_object())
-        for (Canvas* c : go->get_components<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = first_enabled_component<Canvas>(*go)) return c;
     return nullptr;
 }
 
@@ -56,7 +56,7 @@ void Canvas::update_rect() {
     if (!game_object() || !is_root_canvas() || render_mode_ == RenderMode::WorldSpace) return;
     Engine* engine = Engine::current_or_null();
     if (!engine) return;
-    if (CanvasScaler* scaler = get_component<CanvasScaler>(); scaler && scaler->enabled())
+    if (CanvasScaler* scaler = first_enabled_component<CanvasScaler>(*game_object()))
         scale_factor_ = scaler->compute_scale_factor();
     const Screen& screen = engine->screen();
     float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());

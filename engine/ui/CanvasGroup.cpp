@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -28,8 +29,9 @@ template <class F>
 void for_each_group(const GameObject& object, F&& visit) {
     for (const GameObject* go = &object; go; go = go->parent_object()) {
         bool stop = false;
-        for (CanvasGroup* g : go->get_components<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : go->components()) {
+            CanvasGroup* g = ui_cast<CanvasGroup>(c.get());
+            if (!g || !g->enabled()) continue;
             if (!visit(*g)) return;
             if (g->ignore_parent_groups()) stop = true;
         }

@@ -78,13 +78,25 @@ void CanvasSystem::update_canvas_rects() {
     for (Canvas* c : root_canvases()) c->update_rect();
 }
 
-void CanvasSystem::layout_pass() {
-    std::vector<Ref<Canvas>> roots;
-    for (Canvas* c : root_canvases()) roots.emplace_back(c);
-    for (auto& ref : roots)
-        if (Canvas* c = ref.get(); c && c->is_active_and_enabled())
-            LayoutRebuilder::force_rebuild_layout_immediate(*c->rect_transform());
+void CanvasSystem::register_layout_controller(Component* controller) {
+    remove_dead(layout_controllers_);
+    for (const auto& c : layout_controllers_)
+        if (c.get() == controller) return;
+    layout_controllers_.emplace_back(controller);
 }
+
+void CanvasSystem::unregister_layout_controller(Component* controller) {
+    std::erase_if(layout_controllers_, [controller](const Ref<Component>& c) { return !c || c.get() == controller; });
+}
+
+std::vector<Component*> CanvasSystem::layout_controllers() const {
+    std::vector<Component*> out;
+    for (const auto& ref : layout_controllers_)
+        if (Component* c = ref.get(); c && c->is_active_and_enabled()) out.push_back(c);
+    return out;
+}
+
+void CanvasSystem::layout_pass() { LayoutRebuilder::rebuild(layout_controllers()); }
 
 void CanvasSystem::update() {
     update_canvas_rects();

@@ -28,6 +28,12 @@ public:
     // hierarchy order (scene load order, then sibling order).
     std::vector<Canvas*> root_canvases_in_draw_order() const;
 
+    // Layout controllers (layout groups, content size fitters) take part in
+    // the layout pass while they are enabled on active objects.
+    void register_layout_controller(Component* controller);
+    void unregister_layout_controller(Component* controller);
+    std::vector<Component*> layout_controllers() const;
+
     void update_canvas_rects();
     void layout_pass();
     // Both, in that order (Canvas::force_update_canvases).
@@ -36,6 +42,7 @@ public:
 private:
     Engine& engine_;
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<Ref<Component>> layout_controllers_;
 };
 
 } // namespace engine

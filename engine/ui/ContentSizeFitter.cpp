@@ -1,6 +1,7 @@
 #include "engine/ui/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
 
 namespace engine {
 
@@ -15,5 +16,11 @@ void ContentSizeFitter::fit(RectTransform::Axis axis, FitMode mode) {
 }
 
 void ContentSizeFitter::awake() { RectTransform::ensure(*game_object()); }
+
+void ContentSizeFitter::on_enable() { CanvasSystem::current().register_layout_controller(this); }
+
+void ContentSizeFitter::on_disable() {
+    if (auto* system = Engine::current().find_service<CanvasSystem>()) system->unregister_layout_controller(this);
+}
 
 } // namespace engine

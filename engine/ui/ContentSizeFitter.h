@@ -23,6 +23,8 @@ public:
     void set_layout_vertical() override { fit(RectTransform::Axis::Vertical, vertical_fit_); }
 
     void awake() override;
+    void on_enable() override;
+    void on_disable() override;
 
 private:
     void fit(RectTransform::Axis axis, FitMode mode);

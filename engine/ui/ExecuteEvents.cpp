@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -32,44 +33,44 @@ namespace {
 // The handler interface of the kind on a component (none when it has not got it).
 const IEventSystemHandler* interface_of(const Component* c, EventTriggerType type) {
     switch (type) {
-    case EventTriggerType::PointerEnter: return dynamic_cast<const IPointerEnterHandler*>(c);
-    case EventTriggerType::PointerExit: return dynamic_cast<const IPointerExitHandler*>(c);
-    case EventTriggerType::PointerDown: return dynamic_cast<const IPointerDownHandler*>(c);
-    case EventTriggerType::PointerUp: return dynamic_cast<const IPointerUpHandler*>(c);
-    case EventTriggerType::PointerClick: return dynamic_cast<const IPointerClickHandler*>(c);
-    case EventTriggerType::Drag: return dynamic_cast<const IDragHandler*>(c);
-    case EventTriggerType::Drop: return dynamic_cast<const IDropHandler*>(c);
-    case EventTriggerType::Scroll: return dynamic_cast<const IScrollHandler*>(c);
-    case EventTriggerType::UpdateSelected: return dynamic_cast<const IUpdateSelectedHandler*>(c);
-    case EventTriggerType::Select: return dynamic_cast<const ISelectHandler*>(c);
-    case EventTriggerType::Deselect: return dynamic_cast<const IDeselectHandler*>(c);
-    case EventTriggerType::InitializePotentialDrag: return dynamic_cast<const IInitializePotentialDragHandler*>(c);
-    case EventTriggerType::BeginDrag: return dynamic_cast<const IBeginDragHandler*>(c);
-    case EventTriggerType::EndDrag: return dynamic_cast<const IEndDragHandler*>(c);
+    case EventTriggerType::PointerEnter: return ui_cast<IPointerEnterHandler>(c);
+    case EventTriggerType::PointerExit: return ui_cast<IPointerExitHandler>(c);
+    case EventTriggerType::PointerDown: return ui_cast<IPointerDownHandler>(c);
+    case EventTriggerType::PointerUp: return ui_cast<IPointerUpHandler>(c);
+    case EventTriggerType::PointerClick: return ui_cast<IPointerClickHandler>(c);
+    case EventTriggerType::Drag: return ui_cast<IDragHandler>(c);
+    case EventTriggerType::Drop: return ui_cast<IDropHandler>(c);
+    case EventTriggerType::Scroll: return ui_cast<IScrollHandler>(c);
+    case EventTriggerType::UpdateSelected: return ui_cast<IUpdateSelectedHandler>(c);
+    case EventTriggerType::Select: return ui_cast<ISelectHandler>(c);
+    case EventTriggerType::Deselect: return ui_cast<IDeselectHandler>(c);
+    case EventTriggerType::InitializePotentialDrag: return ui_cast<IInitializePotentialDragHandler>(c);
+    case EventTriggerType::BeginDrag: return ui_cast<IBeginDragHandler>(c);
+    case EventTriggerType::EndDrag: return ui_cast<IEndDragHandler>(c);
     }
     return nullptr;
 }
 
 void call(Component* c, EventTriggerType type, PointerEventData& data) {
     switch (type) {
-    case EventTriggerType::PointerEnter: dynamic_cast<IPointerEnterHandler*>(c)->on_pointer_enter(data); break;
-    case EventTriggerType::PointerExit: dynamic_cast<IPointerExitHandler*>(c)->on_pointer_exit(data); break;
-    case EventTriggerType::PointerDown: dynamic_cast<IPointerDownHandler*>(c)->on_pointer_down(data); break;
-    case EventTriggerType::PointerUp: dynamic_cast<IPointerUpHandler*>(c)->on_pointer_up(data); break;
-    case EventTriggerType::PointerClick: dynamic_cast<IPointerClickHandler*>(c)->on_pointer_click(data); break;
-    case EventTriggerType::Drag: dynamic_cast<IDragHandler*>(c)->on_drag(data); break;
-    case EventTriggerType::Drop: dynamic_cast<IDropHandler*>(c)->on_drop(data); break;
-    case EventTriggerType::Scroll: dynamic_cast<IScrollHandler*>(c)->on_scroll(data); break;
+    case EventTriggerType::PointerEnter: ui_cast<IPointerEnterHandler>(c)->on_pointer_enter(data); break;
+    case EventTriggerType::PointerExit: ui_cast<IPointerExitHandler>(c)->on_pointer_exit(data); break;
+    case EventTriggerType::PointerDown: ui_cast<IPointerDownHandler>(c)->on_pointer_down(data); break;
+    case EventTriggerType::PointerUp: ui_cast<IPointerUpHandler>(c)->on_pointer_up(data); break;
+    case EventTriggerType::PointerClick: ui_cast<IPointerClickHandler>(c)->on_pointer_click(data); break;
+    case EventTriggerType::Drag: ui_cast<IDragHandler>(c)->on_drag(data); break;
+    case EventTriggerType::Drop: ui_cast<IDropHandler>(c)->on_drop(data); break;
+    case EventTriggerType::Scroll: ui_cast<IScrollHandler>(c)->on_scroll(data); break;
     case EventTriggerType::UpdateSelected:
-        dynamic_cast<IUpdateSelectedHandler*>(c)->on_update_selected(data);
+        ui_cast<IUpdateSelectedHandler>(c)->on_update_selected(data);
         break;
-    case EventTriggerType::Select: dynamic_cast<ISelectHandler*>(c)->on_select(data); break;
-    case EventTriggerType::Deselect: dynamic_cast<IDeselectHandler*>(c)->on_deselect(data); break;
+    case EventTriggerType::Select: ui_cast<ISelectHandler>(c)->on_select(data); break;
+    case EventTriggerType::Deselect: ui_cast<IDeselectHandler>(c)->on_deselect(data); break;
     case EventTriggerType::InitializePotentialDrag:
-        dynamic_cast<IInitializePotentialDragHandler*>(c)->on_initialize_potential_drag(data);
+        ui_cast<IInitializePotentialDragHandler>(c)->on_initialize_potential_drag(data);
         break;
-    case EventTriggerType::BeginDrag: dynamic_cast<IBeginDragHandler*>(c)->on_begin_drag(data); break;
-    case EventTriggerType::EndDrag: dynamic_cast<IEndDragHandler*>(c)->on_end_drag(data); break;
+    case EventTriggerType::BeginDrag: ui_cast<IBeginDragHandler>(c)->on_begin_drag(data); break;
+    case EventTriggerType::EndDrag: ui_cast<IEndDragHandler>(c)->on_end_drag(data); break;
     }
 }
 

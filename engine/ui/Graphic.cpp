@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -14,8 +15,7 @@ RectTransform* Graphic::rect_transform() const { return RectTransform::ensure(*g
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* go = game_object(); go; go = go->parent_object())
-        for (Canvas* c : go->get_components<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = first_enabled_component<Canvas>(*go)) return c;
     return nullptr;
 }
 
@@ -37,11 +37,11 @@ bool Graphic::raycast(Vector2 screen_point) const {
         bool continue_up = true;
         for (const auto& component : go->components()) {
             Component* c = component.get();
-            if (auto* canvas = dynamic_cast<Canvas*>(c); canvas && canvas->enabled() && canvas->override_sorting())
+            if (auto* canvas = ui_cast<Canvas>(c); canvas && canvas->enabled() && canvas->override_sorting())
                 continue_up = false;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            auto* filter = ui_cast<ICanvasRaycastFilter>(c);
             if (!filter) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (auto* group = ui_cast<CanvasGroup>(c)) {
                 if (!group->enabled() || ignore_parent_groups) continue;
                 if (group->ignore_parent_groups()) ignore_parent_groups = true;
             }

@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -23,25 +24,20 @@ struct Walk {
     std::vector<RaycastResult>* out;
 };
 
-GraphicRaycaster* enabled_raycaster(const GameObject& go) {
-    for (GraphicRaycaster* r : go.get_components<GraphicRaycaster>())
-        if (r->enabled()) return r;
-    return nullptr;
-}
-
 void walk(GameObject* go, GraphicRaycaster* raycaster, int sorting_order, Walk& w) {
     if (!go->active_in_hierarchy()) return;
-    if (Canvas* canvas = go->get_component<Canvas>()) {
+    if (Canvas* canvas = first_component<Canvas>(*go)) {
         if (!canvas->enabled()) return;  // nothing below a disabled canvas is drawn
         if (canvas->override_sorting() || canvas->is_root_canvas()) sorting_order = canvas->sorting_order();
-        if (GraphicRaycaster* own = enabled_raycaster(*go)) raycaster = own;
+        if (GraphicRaycaster* own = first_enabled_component<GraphicRaycaster>(*go)) raycaster = own;
     }
-    for (Graphic* g : go->get_components<Graphic>()) {
-        if (!g->enabled()) continue;
+    for (const auto& component : go->components()) {
+        auto* g = ui_cast<Graphic>(component.get());
+        if (!g || !g->enabled()) continue;
         int depth = w.depth++;
         if (!raycaster || (w.only && raycaster != w.only) || !g->raycast_target()) continue;
         RectTransform* rt = g->rect_transform();
-        Vector3 world;
+        Vector3 world(0, 0, 0);
         if (!RectTransformUtility::screen_point_to_world_point_in_rectangle(*rt, w.point, world)) continue;
         if (!RectTransformUtility::rectangle_contains_screen_point(*rt, w.point)) continue;
         if (!g->raycast(w.point)) continue;

@@ -92,7 +92,7 @@ void GridLayoutGroup::set_cells_along_axis(int axis) {
     }
     Vector2 required(actual_x * cell_size_.x + (actual_x - 1) * spacing_.x,
                      actual_y * cell_size_.y + (actual_y - 1) * spacing_.y);
-    Vector2 start(get_start_offset(0, required.x), get_start_offset(1, required.y));
+    Vector2 start(get_start_offset(0, required.x, width), get_start_offset(1, required.y, height));
     for (int i = 0; i < count; ++i) {
         int pos_x, pos_y;
         if (start_axis_ == Axis::Horizontal) {

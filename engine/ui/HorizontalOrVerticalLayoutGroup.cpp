@@ -6,18 +6,23 @@ namespace engine {
 
 ENGINE_CLASS(HorizontalOrVerticalLayoutGroup, LayoutGroup, "HorizontalOrVerticalLayoutGroup") {}
 
-void HorizontalOrVerticalLayoutGroup::get_child_sizes(RectTransform* child, int axis, bool control_size,
+HorizontalOrVerticalLayoutGroup::HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup& other)
+    : LayoutGroup(other), spacing_(other.spacing_), child_force_expand_width_(other.child_force_expand_width_),
+      child_force_expand_height_(other.child_force_expand_height_), child_control_width_(other.child_control_width_),
+      child_control_height_(other.child_control_height_) {}
+
+void HorizontalOrVerticalLayoutGroup::get_child_sizes(std::size_t index, int axis, bool control_size,
                                                       bool force_expand, float& min, float& preferred,
                                                       float& flexible) const {
-    auto a = static_cast<RectTransform::Axis>(axis);
     if (!control_size) {
-        min = child->size_delta()[axis];
+        min = rect_children_[index]->size_delta()[axis];
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::get_min_size(*child, a);
-        preferred = LayoutUtility::get_preferred_size(*child, a);
-        flexible = LayoutUtility::get_flexible_size(*child, a);
+        const LayoutUtility::Sizes& s = child_sizes_[axis][index];
+        min = s.min;
+        preferred = s.preferred;
+        flexible = s.flexible;
     }
     if (force_expand) flexible = std::max(flexible, 1.0f);
 }
@@ -28,9 +33,14 @@ void HorizontalOrVerticalLayoutGroup::calc_along_axis(int axis, bool is_vertical
     bool expand = axis == 0 ? child_force_expand_width_ : child_force_expand_height_;
     float total_min = combined_padding, total_preferred = combined_padding, total_flexible = 0;
     bool along_other_axis = is_vertical != (axis == 1);
-    for (RectTransform* child : rect_children_) {
+    auto& sizes = child_sizes_[axis];
+    sizes.clear();
+    if (control)
+        for (RectTransform* child : rect_children_)
+            sizes.push_back(LayoutUtility::get_sizes(*child, static_cast<RectTransform::Axis>(axis)));
+    for (std::size_t i = 0; i < rect_children_.size(); ++i) {
         float min, preferred, flexible;
-        get_child_sizes(child, axis, control, expand, min, preferred, flexible);
+        get_child_sizes(i, axis, control, expand, min, preferred, flexible);
         if (along_other_axis) {
             total_min = std::max(min + combined_padding, total_min);
             total_preferred = std::max(preferred + combined_padding, total_preferred);
@@ -58,11 +68,12 @@ void HorizontalOrVerticalLayoutGroup::set_children_along_axis(int axis, bool is_
     bool along_other_axis = is_vertical != (axis == 1);
     if (along_other_axis) {
         float inner = size - combined_padding;
-        for (RectTransform* child : rect_children_) {
+        for (std::size_t i = 0; i < rect_children_.size(); ++i) {
+            RectTransform* child = rect_children_[i];
             float min, preferred, flexible;
-            get_child_sizes(child, axis, control, expand, min, preferred, flexible);
+            get_child_sizes(i, axis, control, expand, min, preferred, flexible);
             float required = math::clamp(inner, min, flexible > 0 ? size : preferred);
-            float start = get_start_offset(axis, required);
+            float start = get_start_offset(axis, required, size);
             if (control) {
                 set_child_along_axis(child, axis, start, required);
             } else {
@@ -77,16 +88,17 @@ void HorizontalOrVerticalLayoutGroup::set_children_along_axis(int axis, bool is_
     float surplus = size - total_preferred_size(axis);
     if (surplus > 0) {
         if (total_flexible_size(axis) == 0)
-            pos = get_start_offset(axis, total_preferred_size(axis) - combined_padding);
+            pos = get_start_offset(axis, total_preferred_size(axis) - combined_padding, size);
         else if (total_flexible_size(axis) > 0)
             item_flexible_multiplier = surplus / total_flexible_size(axis);
     }
     float min_max_lerp = 0;
     if (total_min_size(axis) != total_preferred_size(axis))
         min_max_lerp = math::clamp01((size - total_min_size(axis)) / (total_preferred_size(axis) - total_min_size(axis)));
-    for (RectTransform* child : rect_children_) {
+    for (std::size_t i = 0; i < rect_children_.size(); ++i) {
+        RectTransform* child = rect_children_[i];
         float min, preferred, flexible;
-        get_child_sizes(child, axis, control, expand, min, preferred, flexible);
+        get_child_sizes(i, axis, control, expand, min, preferred, flexible);
         float child_size = min + (preferred - min) * min_max_lerp + flexible * item_flexible_multiplier;
         if (control) {
             set_child_along_axis(child, axis, pos, child_size);

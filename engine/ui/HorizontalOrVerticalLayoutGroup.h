@@ -29,14 +29,16 @@ public:
 
 protected:
     HorizontalOrVerticalLayoutGroup() = default;
-    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup&) = default;
+    HorizontalOrVerticalLayoutGroup(const HorizontalOrVerticalLayoutGroup& other);
 
     void calc_along_axis(int axis, bool is_vertical);
     void set_children_along_axis(int axis, bool is_vertical);
 
 private:
-    void get_child_sizes(RectTransform* child, int axis, bool control_size, bool force_expand, float& min,
+    // A child's sizes on the axis (cached by calc_along_axis for the set pass).
+    void get_child_sizes(std::size_t index, int axis, bool control_size, bool force_expand, float& min,
                          float& preferred, float& flexible) const;
+    std::vector<LayoutUtility::Sizes> child_sizes_[2];
 
     float spacing_ = 0.0f;
     bool child_force_expand_width_ = true;

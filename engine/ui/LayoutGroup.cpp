@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -14,10 +16,16 @@ RectTransform* LayoutGroup::rect_transform() const { return RectTransform::ensur
 
 void LayoutGroup::awake() { RectTransform::ensure(*game_object()); }
 
+void LayoutGroup::on_enable() { CanvasSystem::current().register_layout_controller(this); }
+
+void LayoutGroup::on_disable() {
+    if (auto* system = Engine::current().find_service<CanvasSystem>()) system->unregister_layout_controller(this);
+}
+
 void LayoutGroup::calculate_layout_input_horizontal() {
     rect_children_.clear();
     for (Transform* child : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(child);
+        auto* rt = ui_cast<RectTransform>(child);
         if (!rt || !rt->game_object()->active_in_hierarchy()) continue;
         if (LayoutUtility::ignores_layout(*rt)) continue;
         rect_children_.push_back(rt);
@@ -31,9 +39,12 @@ void LayoutGroup::set_layout_input_for_axis(float min, float preferred, float fl
 }
 
 float LayoutGroup::get_start_offset(int axis, float required_space_without_padding) const {
+    return get_start_offset(axis, required_space_without_padding, rect_transform()->rect().size()[axis]);
+}
+
+float LayoutGroup::get_start_offset(int axis, float required_space_without_padding, float available) const {
     float required = required_space_without_padding +
                      static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
-    float available = rect_transform()->rect().size()[axis];
     float surplus = available - required;
     return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * alignment_on_axis(axis);
 }

@@ -44,6 +44,8 @@ public:
     float flexible_height() const override { return total_flexible_[1]; }
 
     void awake() override;
+    void on_enable() override;
+    void on_disable() override;
 
 protected:
     LayoutGroup() = default;
@@ -55,6 +57,8 @@ protected:
     void set_layout_input_for_axis(float min, float preferred, float flexible, int axis);
     // Where content of that length (padding not included) starts, by the alignment.
     float get_start_offset(int axis, float required_space_without_padding) const;
+    // The same with the group's length on the axis already known.
+    float get_start_offset(int axis, float required_space_without_padding, float available) const;
     float alignment_on_axis(int axis) const { return engine::alignment_on_axis(child_alignment_, axis); }
     // Places a child `pos` from the left (axis 0) or top (axis 1) edge, `size` long.
     static void set_child_along_axis(RectTransform* child, int axis, float pos, float size);

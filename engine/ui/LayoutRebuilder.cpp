@@ -1,55 +1,64 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
 namespace {
 
-using Axis = RectTransform::Axis;
+struct Entry {
+    Ref<Component> component;
+    ILayoutElement* element;        // the group's own sizes, when it has any
+    ILayoutController* controller;
+    int depth;
+    bool self;                      // controls its own size
+};
 
-// Children first: a group's sizes depend on its children's.
-void calculate(GameObject* go, Axis axis) {
-    if (!go->active_in_hierarchy()) return;
-    for (Transform* child : go->transform()->children()) calculate(child->game_object(), axis);
-    for (const auto& c : go->components()) {
-        auto* element = dynamic_cast<ILayoutElement*>(c.get());
-        if (!element || !c->is_active_and_enabled()) continue;
-        if (axis == Axis::Horizontal) element->calculate_layout_input_horizontal();
-        else element->calculate_layout_input_vertical();
-    }
-}
-
-void apply(ILayoutController* controller, Axis axis) {
-    if (axis == Axis::Horizontal) controller->set_layout_horizontal();
-    else controller->set_layout_vertical();
-}
-
-// Parents first: a group places its children, which then place theirs. The
-// controllers of an object's own size run before those of its children.
-void control(GameObject* go, Axis axis) {
-    if (!go->active_in_hierarchy()) return;
-    for (int round = 0; round < 2; ++round) {
-        for (const auto& c : go->components()) {
-            auto* controller = dynamic_cast<ILayoutController*>(c.get());
-            if (!controller || !c->is_active_and_enabled()) continue;
-            bool self = dynamic_cast<ILayoutSelfController*>(controller) != nullptr;
-            if (self == (round == 0)) apply(controller, axis);
-        }
-    }
-    for (Transform* child : go->transform()->children()) control(child->game_object(), axis);
+int depth_of(const Transform* t) {
+    int d = 0;
+    for (; t; t = t->parent()) ++d;
+    return d;
 }
 
 } // namespace
 
+void LayoutRebuilder::rebuild(const std::vector<Component*>& controllers) {
+    std::vector<Entry> entries;
+    entries.reserve(controllers.size());
+    for (Component* c : controllers) {
+        auto* controller = ui_cast<ILayoutController>(c);
+        if (!controller) continue;
+        entries.push_back({Ref<Component>(c), ui_cast<ILayoutElement>(c), controller, depth_of(c->transform()),
+                           ui_cast<ILayoutSelfController>(c) != nullptr});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return a.self && !b.self;
+    });
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+            if (!it->element || !it->component || !it->component->is_active_and_enabled()) continue;
+            if (axis == 0) it->element->calculate_layout_input_horizontal();
+            else it->element->calculate_layout_input_vertical();
+        }
+        for (Entry& e : entries) {
+            if (!e.component || !e.component->is_active_and_enabled()) continue;
+            if (axis == 0) e.controller->set_layout_horizontal();
+            else e.controller->set_layout_vertical();
+        }
+    }
+}
+
 void LayoutRebuilder::force_rebuild_layout_immediate(RectTransform& root) {
-    GameObject* go = root.game_object();
-    if (!go) return;
-    calculate(go, Axis::Horizontal);
-    control(go, Axis::Horizontal);
-    calculate(go, Axis::Vertical);
-    control(go, Axis::Vertical);
+    std::vector<Component*> under;
+    for (Component* c : CanvasSystem::current().layout_controllers())
+        if (c->transform()->is_child_of(&root)) under.push_back(c);
+    rebuild(under);
 }
 
 } // namespace engine

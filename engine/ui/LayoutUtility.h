@@ -51,6 +51,11 @@ public:
 class LayoutUtility {
 public:
     using Axis = RectTransform::Axis;
+    struct Sizes {
+        float min = 0, preferred = 0, flexible = 0;
+    };
+    // The three sizes of an axis at once (preferred at least min).
+    static Sizes get_sizes(const RectTransform& rect, Axis axis);
     static float get_min_size(const RectTransform& rect, Axis axis);
     static float get_preferred_size(const RectTransform& rect, Axis axis);
     static float get_flexible_size(const RectTransform& rect, Axis axis);

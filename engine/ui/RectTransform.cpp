@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -8,10 +9,9 @@ ENGINE_CLASS(RectTransform, Transform, "RectTransform") {}
 
 namespace {
 float& at(Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
-float at(const Vector2& v, RectTransform::Axis axis) { return axis == RectTransform::Axis::Horizontal ? v.x : v.y; }
 } // namespace
 
-RectTransform* RectTransform::parent_rect_transform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parent_rect_transform() const { return ui_cast<RectTransform>(parent()); }
 
 Rect RectTransform::parent_rect() const {
     RectTransform* p = parent_rect_transform();
@@ -38,7 +38,7 @@ void RectTransform::rect_changed() {
     if (children().empty()) return;
     Rect own = rect();
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->parent_rect_changed(own);
+        if (auto* rt = ui_cast<RectTransform>(child)) rt->parent_rect_changed(own);
 }
 
 void RectTransform::parent_rect_changed(const Rect& parent) {
@@ -48,7 +48,7 @@ void RectTransform::parent_rect_changed(const Rect& parent) {
     Vector2 size = parent.size() * (anchor_max_ - anchor_min_) + size_delta_;
     Rect own{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->parent_rect_changed(own);
+        if (auto* rt = ui_cast<RectTransform>(child)) rt->parent_rect_changed(own);
 }
 
 void RectTransform::set_anchors(Vector2 min, Vector2 max) {
@@ -151,7 +151,7 @@ void RectTransform::on_parent_changed() {
 }
 
 RectTransform* RectTransform::ensure(GameObject& object) {
-    if (auto* rt = dynamic_cast<RectTransform*>(object.transform())) return rt;
+    if (auto* rt = ui_cast<RectTransform>(object.transform())) return rt;
     return object.add_component<RectTransform>();
 }
 

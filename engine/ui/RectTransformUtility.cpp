@@ -22,7 +22,7 @@ bool RectTransformUtility::screen_point_to_local_point_in_rectangle(const RectTr
     // A rectangle scaled to nothing (hidden by its scale) has no points.
     Vector3 scale = rect.lossy_scale();
     if (scale.x == 0.0f || scale.y == 0.0f) return false;
-    Vector3 world;
+    Vector3 world(0, 0, 0);
     if (!screen_point_to_world_point_in_rectangle(rect, screen_point, world)) return false;
     Vector3 local = rect.inverse_transform_point(world);
     local_point = {local.x, local.y};
@@ -30,7 +30,7 @@ bool RectTransformUtility::screen_point_to_local_point_in_rectangle(const RectTr
 }
 
 bool RectTransformUtility::rectangle_contains_screen_point(const RectTransform& rect, Vector2 screen_point) {
-    Vector2 local;
+    Vector2 local(0, 0);
     if (!screen_point_to_local_point_in_rectangle(rect, screen_point, local)) return false;
     return rect.rect().contains(local);
 }

@@ -255,7 +255,7 @@ void ScrollRect::on_drag(PointerEventData& data) {
     if (!dragging_ || data.button != InputButton::Left || !is_active_and_enabled()) return;
     RectTransform* c = content_.get();
     if (!c) return;
-    Vector2 local;
+    Vector2 local(0, 0);
     if (!RectTransformUtility::screen_point_to_local_point_in_rectangle(*view_rect(), data.position, local)) return;
     update_bounds();
     Vector2 position = content_start_position_ + (local - pointer_start_local_cursor_);
@@ -288,6 +288,8 @@ void ScrollRect::on_scroll(PointerEventData& data) {
     set_content_anchored_position(position);
     update_bounds();
 }
+
+void ScrollRect::awake() { RectTransform::ensure(*game_object()); }
 
 void ScrollRect::on_enable() {
     link_scrollbar(0, true);

@@ -90,6 +90,7 @@ public:
     void on_end_drag(PointerEventData& data) override;
     void on_scroll(PointerEventData& data) override;
 
+    void awake() override;
     void late_update() override;
     void on_enable() override;
     void on_disable() override;

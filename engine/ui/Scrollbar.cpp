@@ -81,7 +81,7 @@ void Scrollbar::update_drag(const PointerEventData& data) {
     RectTransform* handle = handle_rect_.get();
     RectTransform* area = handle ? handle->parent_rect_transform() : nullptr;
     if (!area) return;
-    Vector2 local;
+    Vector2 local(0, 0);
     if (!RectTransformUtility::screen_point_to_local_point_in_rectangle(*area, data.position, local)) return;
     Rect area_rect = area->rect();
     Vector2 handle_center = local - offset_ - area_rect.position();
@@ -101,7 +101,7 @@ void Scrollbar::on_begin_drag(PointerEventData& data) {
     Vector2 press = data.pointer_press_raycast.is_valid() ? data.pointer_press_raycast.screen_position
                                                           : data.press_position;
     if (RectTransformUtility::rectangle_contains_screen_point(*handle, press)) {
-        Vector2 local;
+        Vector2 local(0, 0);
         if (RectTransformUtility::screen_point_to_local_point_in_rectangle(*handle, press, local))
             offset_ = local - handle->rect().center();
     }

@@ -109,7 +109,7 @@ void Slider::update_drag(const PointerEventData& data) {
     int a = axis();
     Rect r = area->rect();
     if (r.size()[a] <= 0) return;
-    Vector2 local;
+    Vector2 local(0, 0);
     if (!RectTransformUtility::screen_point_to_local_point_in_rectangle(*area, data.position, local)) return;
     local -= r.position();
     float v = math::clamp01((local - offset_)[a] / r.size()[a]);
@@ -122,7 +122,7 @@ void Slider::on_pointer_down(PointerEventData& data) {
     offset_ = {0, 0};
     RectTransform* handle = handle_rect_.get();
     if (handle && RectTransformUtility::rectangle_contains_screen_point(*handle, data.position)) {
-        Vector2 local;
+        Vector2 local(0, 0);
         if (RectTransformUtility::screen_point_to_local_point_in_rectangle(*handle, data.position, local))
             offset_ = local;
     } else {

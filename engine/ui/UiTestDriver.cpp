@@ -23,7 +23,7 @@ bool UiTestDriver::screen_center(const GameObject& target, Vector2& center) {
 
 bool UiTestDriver::can_press(const GameObject& target) {
     if (!target.active_in_hierarchy()) return false;
-    Vector2 center;
+    Vector2 center(0, 0);
     if (!screen_center(target, center)) return false;
     Canvas* canvas = target.get_component_in_parent<Canvas>();
     if (!canvas || !canvas->is_screen_space()) return false;
@@ -35,7 +35,7 @@ bool UiTestDriver::can_press(const GameObject& target) {
 
 bool UiTestDriver::press(GameObject& target) {
     if (!can_press(target)) return false;
-    Vector2 center;
+    Vector2 center(0, 0);
     screen_center(target, center);
     Input& input = Engine::current().input();
     input.set_pointer_position(center);
@@ -77,7 +77,7 @@ bool UiTestDriver::send(GameObject& target, EventTriggerType type, PointerEventD
 
 bool UiTestDriver::send(GameObject& target, EventTriggerType type) {
     PointerEventData data;
-    Vector2 center;
+    Vector2 center(0, 0);
     if (screen_center(target, center)) {
         data.position = center;
         data.press_position = center;

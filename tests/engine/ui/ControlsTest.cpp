@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiTestDriver.h"
@@ -115,6 +117,39 @@ TEST_F(ControlsTest, SliderValueFillAndHandleFollowThePointer) {
     EXPECT_EQ(values, (std::vector<float>{2.5f, 10, 7.5f, 8}));
     slider->set_direction(Slider::Direction::RightToLeft);
     EXPECT_EQ(fill->anchor_min(), Vector2(0.9f, 0));
+}
+
+TEST_F(ControlsTest, InputFieldTypesWhileFocusedAndEndsOnReturn) {
+    Image* bar = make_image("Bar", canvas_, {0, 0}, {300, 30});
+    Text* display = make_rect("InputOrder", bar->game_object(), {0, 0}, {300, 30})->game_object()->add_component<Text>();
+    display->set_raycast_target(false);
+    Text* hint = make_rect("Placeholder", bar->game_object(), {0, 0}, {300, 30})->game_object()->add_component<Text>();
+    hint->set_raycast_target(false);
+    auto* field = bar->game_object()->add_component<InputField>();
+    field->set_text_component(display);
+    field->set_placeholder(hint);
+    field->set_character_limit(8);
+    std::vector<std::string> ended;
+    field->on_end_edit.add_listener([&](const std::string& t) { ended.push_back(t); });
+
+    field->append("ignored");
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_TRUE(UiTestDriver::click(*bar->game_object()));
+    EXPECT_TRUE(field->is_focused());
+    field->append("Help");
+    field->append(" me now");
+    EXPECT_EQ(field->text(), "Help me ");  // eight characters
+    EXPECT_EQ(display->text(), "Help me ");
+    EXPECT_FALSE(hint->enabled());
+
+    engine().input().press_key(KeyCode::Return);
+    step();
+    EXPECT_FALSE(field->is_focused());
+    EXPECT_EQ(ended, std::vector<std::string>{"Help me "});
+    field->set_text("");
+    EXPECT_TRUE(hint->enabled());
+    EXPECT_EQ(display->text(), "");
 }
 
 } // namespace
