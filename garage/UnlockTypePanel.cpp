@@ -8,7 +8,7 @@
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
 
-ENGINE_CLASS(UnlockTypePanel, engine::Behaviour, "UnlockTypePanel") {
+ENGINE_CLASS(UnlockTypePanel, SDKComponent, "UnlockTypePanel") {
     c.method("UnlockSuccess", &UnlockTypePanel::UnlockSuccess);
 }
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "frame/sdk/SDKComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 class UnLockItemData;
 
-class UnlockTypePanel : public engine::Behaviour {
+class UnlockTypePanel : public SDKComponent {
     ENGINE_COMPONENT(UnlockTypePanel)
 public:
     UnlockTypePanel();
