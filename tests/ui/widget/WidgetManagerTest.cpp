@@ -55,6 +55,11 @@ TEST_F(WidgetManagerTest, APooledWidgetIsKeptAndReusedAndAMadeOneIsDestroyedAfte
     Widget* again = manager->Push(W::GiftPanel);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Inits(again), 1);
+    const auto& lines = engine().report().lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "widget DailyPanel pushed at 0.00 s");
+    EXPECT_EQ(lines[1], "widget DailyPanel popped at 0.50 s");
+    EXPECT_EQ(lines[6], "widget GiftPanel pushed at 2.00 s");
 }
 
 TEST_F(WidgetManagerTest, TheTopIsIndexZeroAndWidgetsBelowStayVisibleButNotInteractable) {
