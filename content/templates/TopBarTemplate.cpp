@@ -1,0 +1,66 @@
+#include "content/templates/TopBarTemplate.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/controls/ThreeStateButton.h"
+#include "ui/topbar/TopBarW.h"
+#include "ui/widget/UITween.h"
+
+namespace content {
+namespace {
+
+engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject* object = engine::GameObject::create(name, parent);
+    auto* rect = object->add_component<engine::RectTransform>();
+    rect->set_size_delta(size);
+    rect->set_anchored_position(at);
+    return object->add_component<engine::Image>();
+}
+
+ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x) {
+    engine::Image* image = Icon(name, parent, {x, 0}, {90, 70});
+    auto* button = image->game_object()->add_component<ThreeStateButton>();
+    button->_button = image->game_object()->add_component<engine::Button>();
+    button->selectedObj = Icon("Selected", image->transform(), {0, 0}, {90, 70})->game_object();
+    button->unSelectedObj = Icon("Unselected", image->transform(), {0, 0}, {90, 70})->game_object();
+    button->selectedObj->set_active(false);
+    engine::Image* point = Icon("RedPoint", image->transform(), {35, 25}, {20, 20});
+    point->set_color({1, 0.1f, 0.1f, 1});
+    point->set_raycast_target(false);
+    button->redPoint = point;
+    return button;
+}
+
+} // namespace
+
+void build_top_bar(engine::GameObject& root) {
+    auto* rect = root.add_component<engine::RectTransform>();
+    rect->set_anchors({0, 1}, {1, 1});
+    rect->set_pivot({0.5f, 1});
+    rect->set_size_delta({0, 80});
+    auto* fade = root.add_component<Orvane::Widget::UITween>();
+    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
+    fade->startAlpha = 0;
+    fade->showTargetAlpha = 1;
+    fade->hideAlpha = 0;
+    fade->showTime = 0.25f;
+    fade->hideTime = 0.2f;
+    auto* bar = root.add_component<TopBarW>();
+    bar->m_tween = fade;
+    bar->dailyButton = StateButton("Daily", root.transform(), -540);
+    bar->dailySpinButton = StateButton("Spin", root.transform(), -430);
+    bar->photosButton = StateButton("Photos", root.transform(), -320);
+    bar->newsButton = StateButton("News", root.transform(), -210);
+    bar->infoButton = StateButton("Info", root.transform(), -100);
+    bar->settingButton = StateButton("Setting", root.transform(), 540);
+    engine::Image* cash = Icon("Cash", root.transform(), {220, 0}, {160, 60});
+    bar->cashButton = cash->game_object()->add_component<engine::Button>();
+    engine::Image* gold = Icon("Gold", root.transform(), {400, 0}, {160, 60});
+    bar->golaButton = gold->game_object()->add_component<engine::Button>();
+}
+
+} // namespace content
