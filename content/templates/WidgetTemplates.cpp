@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Registry.h"
+#include "content/templates/TopBarTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +16,8 @@
 #include "ui/widget/UITween.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetDatabase.h"
+#include "ui/images/FillInfo.h"
+#include "ui/topbar/SettingPanelW.h"
 
 namespace {
 
@@ -63,6 +66,10 @@ bool is_composite(WidgetName id) { return id == WidgetName::CompositeShops || id
 
 // A full-screen panel that fades in over 0.25 s and out over 0.2 s.
 void build_panel(engine::GameObject& root, WidgetName id) {
+    if (id == WidgetName::TopBar) {
+        content::build_top_bar(root);
+        return;
+    }
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_anchors({0, 0}, {1, 1});
     rect->set_size_delta({0, 0});
@@ -81,7 +88,9 @@ void build_panel(engine::GameObject& root, WidgetName id) {
     fade->showEase = engine::tween::Ease::OutQuad;
     fade->hideEase = engine::tween::Ease::InQuad;
     if (is_composite(id)) root.add_component<Orvane::Widget::CompositieWidget>();
+    else if (id == WidgetName::SettingPanel) root.add_component<SettingPanelW>();
     else root.add_component<Orvane::Widget::Widget>();
+    if (id == WidgetName::InfoContact) root.add_component<FillInfo>();
 }
 
 } // namespace
