@@ -135,6 +135,13 @@ TEST_F(CarParkGameRuleTest, EveryCareerLevelPlacesTheBusRunsItsStepsAndAnnounces
         EXPECT_EQ(rule->level, level);
         ASSERT_TRUE(rule->carStartPosition);
         run_for(0.5);
+        if (level == 1) {
+            // Level 1 waits at its welcome tip until the player taps it.
+            EXPECT_FALSE(Reported("notification MissionComplete"));
+            run_for(2.0);
+            ASSERT_TRUE(engine::UiTestDriver::click("Tip/Panel"));
+            step();
+        }
         EXPECT_TRUE(Reported("node SetCarPosition--Running..."));
         EXPECT_TRUE(Reported("node SetCarPosition--Done"));
         EXPECT_TRUE(Reported("node Success--Running..."));
@@ -174,7 +181,8 @@ TEST_F(CarParkGameRuleTest, TheEngineButtonStartsTheTimerAndDrivingAfterItsTween
     EXPECT_FALSE(rule->controlRoot->active_self());
 }
 
-TEST_F(CarParkGameRuleTest, TheBlackCoverFadesOutOverThreeSeconds) {
+TEST_F(CarParkGameRuleTest, TheBlackCoverFadesOutOverThreeSecondsOfGameTime) {
+    Main::Sington()->GetUserData()->set_nowlevel(2);  // level 1's tip would stop the game time
     CarParkGameRule* rule = EnterLevel();
     ASSERT_TRUE(rule->blackPanel);
     EXPECT_TRUE(rule->blackPanel->game_object()->active_self());
