@@ -85,11 +85,11 @@ struct ModeCase {
 
 TEST_F(CarParkGameRuleTest, EachModeSpawnsTheVehicleBuildsOrSkipsTheTemplateAndWritesItsFlags) {
     const ModeCase cases[] = {
-        // Level 1 starts at (0, 0, -40) facing 0; the free ride at (0, 0, -20).
+        // Level 1 starts at (0, 0, -40) facing 0; the free ride at (-40, 0, -40).
         {"career", ModeTypes::Mission, -1, -1, {0, 3, -40}, 0, true, true, -1, -1},
-        {"first free ride", ModeTypes::Free, -1, -1, {0, 3, -20}, 0, true, true, 1, 1},
+        {"first free ride", ModeTypes::Free, -1, -1, {-40, 3, -40}, 0, true, true, 1, 1},
         {"free-ride resume", ModeTypes::Free, 1, 1, {10, 4, 5}, 90, false, false, 1, 1},
-        {"free ride after a failure", ModeTypes::Free, 1, 0, {0, 3, -20}, 0, true, false, 1, 1},
+        {"free ride after a failure", ModeTypes::Free, 1, 0, {-40, 3, -40}, 0, true, false, 1, 1},
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
