@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
@@ -119,6 +120,10 @@ TEST_F(CarParkGameRuleTest, EachModeSpawnsTheVehicleBuildsOrSkipsTheTemplateAndW
         EXPECT_FALSE(rule->decreaseTime);  // held until the engine button
         EXPECT_EQ(rule->freeModeShow->active_self(), c.mode == ModeTypes::Free);
         EXPECT_EQ(rule->proModeShow->active_self(), c.mode != ModeTypes::Free);
+        auto user = Main::Sington()->GetUserData();
+        EXPECT_EQ(rule->checkPointRewardRatioText->text(),
+                  std::to_string(c.mode == ModeTypes::Free ? user->freeModeCheckPointReward()
+                                                           : user->normalCheckPointReward()));
     }
     EXPECT_EQ(NewErrors(), 0);
 }
@@ -179,6 +184,21 @@ TEST_F(CarParkGameRuleTest, TheEngineButtonStartsTheTimerAndDrivingAfterItsTween
     EXPECT_FALSE(rule->controlRoot->active_self());
     rule->set_CarControl(true);
     EXPECT_FALSE(rule->controlRoot->active_self());
+}
+
+TEST_F(CarParkGameRuleTest, ALevelLaidOutInTheSceneLoadsNoTemplateAndSpawnsAtTheVehiclesOwnPose) {
+    engine().scenes().load_scene("ingame");
+    step();
+    ASSERT_TRUE(CarParkGameRule::single);
+    CarParkGameRule::single->EditorLevel = true;  // before the rule starts
+    step();
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    EXPECT_FALSE(rule->levelCreator);
+    EXPECT_EQ(GameObject::find("Level1"), nullptr);
+    EXPECT_EQ(rule->time, 1.0f);
+    ASSERT_TRUE(rule->userCar);
+    ExpectNear(rule->userCar->transform()->position(), {0, 3, 0});
+    EXPECT_EQ(NewErrors(), 0);
 }
 
 TEST_F(CarParkGameRuleTest, TheBlackCoverFadesOutOverThreeSecondsOfGameTime) {
