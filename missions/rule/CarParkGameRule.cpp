@@ -115,6 +115,10 @@ void CarParkGameRule::start() {
         return;
     }
 
+    // The engine gate holds the spawned vehicle too, not only the on-screen
+    // controls: keys and tilt must not drive before the engine button.
+    if (!enginIsStart) set_CarControl(false);
+
     nowCameraIndex = 0;
     engine::prefs().set_int("NowCamera", 0);
     invoke("PlayMusic", 0.1f);

@@ -9,6 +9,9 @@
 // "canControl") is switched through the class tables, so that the level runs
 // with any vehicle template, with or without a controller on it.
 //
+// Until the engine button is pressed the spawned vehicle's canControl is off
+// as well as the on-screen controls.
+//
 // A missing level or vehicle template leaves no level to play: the error is
 // logged and the player goes back to the title ("Cover").
 //
