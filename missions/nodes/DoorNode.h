@@ -1,5 +1,6 @@
 #pragma once
-// Opens or closes the bus doors on the screen, then completes. isOpen comes
+// Opens (global tween "Door" shown, sound group "Door_Open") or closes (tween
+// "Door" hidden) the bus doors on the screen, then completes. isOpen comes
 // from the node's template, not from the level's extra data.
 
 #include "missions/nodes/MissionNode.h"

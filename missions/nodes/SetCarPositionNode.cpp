@@ -1,5 +1,8 @@
 #include "missions/nodes/SetCarPositionNode.h"
 
+#include "engine/core/Transform.h"
+#include "missions/rule/CarParkGameRule.h"
+
 ENGINE_CLASS(SetCarPositionNode, MissionNode, "SetCarPositionNode") {
     c.method("SetCarPosition", &SetCarPositionNode::SetCarPosition);
 }
@@ -19,4 +22,13 @@ void SetCarPositionNode::MissionStart() {
     invoke("SetCarPosition", 0.1f);
 }
 
-void SetCarPositionNode::SetCarPosition() { MissionComplete(); }
+void SetCarPositionNode::SetCarPosition() {
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    if (rule && rule->userCar) {
+        engine::Transform* car = rule->userCar->transform();
+        car->set_position(transform()->position() + engine::Vector3(0, 3, 0));
+        car->set_euler_angles(transform()->euler_angles());
+    }
+    MissionComplete();
+    if (rule) rule->ToggleUserCarEnable(true, 0.5f);
+}

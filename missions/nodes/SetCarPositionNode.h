@@ -1,7 +1,8 @@
 #pragma once
 // The level's start node: it starts itself, which is where a level's graph
-// begins, and completes 0.1 s of game time later, once the player's vehicle has
-// been placed at it.
+// begins, and 0.1 s of game time later places the player's vehicle 3 units
+// above it with its angles, completes, and has the level rule switch the
+// vehicle's controller on 0.5 s of real time later.
 
 #include "engine/core/GameObject.h"
 #include "missions/nodes/MissionNode.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "frame/time/TimeManager.h"
 
 ENGINE_CLASS(TipNode, MissionNode, "TipNode") {
     c.field("readOver", &TipNode::readOver);
@@ -44,6 +45,7 @@ void TipNode::ShowTip() {
         tip->transform()->set_parent(nullptr, true);
         tip->set_active(true);
     }
+    TimeManager::set_scale(0.0f);
     start_routine(UnlockTaps());
 }
 
@@ -59,5 +61,6 @@ void TipNode::MissionComplete() {
         tip->set_active(false);
         tip->transform()->set_parent(transform(), true);
     }
+    TimeManager::set_scale(1.0f);
     MissionNode::MissionComplete();
 }

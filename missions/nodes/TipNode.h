@@ -2,7 +2,8 @@
 // Shows a tip delayTime seconds of game time after it starts and completes on
 // the first tap made at least one second of real time after the tip appeared.
 // The tip is lifted out of the node to the top of the scene while it shows and
-// put back under the node when the node completes. delayTime and tip come from
+// put back under the node when the node completes; the game time stands
+// still (time scale 0) from the tip showing until then, and runs at 1 after. delayTime and tip come from
 // the node's template, not from the level's extra data.
 
 #include "engine/core/GameObject.h"

@@ -2,6 +2,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/Main.h"
 #include "missions/selection/ModeInfo.h"
 
 GameMode GameConfiguration::gameMode = GameMode::Treasure_hunt;
@@ -27,3 +29,10 @@ bool GameConfiguration::isFreeMode() { return ModeInfo::GetSington()->IsInFreeMo
 bool GameConfiguration::GetModeUnlockState() { return engine::prefs().get_int(ModeUnlock, 0) == 1; }
 
 void GameConfiguration::SetUnlockMode() { engine::prefs().set_int(ModeUnlock, 1); }
+
+int GameConfiguration::GetNowUnLockStar() {
+    int total = 0;
+    for (const auto& row : Main::Sington()->GetAnyData<LevelDataData>("LevelData"))
+        if (row && row->isunlock()) total += row->nowStars();
+    return total;
+}

@@ -24,6 +24,8 @@ public:
     static GameMode GetGameMode() { return gameMode; }
     static void ChangeGameMode(GameMode mode) { gameMode = mode; }
     static bool isNormalMode() { return gameMode == GameMode::Normal; }
+    // The stars of every unlocked level row ("LevelData", all maps).
+    static int GetNowUnLockStar();
     // The stored "modeunlock" equals 1.
     static bool GetModeUnlockState();
     // Stores "modeunlock" = 1.

@@ -55,6 +55,10 @@ public:
     engine::Vector3 oldCarPosition() const;
     engine::Vector3 oldCarAngle() const;
 
+    // Unlocks free ride for good once the unlocked levels hold NeedUnlockStar
+    // stars; answers whether free ride is unlocked.
+    bool UnlockFreeMode();
+
     // First run only: free ride starts locked.
     void GameStartSet();
 };

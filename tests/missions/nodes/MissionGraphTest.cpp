@@ -11,6 +11,7 @@
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "frame/time/TimeManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -263,6 +264,7 @@ TEST_F(MissionGraphTest, TheTipNodeShowsItsTipAndWaitsForATapAfterOneSecond) {
     run_for(0.2);
     EXPECT_TRUE(panel->active_self());
     EXPECT_EQ(panel->transform()->parent(), nullptr);
+    EXPECT_EQ(TimeManager::scale(), 0.0f);  // the game stands still while the tip shows
     // A tap in the first second is ignored.
     engine().input().press_key(engine::KeyCode::Mouse0);
     run_for(0.1);
@@ -276,6 +278,7 @@ TEST_F(MissionGraphTest, TheTipNodeShowsItsTipAndWaitsForATapAfterOneSecond) {
     EXPECT_FALSE(panel->active_self());
     EXPECT_EQ(panel->transform()->parent(), tip->transform());
     EXPECT_EQ(after->starts, 1);
+    EXPECT_EQ(TimeManager::scale(), 1.0f);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/Main.h"
 #include "missions/selection/GameConfiguration.h"
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
@@ -121,6 +124,47 @@ TEST_F(ModeInfoTest, TheModeUnlockFlagAndTheGameModeAreKeptWhereTheyBelong) {
     restart_engine();
     EXPECT_EQ(GameConfiguration::GetGameMode(), GameMode::Treasure_hunt);
     EXPECT_EQ(GameConfiguration::NeedUnlockStar, 36);
+}
+
+} // namespace
+
+namespace {
+
+class FreeRideUnlockTest : public testing_support::EngineTest {
+protected:
+    // Every level row locked and without stars, then `stars` given out three a
+    // level over unlocked rows, and three stars on one more locked row.
+    void GiveStars(int stars) {
+        auto rows = Main::Sington()->GetAnyData<LevelDataData>("LevelData");
+        ASSERT_GE(rows.size(), 14u);
+        for (auto& row : rows) {
+            row->set_isunlock(false);
+            row->set_nowStars(0);
+        }
+        std::size_t i = 0;
+        for (; stars > 0; ++i, stars -= 3) {
+            rows[i]->set_isunlock(true);
+            rows[i]->set_nowStars(std::min(stars, 3));
+        }
+        rows[i]->set_nowStars(3);  // locked: counts nothing
+    }
+};
+
+TEST_F(FreeRideUnlockTest, ThirtySixStarsOnUnlockedLevelsUnlockFreeRideForGood) {
+    ModeInfo* mode = ModeInfo::GetSington();
+    step();
+    struct Case {
+        int stars;
+        bool unlocked;
+        int stored;  // "FreeModeIsUnLock" after the call
+    } cases[] = {{35, false, 0}, {36, true, 1}, {0, true, 1}};  // the last: an earlier unlock stays
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stars);
+        GiveStars(c.stars);
+        EXPECT_EQ(GameConfiguration::GetNowUnLockStar(), c.stars);
+        EXPECT_EQ(mode->UnlockFreeMode(), c.unlocked);
+        EXPECT_EQ(engine().prefs().get_int("FreeModeIsUnLock", -1), c.stored);
+    }
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+// The level scene "ingame" (build index 4): the level rule with its HUD pieces,
+// the engine button and its start tween, the door buttons and the black cover.
+// The level and the vehicle come from their templates when the rule starts.
+
+#include <string>
+
+#include "content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "ui/tween/UITween.h"
+
+namespace content {
+
+namespace {
+engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                            engine::Vector2 size) {
+    engine::GameObject* go = engine::GameObject::create(name, parent->transform());
+    auto* rect = go->add_component<engine::RectTransform>();
+    rect->set_anchored_position(position);
+    rect->set_size_delta(size);
+    return rect;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position) {
+    engine::RectTransform* rect = Rect(name, parent, position, {160, 160});
+    rect->game_object()->add_component<engine::Image>();
+    return rect->game_object()->add_component<engine::Button>();
+}
+
+engine::Text* MakeText(const std::string& name, engine::GameObject* parent, engine::Vector2 position) {
+    return Rect(name, parent, position, {200, 40})->game_object()->add_component<engine::Text>();
+}
+
+// A show/hide tween by id that slides its object in from below.
+void SlideTween(engine::GameObject* go, const std::string& id) {
+    auto* tween = go->add_component<UITween>();
+    tween->tweenName = id;
+    tween->tweenType = UITween::UITweenType::uiPosition;
+    tween->showStartPosition = {0, -400, 0};
+    tween->showTargetPosition = {0, 0, 0};
+    tween->hidePosition = {0, -400, 0};
+}
+} // namespace
+
+CONTENT_SCENE(4, "ingame") {
+    engine::GameObject* canvas = engine::GameObject::create("Canvas");
+    canvas->add_component<engine::RectTransform>();
+    canvas->add_component<engine::Canvas>();
+    canvas->add_component<engine::CanvasScaler>();
+    canvas->add_component<engine::GraphicRaycaster>();
+
+    // Wired while inactive: the rule's creation hook reads what is assigned here.
+    engine::GameObject* rule_object = engine::GameObject::create("CarParkGameRule");
+    rule_object->set_active(false);
+    auto* rule = rule_object->add_component<CarParkGameRule>();
+
+    engine::GameObject* controls = Rect("Controls", canvas, {0, 0}, {1280, 720})->game_object();
+    MakeButton("Throttle", controls, {560, -240});
+    MakeButton("Brake", controls, {380, -240});
+    MakeButton("Left", controls, {-560, -240});
+    MakeButton("Right", controls, {-380, -240});
+    rule->controlRoot = controls;
+
+    engine::GameObject* free_hud = Rect("FreeMode", canvas, {0, 320}, {400, 60})->game_object();
+    engine::GameObject* pro_hud = Rect("ProMode", canvas, {0, 320}, {400, 60})->game_object();
+    rule->freeModeShow = free_hud;
+    rule->proModeShow = pro_hud;
+    rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
+    rule->RewordText = MakeText("RewordText", pro_hud, {0, 0});
+
+    engine::GameObject* coins = Rect("MoneyTween", canvas, {520, 320}, {120, 40})->game_object();
+    coins->add_component<engine::Image>();
+    auto* coin_tween = coins->add_component<UITween>();
+    coin_tween->tweenName = "Money";
+    coin_tween->tweenType = UITween::UITweenType::uiScale;
+    coin_tween->showStartScale = {1, 1, 1};
+    coin_tween->showTargetScale = {1.3f, 1.3f, 1};
+    coin_tween->hideScale = {1, 1, 1};
+    rule->moneyTween = coin_tween;
+
+    rule->openDoorButton = MakeButton("OpenDoor", canvas, {0, -240});
+    rule->closeDoorButton = MakeButton("CloseDoor", canvas, {0, -240});
+    engine::GameObject* door = Rect("Door", canvas, {0, -400}, {300, 120})->game_object();
+    door->add_component<engine::Image>();
+    SlideTween(door, "Door");
+
+    engine::GameObject* start_panel = Rect("EnginStart", canvas, {0, -400}, {400, 200})->game_object();
+    start_panel->add_component<engine::Image>();
+    SlideTween(start_panel, "EnginStart");
+
+    engine::Button* engine_button = MakeButton("EnginButton", canvas, {0, -160});
+    engine::Ref<CarParkGameRule> rule_ref(rule);
+    engine_button->on_click.add_listener([rule_ref] {
+        if (rule_ref) rule_ref->EngineClicked();
+    });
+    rule->enginButton = engine_button;
+    rule->enginTweenTime = 1.0f;
+
+    engine::RectTransform* black = Rect("BlackPanel", canvas, {0, 0}, {1280, 720});
+    auto* black_image = black->game_object()->add_component<engine::Image>();
+    black_image->set_color(engine::Color(0, 0, 0, 1));
+    black_image->set_raycast_target(false);
+    rule->blackPanel = black_image;
+
+    rule->npcRoot = engine::GameObject::create("NpcRoot");
+    rule->npcRoot->set_active(false);
+
+    rule->cameraList = {"Camera", "FristCamera"};
+    rule->MusicList = {"Radio1", "Radio2", "Radio3"};
+    rule_object->set_active(true);
+}
+
+} // namespace content
