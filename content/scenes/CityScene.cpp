@@ -4,10 +4,12 @@
 // CityScene component's list.
 
 #include "content/Registry.h"
+#include "content/scenes/CityLayout.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/CityScene.h"
 
 CONTENT_SCENE(3, "CityScene") {
     engine::GameObject* city = engine::GameObject::create("CityScene");
     city->add_component<CityScene>();
+    content::BuildCityLayout(*city);
 }

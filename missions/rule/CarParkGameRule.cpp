@@ -1,5 +1,7 @@
 #include "missions/rule/CarParkGameRule.h"
 
+#include "frame/scenes/Loading.h"
+
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -219,7 +221,7 @@ bool CarParkGameRule::StartCareer() {
     return SpawnCar(pose->position() + up * carInitUpOffset, pose->rotation());
 }
 
-void CarParkGameRule::LeaveLevel() { engine::Engine::current().scenes().load_scene("Cover"); }
+void CarParkGameRule::LeaveLevel() { Loading::LoadScene("Cover", "Loading"); }
 
 bool CarParkGameRule::CarControl() const {
     engine::Component* controller = ControllerOf(userCar);

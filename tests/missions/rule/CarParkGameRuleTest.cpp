@@ -226,9 +226,15 @@ TEST_F(CarParkGameRuleTest, AMissingLevelOrVehicleTemplateLogsAndGoesBackToTheTi
         Main::Sington()->GetUserData()->set_nowcar(c.car);
         EnterLevel();
         EXPECT_EQ(log().count(c.line), 1);
-        run_frames(3);
-        ASSERT_NE(engine().scenes().active_scene(), nullptr);
-        EXPECT_EQ(engine().scenes().active_scene()->name(), "Cover");
+        // Back through the loading scene, with its fades.
+        bool back = engine().run_until(
+            [&] {
+                auto* s = engine().scenes().active_scene();
+                return s && s->name() == "Cover";
+            },
+            6.0);
+        EXPECT_TRUE(back);
+        EXPECT_TRUE(engine().report().contains("scene Loading"));
         EXPECT_EQ(GameObject::find("ingame"), nullptr);
     }
 }
