@@ -1,5 +1,6 @@
 #include "ui/controls/ClickChangeSprite.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

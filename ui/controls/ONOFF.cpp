@@ -1,5 +1,6 @@
 #include "ui/controls/ONOFF.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 

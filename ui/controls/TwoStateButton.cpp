@@ -1,5 +1,6 @@
 #include "ui/controls/TwoStateButton.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 
 ENGINE_CLASS(TwoStateButton, engine::Behaviour, "TwoStateButton") {

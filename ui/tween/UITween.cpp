@@ -8,7 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/tween/UiTweenShortcuts.h"
+#include "engine/ui/UiTweens.h"
 
 namespace tw = engine::tween;
 
@@ -130,15 +130,15 @@ tw::Tween UITween::make_tween(Stage stage, float duration) {
     switch (tweenType) {
     case UITweenType::uiPosition:
         if (isTransfromPosition) return tw::local_move(transform(), pick(showTargetPosition, hidePosition), duration);
-        return uitween::anchored_position_3d(GetRectTrandform(), pick(showTargetPosition, hidePosition), duration);
+        return tw::anchor_move_3d(GetRectTrandform(), pick(showTargetPosition, hidePosition), duration);
     case UITweenType::uiScale: return tw::scale(transform(), pick(showTargetScale, hideScale), duration);
     case UITweenType::uiRotate:
         return tw::local_rotate(transform(), pick(showTargetAngle, hideAngle), duration, tw::RotateMode::Fast);
     case UITweenType::uiRectTransfrom:
-        return uitween::size_delta(GetRectTrandform(), pick(showTargetSize, hideSize), duration);
+        return tw::size_delta(GetRectTrandform(), pick(showTargetSize, hideSize), duration);
     case UITweenType::uiColor:
         if (isSprite) return tw::color(GetSpriteRender(), pick(showTargetColor, hideColor), duration);
-        return uitween::color(GetImage(), pick(showTargetColor, hideColor), duration);
+        return tw::color(GetImage(), pick(showTargetColor, hideColor), duration);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
 #include "engine/core/Text.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/TimeState.h"
@@ -154,6 +155,7 @@ Widget* WidgetManager::Push(WidgetName id, bool isPlayHideTween, bool lastActive
     if (pushed) widget->Show(isPlayShowTween);
     if (!pushed) return nullptr;
     m_stack.insert(m_stack.begin(), pushed);
+    engine::report_event("widget " + to_text(id) + " pushed");
     return widget;
 }
 
@@ -228,9 +230,11 @@ void WidgetManager::Pop(bool isPlayShowTween) {
         second->Show(isPlayShowTween && second->IsDialogWidget());
     }
     engine::Ref<Widget> top = m_stack.front();
+    const WidgetName id = top->Id();
     top->Hide(true);
     if (top) release(top.get());
     m_stack.erase(m_stack.begin());
+    engine::report_event("widget " + to_text(id) + " popped");
 }
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
@@ -249,6 +253,7 @@ void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
     if (widget) release(widget.get());
     auto it = std::find(m_stack.begin(), m_stack.end(), widget);
     if (it != m_stack.end()) m_stack.erase(it);
+    engine::report_event("widget " + to_text(id) + " popped");
 }
 
 void WidgetManager::SetPopOver(WidgetName id) {
@@ -264,6 +269,7 @@ void WidgetManager::SetPopOver(WidgetName id) {
     widget->Hide(false);
     auto it = std::find(m_stack.begin(), m_stack.end(), widget);
     if (it != m_stack.end()) m_stack.erase(it);
+    engine::report_event("widget " + to_text(id) + " popped");
 }
 
 void WidgetManager::UnWindStack() {

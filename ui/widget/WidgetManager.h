@@ -8,6 +8,9 @@
 // when its hide tween ends; until then it stays in the created list, and a push
 // of its id makes a new instance.
 //
+// Every widget put on the stack and every widget popped off it is a report
+// line: "widget <id> pushed at <t> s", "widget <id> popped at <t> s".
+//
 // Reach it through WidgetManager::Instance() (none in a scene without one).
 
 #include <memory>
