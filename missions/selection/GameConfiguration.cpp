@@ -2,6 +2,8 @@
 
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
+#include "frame/data/DataExtensions.h"
+#include "frame/data/LevelDataData.h"
 #include "missions/selection/ModeInfo.h"
 
 GameMode GameConfiguration::gameMode = GameMode::Treasure_hunt;
@@ -27,3 +29,11 @@ bool GameConfiguration::isFreeMode() { return ModeInfo::GetSington()->IsInFreeMo
 bool GameConfiguration::GetModeUnlockState() { return engine::prefs().get_int(ModeUnlock, 0) == 1; }
 
 void GameConfiguration::SetUnlockMode() { engine::prefs().set_int(ModeUnlock, 1); }
+
+int GameConfiguration::GetNowUnLockStar() {
+    int stars = 0;
+    for (const auto& level : DataExtensions::GetDataList<LevelDataData>("LevelData")) {
+        if (level->isunlock()) stars += level->nowStars();
+    }
+    return stars;
+}

@@ -4,6 +4,7 @@
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
+#include "missions/selection/GameConfiguration.h"
 
 ENGINE_CLASS(ModeInfo, engine::Behaviour, "ModeInfo") {
     c.field("FreeModeIsUnLock", &ModeInfo::FreeModeIsUnLock);
@@ -14,6 +15,7 @@ ENGINE_CLASS(ModeInfo, engine::Behaviour, "ModeInfo") {
     c.field("carAngle_Y", &ModeInfo::carAngle_Y);
     c.field("carAngle_Z", &ModeInfo::carAngle_Z);
     c.method("GameStartSet", &ModeInfo::GameStartSet);
+    c.method("UnlockFreeMode", &ModeInfo::UnlockFreeMode);
 }
 
 engine::Ref<ModeInfo> ModeInfo::sington;
@@ -97,4 +99,12 @@ void ModeInfo::GameStartSet() {
     if (p.get_int(kFirstTimeSet, 0) != 0) return;
     p.set_int(FreeModeIsUnLock, 0);
     p.set_int(kFirstTimeSet, 1);
+}
+
+bool ModeInfo::UnlockFreeMode() {
+    if (GameConfiguration::GetNowUnLockStar() >= GameConfiguration::NeedUnlockStar) {
+        set_FreeModeIsUnlock(true);
+        return true;
+    }
+    return engine::prefs().get_int(FreeModeIsUnLock, 0) == 1;
 }

@@ -55,6 +55,9 @@ public:
     engine::Vector3 oldCarPosition() const;
     engine::Vector3 oldCarAngle() const;
 
+    // Free ride is unlocked: for good once the unlocked levels hold
+    // GameConfiguration::NeedUnlockStar stars, else as stored.
+    bool UnlockFreeMode();
     // First run only: free ride starts locked.
     void GameStartSet();
 };
