@@ -56,9 +56,12 @@ TEST_F(TitleRunTest, MusicOffAndCareerGoThroughTheLoadingSceneAndTheSwitchStaysO
     std::string out = run(12, "content/scripts/title_career.txt");
     std::size_t cover = out.find("scene Cover at ");
     std::size_t loading = out.find("scene Loading at ");
+    std::size_t level = out.find("scene ingame at ");
     ASSERT_NE(cover, std::string::npos) << out;
     ASSERT_NE(loading, std::string::npos) << out;
+    ASSERT_NE(level, std::string::npos) << out;
     EXPECT_LT(cover, loading);
+    EXPECT_LT(loading, level);
     EXPECT_EQ(std::stod(stored_music_volume()), 0.0);
 
     std::string second = run(14, "");

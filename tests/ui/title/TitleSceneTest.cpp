@@ -49,7 +49,6 @@ protected:
         engine().screen().set_size(1280, 720);
         content::register_content(engine());
         engine().resources().register_text("game_data", game_data(5, false));
-        engine().scenes().add_to_build_list("ingame", [](engine::Scene&) { engine::GameObject::create("Level"); });
         engine().scenes().add_to_build_list("Garage", [](engine::Scene&) { engine::GameObject::create("Garage"); });
     }
     void open_title() {
