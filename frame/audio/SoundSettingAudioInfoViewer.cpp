@@ -40,7 +40,8 @@ void SoundSettingAudioInfoViewer::Stop() {
 void SoundSettingAudioInfoViewer::SetTime() {
     if (targetAudio) targetAudio->set_time(targetSartTime);
 }
+// The engine's play starts the clip from its beginning, so the position is put after it.
 void SoundSettingAudioInfoViewer::PlayBySetStart() {
-    SetTime();
     Play();
+    SetTime();
 }

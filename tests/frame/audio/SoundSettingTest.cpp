@@ -185,3 +185,72 @@ TEST_F(SoundSettingTest, MusicSwitchPausesPlaylistsAndSetsTheBusAmbienceLevels) 
 }
 
 } // namespace
+
+#include "frame/audio/SoundSettingAudioInfoViewer.h"
+#include "frame/audio/SoundSetting_AudioSource.h"
+#include "frame/audio/SoundVolumeCheck.h"
+
+namespace {
+
+TEST_F(SoundSettingTest, CompanionsRegisterTheirSourcesAndNewChildrenOnce) {
+    SoundSetting::set_MixerMuted(true);
+    engine::GameObject* bus = engine::GameObject::create("Bus");
+    engine::AudioSource* door = playing_source("Door");
+    door->game_object()->transform()->set_parent(bus->transform());
+    bus->set_active(false);
+    auto* registrar = bus->add_component<SoundSetting_AudioSource>();
+    registrar->CollectItems();
+    registrar->autoDetectSelfChild = true;
+    bus->set_active(true);
+    step();
+    EXPECT_TRUE(silent_paused(door));
+    EXPECT_EQ(SoundSetting::additionSoundMuteInTimeFreezeList.size(), 1u);
+
+    engine::AudioSource* horn = playing_source("Horn");
+    horn->game_object()->transform()->set_parent(bus->transform());
+    step();
+    EXPECT_TRUE(horn->mute);
+    EXPECT_EQ(SoundSetting::additionSoundMuteInTimeFreezeList.size(), 2u);
+    EXPECT_EQ(registrar->childTransforms.size(), 2u);
+
+    auto* check = engine::GameObject::create("Beep")->add_component<engine::AudioSource>();
+    check->game_object()->add_component<SoundVolumeCheck>();
+    step();
+    EXPECT_TRUE(check->mute);
+    EXPECT_EQ(SoundSetting::additionSoundList.size(), 1u);
+}
+
+TEST_F(SoundSettingTest, InfoViewerWithoutAClipShowsLengthMinusOne) {
+    auto* source = engine::GameObject::create("Radio")->add_component<engine::AudioSource>();
+    source->play_on_awake = false;
+    auto* viewer = source->game_object()->add_component<SoundSettingAudioInfoViewer>();
+    viewer->targetAudio = source;
+    step();
+    EXPECT_FLOAT_EQ(viewer->length, -1.0f);
+    EXPECT_FLOAT_EQ(viewer->process, 0.0f);
+
+    source->clip = std::make_shared<engine::AudioClip>("Song", 10.0f);
+    viewer->targetSartTime = 5;
+    viewer->PlayBySetStart();
+    step();
+    EXPECT_TRUE(viewer->nowPlaying);
+    EXPECT_FLOAT_EQ(viewer->length, 10.0f);
+    EXPECT_NEAR(viewer->process, 0.5f, 0.01f);
+}
+
+TEST_F(SoundSettingTest, BusAmbienceDipsTheMusicWhileTheDoorIsOpen) {
+    auto* manager = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
+    auto* ambience = engine::GameObject::create("Bus")->add_component<SoundsStmosphere>();
+    ambience->soundVolumeLerpSpeed = 60;  // the whole way in one frame of 1/60 s
+    EXPECT_EQ(SoundsStmosphere::Instance.get(), ambience);
+    ambience->OpenBusDoor();
+    step();
+    EXPECT_FLOAT_EQ(manager->playlist_master_volume(), 0.25f);
+    ambience->CloseBusDoor();
+    EXPECT_FLOAT_EQ(manager->playlist_master_volume(), 1.0f);
+    engine::destroy(ambience->game_object());
+    step();
+    EXPECT_FALSE(SoundsStmosphere::Instance);
+}
+
+} // namespace
