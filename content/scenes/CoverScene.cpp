@@ -1,5 +1,110 @@
-// The title scene "Cover" (build index 1). The title screen's objects are assembled here.
+// The title scene "Cover" (build index 1): sound and music switches, the
+// settings panel, help, career and free ride with its star lock, the title
+// music and the back key's exit dialog.
 
 #include "content/Registry.h"
+#include "content/scenes/TitleWidgets.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlaylistController.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "frame/audio/BGMStayCtrl.h"
+#include "frame/audio/SoundSetting.h"
+#include "ui/title/CheckExitGame.h"
+#include "ui/title/Cover.h"
+#include "ui/tween/UITween.h"
 
-CONTENT_SCENE(1, "Cover") {}
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+namespace t = content::title;
+
+// A panel that scales in from nothing on show and back to nothing on hide.
+void add_scale_tween(GameObject* panel, const char* id, bool shown) {
+    auto* tween = panel->add_component<UITween>();
+    tween->tweenType = UITween::UITweenType::uiScale;
+    tween->tweenName = id;
+    tween->showTime = 0.25f;
+    tween->hideTime = 0.2f;
+    tween->showStartScale = {0, 0, 0};
+    tween->showTargetScale = {1, 1, 1};
+    tween->hideScale = {0, 0, 0};
+    panel->transform()->set_local_scale(shown ? Vector3{1, 1, 1} : Vector3{0, 0, 0});
+}
+
+} // namespace
+
+CONTENT_SCENE(1, "Cover") {
+    // The title music and the menu sounds; the manager stays for the whole run.
+    GameObject* audio = GameObject::create("AudioManager");
+    auto* manager = audio->add_component<engine::AudioManager>();
+    manager->music_playlists.push_back({"Cover", {std::make_shared<engine::AudioClip>("CoverTheme", 96.0f)}});
+    manager->create_sound_group("Click", {{std::make_shared<engine::AudioClip>("Click", 0.15f)}});
+    manager->create_sound_group("Water_OceanLoop", {{std::make_shared<engine::AudioClip>("OceanLoop", 12.0f)}});
+    GameObject* playlist = GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
+    playlist->add_component<engine::PlaylistController>()->start_playlist_on_awake = false;
+
+    GameObject* music = GameObject::create("Music");
+    music->add_component<BGMStayCtrl>()->MusicName = "Cover";
+    music->add_component<SoundSetting>();
+
+    GameObject* canvas = t::make_canvas("Canvas");
+    GameObject* title = GameObject::create("Title");
+    auto* cover = title->add_component<Cover>();
+    engine::Ref<Cover> c(cover);
+
+    GameObject* menu = t::make_rect("Menu", canvas, {0, 0}, {1280, 720})->game_object();
+    add_scale_tween(menu, "Cover", false);
+    t::make_text("Name", menu, {0, 250}, "City Bus Driver");
+
+    cover->sound = t::make_toggle("Sound", menu, {-560, 290}, [c](bool on) {
+        if (c) c->OnSound(on);
+    });
+    cover->music = t::make_toggle("Music", menu, {-450, 290}, [c](bool on) {
+        if (c) c->OnMusic(on);
+    });
+    t::make_button("Setting", menu, {560, 290}, {90, 90}, [c] {
+        if (c) c->OnSetting();
+    });
+    t::make_button("Help", menu, {450, 290}, {90, 90}, [c] {
+        if (c) c->OnHelp();
+    });
+    t::make_button("Career", menu, {-200, -150}, {320, 120}, [c] {
+        if (c) c->OnProMode();
+    });
+    GameObject* free = t::make_button("FreeRide", menu, {200, -150}, {320, 120}, [c] {
+                           if (c) c->OnFreeMode();
+                       })->game_object();
+    cover->LockFreemodeImage = t::make_rect("Lock", free, {120, 40}, {48, 48})->game_object();
+    cover->nomalFreemodeImage = t::make_rect("Open", free, {120, 40}, {48, 48})->game_object();
+    cover->nowStar = t::make_text("NowStar", free, {-30, -40}, "0");
+    cover->destStar = t::make_text("DestStar", free, {30, -40}, "");
+
+    // Settings panel.
+    GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
+    add_scale_tween(setting, "Setting", false);
+    t::make_text("Caption", setting, {0, 150}, "Settings");
+    t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
+        if (c) c->OnCloseSetting();
+    });
+
+    // The panel shown when free ride is still locked.
+    GameObject* locked = t::make_rect("FreeModePanel", canvas, {0, 0}, {640, 360})->game_object();
+    add_scale_tween(locked, "FreeModePanel", false);
+    t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
+    cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
+    cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");
+    cover->destStar3 = t::make_text("Need", locked, {0, -40}, "");
+    t::make_button("Close", locked, {280, 140}, {60, 60}, [c] {
+        if (c) c->HideFreePanel();
+    });
+
+    GameObject* back = GameObject::create("BackKey");
+    back->add_component<CheckExitGame>()->exitGameTemplate =
+        engine::Engine::current().resources().load_template("ExitGame");
+}

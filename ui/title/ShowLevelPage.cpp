@@ -1,0 +1,3 @@
+#include "ui/title/ShowLevelPage.h"
+
+ENGINE_CLASS(ShowLevelPage, engine::Behaviour, "ShowLevelPage") {}
