@@ -19,8 +19,6 @@ public:
     static int NeedUnlockStar;
     static std::string ModeUnlock;
 
-    // The stars of every unlocked level row of the game data.
-    static int GetNowUnLockStar();
     // The current run is a free ride (asks ModeInfo).
     static bool isFreeMode();
     static GameMode GetGameMode() { return gameMode; }
