@@ -1,0 +1,7 @@
+#include "PhysicsScene.h"
+
+namespace physics_test {
+
+ENGINE_CLASS(Recorder, engine::Behaviour, "PhysicsTestRecorder") {}
+
+} // namespace physics_test

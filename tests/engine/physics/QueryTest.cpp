@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using physics_test::make_box;
+using physics_test::make_ground;
+
+// A column of things above the ground at x = 0: a trigger volume named
+// "GroundMarker" at height 2, a box on layer "Item" at height 4, and the
+// ground (layer "Ground") below.
+class QueryTest : public testing_support::EngineTest {
+protected:
+    QueryTest() {
+        LayerMask::set_layer_name(10, "Ground");
+        LayerMask::set_layer_name(12, "Item");
+        ground = make_ground();
+        ground->set_layer(10);
+        marker = make_box("GroundMarker", {0, 2, 0}, {2, 0.2f, 2});
+        marker->get_component<BoxCollider>()->set_is_trigger(true);
+        item = make_box("Item", {0, 4, 0}, {1, 1, 1});
+        item->set_layer(12);
+    }
+    GameObject* ground = nullptr;
+    GameObject* marker = nullptr;
+    GameObject* item = nullptr;
+};
+
+TEST_F(QueryTest, LayersHaveNamesAndMasks) {
+    EXPECT_EQ(LayerMask::name_to_layer("Ground"), 10);
+    EXPECT_EQ(LayerMask::name_to_layer("Default"), 0);
+    EXPECT_EQ(LayerMask::name_to_layer("Nothing"), -1);
+    EXPECT_EQ(LayerMask::layer_to_name(2), "Ignore Raycast");
+    EXPECT_EQ(LayerMask::layer_to_name(40), "");
+    EXPECT_EQ(LayerMask::get_mask({"Ground", "Item", "Nothing"}), (1 << 10) | (1 << 12));
+    EXPECT_TRUE(LayerMask(LayerMask::get_mask({"Item"})).contains(12));
+}
+
+TEST_F(QueryTest, RaycastFindsTheNearestHitOfTheMask) {
+    struct Case {
+        int mask;
+        QueryTriggerInteraction triggers;
+        const char* expected;  // "" for no hit
+    } cases[] = {
+        {Physics::kDefaultRaycastLayers, QueryTriggerInteraction::UseGlobal, "Item"},
+        {1 << 10, QueryTriggerInteraction::UseGlobal, "Ground"},
+        {(1 << 10) | 1, QueryTriggerInteraction::UseGlobal, "GroundMarker"},
+        {(1 << 10) | 1, QueryTriggerInteraction::Ignore, "Ground"},
+        {1 << 5, QueryTriggerInteraction::UseGlobal, ""},
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        bool found = Physics::raycast({0, 10, 0}, {0, -1, 0}, &hit, 100, c.mask, c.triggers);
+        EXPECT_EQ(found ? hit.collider->name() : std::string(), c.expected) << c.mask;
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -2, 0}, &hit, 100, 1 << 10));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(hit.distance, 10.0f, 1e-4f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    EXPECT_EQ(hit.transform(), ground->transform());
+    EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, &hit, 5.0f, 1 << 10));  // too short
+    Physics::set_queries_hit_triggers(false);
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, &hit, 100, (1 << 10) | 1));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+}
+
+TEST_F(QueryTest, RaycastAllListsEveryHitNearestFirst) {
+    auto hits = Physics::raycast_all({0, 10, 0}, {0, -1, 0}, 20, Physics::kAllLayers, QueryTriggerInteraction::Collide);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].collider->name(), "Item");
+    EXPECT_EQ(hits[1].collider->name(), "GroundMarker");
+    EXPECT_TRUE(hits[1].collider->is_trigger());
+    EXPECT_NEAR(hits[1].point.y, 2.1f, 1e-4f);
+    EXPECT_EQ(hits[2].collider->name(), "Ground");
+    EXPECT_EQ(Physics::raycast_all({0, 10, 0}, {0, -1, 0}, 20, 1 << 12).size(), 1u);
+}
+
+TEST_F(QueryTest, LinecastStopsAtTheEndPoint) {
+    RaycastHit hit;
+    EXPECT_TRUE(Physics::linecast({0, 10, 0}, {0, 3, 0}, &hit));
+    EXPECT_NEAR(hit.point.y, 4.5f, 1e-4f);
+    EXPECT_FALSE(Physics::linecast({0, 10, 0}, {0, 5, 0}, &hit));
+    EXPECT_FALSE(Physics::linecast({0, 10, 0}, {0, 10, 0}, &hit));
+}
+
+TEST_F(QueryTest, InactiveObjectsAreNeverHit) {
+    item->set_active(false);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, &hit, 100, Physics::kDefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+    item->set_active(true);
+    marker->get_component<BoxCollider>()->set_enabled(false);
+    auto hits = Physics::raycast_all({0, 10, 0}, {0, -1, 0});
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider->name(), "Item");
+}
+
+TEST_F(QueryTest, IgnoreRaycastLayerIsLeftOutByDefault) {
+    item->set_layer(2);
+    step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({0, 10, 0}, {0, -1, 0}, &hit, 100, Physics::kDefaultRaycastLayers,
+                                 QueryTriggerInteraction::Ignore));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+}
+
+TEST_F(QueryTest, QueriesSeeABodyMovedByItsTransformAtOnce) {
+    auto* car = make_box("Car", {20, 0.5f, 0}, {1, 1, 1}, 1);
+    step();
+    car->transform()->set_position({50, 0.5f, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({50, 10, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider->name(), "Car");
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+}
+
+TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
+    auto found = Physics::overlap_sphere({0, 3, 0}, 1.2f);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0]->name(), "GroundMarker");
+    EXPECT_EQ(found[1]->name(), "Item");
+    EXPECT_EQ(Physics::overlap_sphere({0, 3, 0}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore).size(),
+              1u);
+    EXPECT_TRUE(Physics::overlap_sphere({30, 30, 30}, 1.0f).empty());
+}
+
+TEST_F(QueryTest, MeshCollidersAreHitLikeAnyGround) {
+    auto* ramp = GameObject::create("Ramp");
+    ramp->transform()->set_position({100, 0, 0});
+    ramp->add_component<MeshCollider>()->set_triangles({{-5, 0, -5}, {5, 0, -5}, {5, 5, 5}, {-5, 5, 5}},
+                                                       {0, 2, 1, 0, 3, 2});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({100, 10, 0}, {0, -1, 0}, &hit));
+    EXPECT_EQ(hit.collider->name(), "Ramp");
+    EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+}
+
+TEST_F(QueryTest, IgnoredLayerPairsDoNotCollide) {
+    auto* faller = make_box("Faller", {5, 3, 0}, {1, 1, 1}, 1);
+    faller->set_layer(12);
+    Physics::ignore_layer_collision(10, 12);
+    EXPECT_TRUE(Physics::get_ignore_layer_collision(12, 10));
+    run_for(1.5);
+    EXPECT_LT(faller->transform()->position().y, -2.0f);  // fell through the ground
+    Physics::ignore_layer_collision(10, 12, false);
+    auto* lander = make_box("Lander", {-5, 3, 0}, {1, 1, 1}, 1);
+    lander->set_layer(12);
+    run_for(1.5);
+    EXPECT_NEAR(lander->transform()->position().y, 0.5f, 0.02f);
+}
+
+} // namespace
