@@ -32,16 +32,23 @@ bool can_hear(Component* c) { return c && c->has_awoken() && c->game_object() &&
 
 } // namespace
 
-bool ContactTracker::has_receivers(GameObject* go) const {
+bool ContactTracker::has_receivers(GameObject* go, ReceiverCache& cache) const {
     if (!go) return false;
-    for (const auto& c : go->components()) {
+    const auto& list = go->components();
+    const void* last = list.empty() ? nullptr : list.back().get();
+    if (cache.count == list.size() && cache.last == last) return cache.any;
+    cache.count = list.size();
+    cache.last = last;
+    cache.any = false;
+    for (const auto& c : list) {
         Component* p = c.get();
         if (dynamic_cast<Transform*>(p) || dynamic_cast<Collider*>(p) || dynamic_cast<Rigidbody*>(p) ||
             dynamic_cast<WheelCollider*>(p) || dynamic_cast<Joint*>(p))
             continue;
-        return true;
+        cache.any = true;
+        break;
     }
-    return false;
+    return cache.any;
 }
 
 GameObject* ContactTracker::actor_object(const Actor& a) const {
@@ -142,7 +149,9 @@ void ContactTracker::process() {
         if (!contacts_.count(key) && !touching.count(key)) {
             GameObject* g0 = t0->body ? t0->body->rb->game_object() : t0->collider->collider->game_object();
             GameObject* g1 = t1->body ? t1->body->rb->game_object() : t1->collider->collider->game_object();
-            if (!has_receivers(g0) && !has_receivers(g1)) continue;
+            ReceiverCache& c0 = t0->body ? t0->body->receivers : t0->collider->receivers;
+            ReceiverCache& c1 = t1->body ? t1->body->receivers : t1->collider->receivers;
+            if (!has_receivers(g0, c0) && !has_receivers(g1, c1)) continue;
         }
         auto& list = touching[key];
         using TagPair = std::pair<const ObjectTag*, const ObjectTag*>;

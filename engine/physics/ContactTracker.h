@@ -25,6 +25,7 @@ namespace physics_detail {
 
 struct BodyRecord;
 struct ColliderRecord;
+struct ReceiverCache;
 
 class ContactTracker {
 public:
@@ -89,7 +90,7 @@ private:
     void send_contact(ContactPair& pair, int side, Kind kind);
     std::vector<GameObject*> trigger_receivers(Collider* self);
     GameObject* actor_object(const Actor& a) const;
-    bool has_receivers(GameObject* go) const;
+    bool has_receivers(GameObject* go, ReceiverCache& cache) const;
 
     PhysicsWorld& world_;
     std::map<Key, TriggerPair> triggers_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include "engine/core/GameObject.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/RayTester.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/WheelVehicle.h"
@@ -165,10 +165,9 @@ bool wants_triggers(QueryTriggerInteraction q, bool global) {
     return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && global);
 }
 
-// A ray query over our colliders: layer mask, triggers, one result or all.
-struct QueryRay : btCollisionWorld::RayResultCallback {
-    PhysicsWorld& world;
-    btVector3 from, to;
+// A ray query over our colliders: layer mask, triggers, the nearest hit or all.
+struct QueryRay {
+    const PhysicsWorld& world;
     int mask;
     bool triggers;
     bool all;
@@ -179,35 +178,26 @@ struct QueryRay : btCollisionWorld::RayResultCallback {
     };
     std::vector<Found> found;
 
-    QueryRay(PhysicsWorld& w, const btVector3& f, const btVector3& t, int m, bool trig, bool every)
-        : world(w), from(f), to(t), mask(m), triggers(trig), all(every) {
-        // The default ray test against convex shapes is approximate: centimetres off on a large box.
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* t = tag_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!t) return false;
-        if ((static_cast<std::uint32_t>(mask) & t->layers) == 0) return false;
-        if (!triggers && is_trigger_tag(t)) return false;
-        return true;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* rec = world.record_at(r.m_collisionObject, child);
-        if (!rec || !rec->collider) return m_closestHitFraction;
-        if ((mask & (1 << rec->layer)) == 0) return m_closestHitFraction;
-        if (!triggers && rec->trigger) return m_closestHitFraction;
-        btVector3 n = normal_in_world ? r.m_hitNormalLocal
-                                      : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (all) {
-            found.push_back({rec, r.m_hitFraction, n});
-            return m_closestHitFraction;
-        }
-        found.assign(1, {rec, r.m_hitFraction, n});
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        return r.m_hitFraction;
+    void run(btDiscreteDynamicsWorld& bullet, const btVector3& from, const btVector3& to) {
+        RayTester::cast(
+            bullet, from, to,
+            [&](const btCollisionObject* o) {
+                auto* t = tag_of(o);
+                if (!t || (static_cast<std::uint32_t>(mask) & t->layers) == 0) return false;
+                return triggers || !is_trigger_tag(t);
+            },
+            [&](const RayHit& h) -> btScalar {
+                ColliderRecord* rec = world.record_at(h.object, h.child);
+                btScalar keep = all || found.empty() ? btScalar(1) : found.front().fraction;
+                if (!rec || !rec->collider || (mask & (1 << rec->layer)) == 0 || (!triggers && rec->trigger))
+                    return keep;
+                if (all) {
+                    found.push_back({rec, h.fraction, h.normal});
+                    return 1;
+                }
+                if (found.empty() || h.fraction < found.front().fraction) found.assign(1, {rec, h.fraction, h.normal});
+                return found.front().fraction;
+            });
     }
 };
 
@@ -346,9 +336,34 @@ ColliderRecord* PhysicsWorld::record_at(const btCollisionObject* object, int chi
     ObjectTag* t = tag_of(object);
     if (!t) return nullptr;
     if (t->collider) return t->collider;
-    if (t->body && child_index >= 0 && child_index < static_cast<int>(t->body->solids.size()))
+    if (!t->body) return nullptr;
+    // A body made of one shape has no compound: its points name no child.
+    if (object->getCollisionShape() != t->body->compound.get()) return t->body->solids.empty() ? nullptr : t->body->solids[0];
+    if (child_index >= 0 && child_index < static_cast<int>(t->body->solids.size()))
         return t->body->solids[static_cast<std::size_t>(child_index)];
     return nullptr;
+}
+
+bool PhysicsWorld::wheel_ray(const BodyRecord& body, int layer, const btVector3& from, const btVector3& to,
+                             btScalar& fraction, btVector3& normal, ColliderRecord*& hit) const {
+    hit = nullptr;
+    fraction = 1;
+    RayTester::cast(
+        *world_, from, to,
+        [&](const btCollisionObject* o) {
+            auto* t = tag_of(o);
+            if (!t || t->body == &body || is_trigger_tag(t)) return false;
+            return (layer_matrix_[layer] & t->layers) != 0;
+        },
+        [&](const RayHit& h) -> btScalar {
+            ColliderRecord* rec = record_at(h.object, h.child);
+            if (!rec || rec->trigger || !layers_collide(layer, rec->layer) || h.fraction >= fraction) return fraction;
+            hit = rec;
+            fraction = h.fraction;
+            normal = h.normal;
+            return fraction;
+        });
+    return hit != nullptr;
 }
 
 void PhysicsWorld::before_solve(float dt) {
@@ -396,6 +411,7 @@ void PhysicsWorld::add_collider(Collider* c) {
     if (!c->serial_) c->serial_ = next_serial_++;
     auto rec = std::make_unique<ColliderRecord>();
     rec->collider = c;
+    rec->transform = c->transform();
     rec->serial = c->serial_;
     rec->tag.collider = rec.get();
     c->record_ = rec.get();
@@ -474,6 +490,8 @@ void PhysicsWorld::remove_body(Rigidbody* rb) {
     for (auto& j : joints_)
         if (j->body == b || j->connected == b) {
             destroy_joint_constraint(*j);
+            if (j->body == b) j->body = nullptr;
+            if (j->connected == b) j->connected = nullptr;
             j->dirty = true;
         }
     b->vehicle.reset();
@@ -905,8 +923,16 @@ void PhysicsWorld::build_body(BodyRecord& b) {
         b.bt->setUserPointer(&b.tag);
         b.bt->setSleepingThresholds(kSleepLinear, kSleepAngular);
     }
+    // One shape at the centre of mass needs no compound around it.
+    btCollisionShape* shape = b.compound.get();
+    if (parts.size() == 1) {
+        btTransform child = b.compound->getChildTransform(0);
+        if (child.getOrigin().length2() < btScalar(1e-12) &&
+            child.getRotation().angleShortestPath(btQuaternion::getIdentity()) < btScalar(1e-6))
+            shape = parts[0]->shape.get();
+    }
     btRigidBody* bt = b.bt.get();
-    bt->setCollisionShape(b.compound.get());
+    bt->setCollisionShape(shape);
     bt->setDamping(0, 0);
     int flags = bt->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -1138,7 +1164,9 @@ void PhysicsWorld::sync_poses(float dt, bool stepping) {
     for (auto& rp : colliders_) {
         ColliderRecord& r = *rp;
         if (r.needs_attach) continue;
-        Transform* t = r.collider->transform();
+        // Between steps only what moves with bodies (and characters) is brought up to date.
+        if (!stepping && !r.body && !r.character) continue;
+        Transform* t = r.transform;
         std::size_t first = 0;
         ChainState st = check_chain(r.chain, t, &first);
         if (st == ChainState::Restructured || r.collider->game_object()->layer() != r.layer) {
@@ -1175,7 +1203,7 @@ void PhysicsWorld::sync_poses(float dt, bool stepping) {
                 r.world.q = glm::normalize(bw.q * r.rel.q);
                 place_own_object(r);
             }
-        } else if (st == ChainState::Moved && (stepping || r.character)) {
+        } else if (st == ChainState::Moved) {
             read_chain(t, nullptr, r.chain);
             Vector3 old = r.world.s;
             r.world = accumulate(r.chain, r.chain.size());
@@ -1263,8 +1291,8 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     prepare();
     float length = std::isfinite(max_distance) ? max_distance : 1e6f;
     btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
-    QueryRay cb(*this, from, to, layer_mask, wants_triggers(triggers, queries_hit_triggers_), false);
-    world_->rayTest(from, to, cb);
+    QueryRay cb{*this, layer_mask, wants_triggers(triggers, queries_hit_triggers_), false, {}};
+    cb.run(*world_, from, to);
     if (cb.found.empty()) return false;
     if (hit) *hit = make_hit(cb.found.front(), from, to, length);
     return true;
@@ -1281,8 +1309,8 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vector3& origin, const V
     prepare();
     float length = std::isfinite(max_distance) ? max_distance : 1e6f;
     btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
-    QueryRay cb(*this, from, to, layer_mask, wants_triggers(triggers, queries_hit_triggers_), true);
-    world_->rayTest(from, to, cb);
+    QueryRay cb{*this, layer_mask, wants_triggers(triggers, queries_hit_triggers_), true, {}};
+    cb.run(*world_, from, to);
     // One hit per collider (its nearest), nearest first; ties in joining order.
     std::sort(cb.found.begin(), cb.found.end(), [](const QueryRay::Found& a, const QueryRay::Found& b) {
         if (a.fraction != b.fraction) return a.fraction < b.fraction;

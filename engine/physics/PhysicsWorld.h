@@ -88,8 +88,17 @@ struct ObjectTag {
     std::uint32_t layers = 0;            // a bit per layer of its colliders
 };
 
+// Whether an object has components that hear contact callbacks, worked out
+// again when its list of components changes.
+struct ReceiverCache {
+    std::size_t count = static_cast<std::size_t>(-1);
+    const void* last = nullptr;
+    bool any = false;
+};
+
 struct ColliderRecord {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;
     std::uint64_t serial = 0;
     BodyRecord* body = nullptr;
     bool trigger = false;
@@ -108,6 +117,7 @@ struct ColliderRecord {
     btTransform shape_offset = btTransform::getIdentity();  // the shape's centre in the collider's frame
     float volume = 0.0f;
     ObjectTag tag;
+    ReceiverCache receivers;
     std::unique_ptr<btCollisionObject> object;  // own object; none while a solid child of a body
     int child_index = -1;
     bool excluded = false;       // a mesh on a moving body
@@ -123,9 +133,10 @@ struct BodyRecord {
     Pose world;                                  // the transform's world pose
     btTransform com = btTransform::getIdentity(); // centre-of-mass frame in the transform's frame
     Vector3 inertia{0, 0, 0};
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // used unless one shape sits at the centre of mass
     std::unique_ptr<btRigidBody> bt;
     ObjectTag tag;
+    ReceiverCache receivers;
     std::vector<ColliderRecord*> solids;     // by child index of the compound
     std::vector<ColliderRecord*> followers;  // triggers that move with the body
     std::vector<WheelCollider*> wheels;
@@ -217,6 +228,9 @@ public:
     bool records_meet(const physics_detail::ColliderRecord* a, const physics_detail::ColliderRecord* b) const;
     // The collider a point of contact or a ray hit on a collision object belongs to.
     physics_detail::ColliderRecord* record_at(const btCollisionObject* object, int child_index) const;
+    // The nearest solid collider a wheel's ray meets (not its own body's, not a trigger).
+    bool wheel_ray(const physics_detail::BodyRecord& body, int layer, const btVector3& from, const btVector3& to,
+                   btScalar& fraction, btVector3& normal, physics_detail::ColliderRecord*& hit) const;
     // Called between collision detection and solving: per-collider filtering,
     // surfaces, and the wheels of every vehicle.
     void before_solve(float dt);

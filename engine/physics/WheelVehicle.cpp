@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,36 +18,6 @@ namespace {
 constexpr btScalar kReferenceSpeed = 1.0f;  // m/s: slips are measured against at least this speed
 constexpr btScalar kMaxOmega = 2000.0f;     // rad/s
 
-ObjectTag* tag_of(const btCollisionObject* o) { return o ? static_cast<ObjectTag*>(o->getUserPointer()) : nullptr; }
-
-struct WheelRay : btCollisionWorld::ClosestRayResultCallback {
-    PhysicsWorld* world;
-    const BodyRecord* body;
-    int layer;
-    ColliderRecord* hit = nullptr;
-
-    WheelRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
-        // The default ray test against convex shapes is approximate: centimetres off on a large ground box.
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* t = tag_of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-        if (!t || t->body == body) return false;
-        if (t->collider && t->collider->trigger) return false;
-        for (std::uint32_t bits = t->layers; bits; bits &= bits - 1)
-            if (world->layers_collide(layer, __builtin_ctz(bits))) return true;
-        return false;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normal_in_world) override {
-        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* rec = world->record_at(r.m_collisionObject, child);
-        if (!rec || rec->trigger || !world->layers_collide(layer, rec->layer)) return m_closestHitFraction;
-        hit = rec;
-        return ClosestRayResultCallback::addSingleResult(r, normal_in_world);
-    }
-};
-
 btScalar sgn(btScalar v) { return v < 0 ? btScalar(-1) : btScalar(1); }
 
 } // namespace
@@ -56,28 +25,36 @@ btScalar sgn(btScalar v) { return v < 0 ? btScalar(-1) : btScalar(1); }
 btScalar WheelVehicle::solve_tyre(btScalar u, btScalar k, btScalar capacity, const WheelFrictionCurve& curve,
                                   btScalar reference, bool angular) {
     btScalar ua = std::abs(u);
-    if (ua <= 0 || k <= 0 || capacity <= 0) return 0;
+    if (ua <= btScalar(1e-7) || k <= 0 || capacity <= 0) return 0;
     auto grip = [&](btScalar remaining) {
         btScalar slip = angular ? std::atan2(remaining, reference) : remaining / reference;
         return capacity * curve.evaluate(slip);
     };
-    // g(j) = j - grip(ua - j k): negative at 0, positive where the slip is gone.
+    // Find j in [0, ua/k] with g(j) = j - grip(ua - j k) = 0: g is negative at
+    // 0 and positive where no slip is left. False position, Illinois variant.
     btScalar lo = 0, hi = ua / k;
     btScalar glo = -grip(ua), ghi = hi;
     if (glo >= 0) return 0;
+    btScalar tolerance = capacity * btScalar(1e-4) + hi * btScalar(1e-6);
+    btScalar j = hi;
+    int side = 0;
     for (int i = 0; i < 12; ++i) {
-        btScalar mid = (lo + hi) * btScalar(0.5);
-        btScalar g = mid - grip(ua - mid * k);
+        j = hi - ghi * (hi - lo) / (ghi - glo);
+        btScalar g = j - grip(ua - j * k);
+        if (std::abs(g) <= tolerance) break;
         if (g < 0) {
-            lo = mid;
+            lo = j;
             glo = g;
+            if (side == -1) ghi *= btScalar(0.5);
+            side = -1;
         } else {
-            hi = mid;
+            hi = j;
             ghi = g;
+            if (side == 1) glo *= btScalar(0.5);
+            side = 1;
         }
     }
-    btScalar j = ghi - glo > 0 ? lo - glo * (hi - lo) / (ghi - glo) : lo;
-    return sgn(u) * std::clamp(j, lo, hi);
+    return sgn(u) * j;
 }
 
 void WheelVehicle::prepare_step() {
@@ -111,7 +88,7 @@ void WheelVehicle::free_spin(WheelCollider& w, btScalar h) {
     st.omega = std::clamp(omega, -kMaxOmega, kMaxOmega);
 }
 
-void WheelVehicle::updateAction(btCollisionWorld* collision_world, btScalar dt) {
+void WheelVehicle::updateAction(btCollisionWorld*, btScalar dt) {
     btRigidBody* bt = body_.bt.get();
     std::size_t n = body_.wheels.size();
     if (!bt || n == 0 || mounts_.size() != n || dt <= 0) return;
@@ -135,19 +112,17 @@ void WheelVehicle::updateAction(btCollisionWorld* collision_world, btScalar dt) 
         btScalar travel = w.suspension_distance();
         btScalar reach = travel + w.radius();
         btVector3 to = origin - c.up * reach;
-        WheelRay ray(origin, to);
-        ray.world = &world_;
-        ray.body = &body_;
-        ray.layer = w.game_object()->layer();
-        collision_world->rayTest(origin, to, ray);
-        if (ray.hasHit() && ray.hit) {
-            btScalar dist = ray.m_closestHitFraction * reach;
+        btScalar fraction;
+        btVector3 normal;
+        ColliderRecord* ground = nullptr;
+        if (world_.wheel_ray(body_, w.game_object()->layer(), origin, to, fraction, normal, ground)) {
+            btScalar dist = fraction * reach;
             st.suspension_length = std::clamp(dist - w.radius(), btScalar(0), travel);
             c.grounded = true;
-            c.point = ray.m_hitPointWorld;
-            c.normal = ray.m_hitNormalWorld.normalized();
+            c.point = origin + (to - origin) * fraction;
+            c.normal = normal;
             c.compression = travel - st.suspension_length;
-            c.rec = ray.hit;
+            c.rec = ground;
         } else {
             st.suspension_length = travel;
         }

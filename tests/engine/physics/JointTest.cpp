@@ -92,6 +92,20 @@ TEST_F(JointTest, CharacterJointHitchesAndUnhitchesAtRunTime) {
     EXPECT_LT(math::distance(load->transform()->position(), left_at), 1e-4f);
 }
 
+TEST_F(JointTest, LosingTheConnectedBodyHoldsTheJointWhereItIs) {
+    Physics::set_gravity({0, -9.81f, 0});
+    auto* a = make_box("A", {0, 3, 0}, {1, 1, 1}, 1);
+    auto* b = make_box("B", {2, 3, 0}, {1, 1, 1}, 1);
+    b->get_component<Rigidbody>()->set_is_kinematic(true);
+    a->add_component<FixedJoint>()->set_connected_body(b->get_component<Rigidbody>());
+    run_for(0.5);
+    EXPECT_NEAR(a->transform()->position().y, 3.0f, 0.02f);  // hangs on the kinematic body
+    destroy(b);
+    run_for(0.5);
+    EXPECT_NEAR(a->transform()->position().y, 3.0f, 0.05f);  // now held by the world there
+    EXPECT_EQ(a->get_component<FixedJoint>()->connected_body(), nullptr);
+}
+
 TEST_F(JointTest, JointWithoutABodyIsReported) {
     auto* go = GameObject::create("Loose");
     go->add_component<CharacterJoint>();

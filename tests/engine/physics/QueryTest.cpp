@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsScene.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
@@ -131,6 +132,41 @@ TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
     EXPECT_EQ(Physics::overlap_sphere({0, 3, 0}, 1.2f, Physics::kAllLayers, QueryTriggerInteraction::Ignore).size(),
               1u);
     EXPECT_TRUE(Physics::overlap_sphere({30, 30, 30}, 1.0f).empty());
+}
+
+TEST_F(QueryTest, RaysHitEveryShapeExactlyWhateverItsSize) {
+    auto* huge = make_box("Huge", {0, -100.5f, 0}, {4000, 1, 4000});
+    auto* ball = GameObject::create("Ball");
+    ball->transform()->set_position({300, 2, 0});
+    ball->add_component<SphereCollider>()->set_radius(1.5f);
+    auto* pill = GameObject::create("Pill");
+    pill->transform()->set_position({310, 2, 0});
+    pill->transform()->set_euler_angles({0, 0, 90});  // lying along x
+    auto* capsule = pill->add_component<CapsuleCollider>();
+    capsule->set_radius(0.5f);
+    capsule->set_height(4);
+    struct Case {
+        Vector3 origin;
+        const char* name;
+        float y;
+    } cases[] = {
+        {{1234.5f, 10, -1789.25f}, "Huge", -100.0f}, {{-1999, 10, 1999}, "Huge", -100.0f},
+        {{300, 10, 0}, "Ball", 3.5f},                {{300.9f, 10, 0.9f}, "Ball", 2.0f + std::sqrt(2.25f - 1.62f)},
+        {{310, 10, 0}, "Pill", 2.5f},                {{311.4f, 10, 0}, "Pill", 2.5f},
+        {{311.9f, 10, 0}, "Pill", 2.0f + std::sqrt(0.25f - 0.16f)},  // over its rounded end
+        {{312.2f, 10, 0}, "Huge", -100.0f},                           // past it
+    };
+    for (const auto& c : cases) {
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::raycast(c.origin, {0, -1, 0}, &hit, 200, ~(1 << 10))) << c.name;
+        EXPECT_EQ(hit.collider->name(), c.name);
+        EXPECT_NEAR(hit.point.y, c.y, 1e-4f) << c.name << " at x " << c.origin.x;
+    }
+    // A ray that starts inside a shape does not hit it.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::raycast({300, 2, 0}, {0, -1, 0}, &hit, 200, ~(1 << 10)));
+    EXPECT_EQ(hit.collider->name(), "Huge");
+    (void)huge;
 }
 
 TEST_F(QueryTest, MeshCollidersAreHitLikeAnyGround) {
