@@ -43,6 +43,20 @@ protected:
         return car;
     }
 
+    // Spawns the default bus on flat asphalt and waits until its engine runs.
+    void ready_bus(const std::string& key = "car1") {
+        make_ground();
+        spawn(key);
+        run_until([this] { return car->engineRunning && !car->engineStarting; }, 5.0);
+    }
+    // Full throttle until the speed (km/h) is reached, then off the pedal.
+    bool drive_to(float kmh, double max_seconds = 40.0) {
+        hold_axis("Vertical", 1);
+        bool reached = run_until([&] { return car->speed >= kmh; }, max_seconds);
+        hold_axis("Vertical", 0);
+        return reached;
+    }
+
     void hold_axis(const char* name, float value) { engine().input().set_axis(name, value); }
     float forward_speed() const { return glm::dot(body->velocity(), car->transform()->forward()); }
     // Runs frames until the predicate holds; false after max_seconds.
