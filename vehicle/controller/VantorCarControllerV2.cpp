@@ -968,8 +968,8 @@ void VantorCarControllerV2::GroundPhysicsMaterial() {
     bool grounded = false;
     WheelHit hit = ground_hit(RearLeftWheelCollider.get(), &grounded);
     if (grounded) {
-        const engine::PhysicMaterial* surface = hit.collider ? hit.collider->effective_material() : nullptr;
-        const std::string surface_name = surface ? surface->name() : std::string();
+        // A collider's own material copy is named after its surface with " (Instance)".
+        const std::string surface_name = hit.collider ? hit.collider->material()->name() : std::string();
         auto is = [&](const std::shared_ptr<engine::PhysicMaterial>& m) {
             return m && surface_name == m->name() + " (Instance)";
         };
