@@ -43,6 +43,7 @@ namespace math = engine::math;
 
 ENGINE_CLASS(VantorCarControllerV2, engine::Behaviour, "VantorCarControllerV2") {
     c.method("KillOrStartEngine", &VantorCarControllerV2::KillOrStartEngine);
+    c.method("CreateWheelColliders", &VantorCarControllerV2::CreateWheelColliders);
     c.method("GearBox", &VantorCarControllerV2::GearBox);
     c.method("Braking", &VantorCarControllerV2::Braking);
     c.method("ResetCar", &VantorCarControllerV2::ResetCar);
@@ -226,6 +227,30 @@ void VantorCarControllerV2::start() {
     if (useDamage) DamageInit();
 
     if (runEngineAtAwake) KillOrStartEngine();
+}
+
+void VantorCarControllerV2::CreateWheelColliders() {
+    if (!FrontLeftWheelTransform) {
+        engine::log_error("CreateWheelColliders: " + name() + " has no front-left wheel mesh; no wheels made", this);
+        return;
+    }
+    engine::GameObject* holder = engine::GameObject::create("Wheel Colliders", transform());
+    holder->transform()->set_local_position({0, 0, 0});
+    holder->transform()->set_local_rotation(math::kIdentity);
+    auto make = [&](const engine::Ref<engine::Transform>& mesh) -> WheelCollider* {
+        if (!mesh) return nullptr;
+        engine::GameObject* go = engine::GameObject::create(mesh->game_object()->name(), holder->transform());
+        go->transform()->set_position_and_rotation(mesh->position(), mesh->rotation());
+        auto* wheel = go->add_component<WheelCollider>();
+        if (auto* filter = mesh->game_object()->get_component<engine::MeshFilter>())
+            if (filter->shared_mesh())
+                wheel->set_radius(filter->shared_mesh()->bounds().extents().y * mesh->lossy_scale().y);
+        return wheel;
+    };
+    FrontLeftWheelCollider = make(FrontLeftWheelTransform);
+    FrontRightWheelCollider = make(FrontRightWheelTransform);
+    RearLeftWheelCollider = make(RearLeftWheelTransform);
+    RearRightWheelCollider = make(RearRightWheelTransform);
 }
 
 // ---------------------------------------------------------------------------

@@ -292,6 +292,10 @@ public:
     bool inbraking() const { return handbrakeInput > 0.1f; }
     bool isSteeringWheelPressed() const { return steeringWheelPressed; }
     void KillOrStartEngine();
+    // Authoring: a child "Wheel Colliders" with one physics wheel per wheel mesh
+    // (named after it, at its pose, its radius from the mesh's bounds), stored
+    // in the four wheel fields. Nothing calls it while the game runs.
+    void CreateWheelColliders();
 
     // --- drive train
     engine::Routine StartEngine();

@@ -199,4 +199,23 @@ TEST_F(HandlingTest, ChassisLeansInATurnAndTheMarkerMovesTheCentreOfMass) {
     EXPECT_NEAR(math::delta_angle(0, lean.z), car->horizontalLean, 0.05f);
 }
 
+TEST_F(HandlingTest, AuthoringMakesOneWheelPerWheelMesh) {
+    engine::GameObject* bus = engine().resources().instantiate("Bus/car1");
+    auto* ctrl = bus->get_component<VantorCarControllerV2>();
+    engine::Ref<engine::Transform> fl_mesh = ctrl->FrontLeftWheelTransform;
+    ctrl->CreateWheelColliders();
+    engine::Transform* holder = bus->transform()->find("Wheel Colliders");
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->child_count(), 4);
+    WheelCollider* fl = ctrl->FrontLeftWheelCollider.get();
+    ASSERT_TRUE(fl);
+    EXPECT_EQ(fl->name(), fl_mesh->game_object()->name());
+    EXPECT_LT(math::distance(fl->transform()->position(), fl_mesh->position()), 1e-4f);
+    EXPECT_NEAR(fl->radius(), 0.5f, 1e-3f);
+
+    ctrl->FrontLeftWheelTransform = nullptr;
+    ctrl->CreateWheelColliders();
+    EXPECT_TRUE(log().contains("has no front-left wheel mesh"));
+}
+
 } // namespace
