@@ -30,6 +30,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
 namespace content {
@@ -206,6 +207,7 @@ void build_bus(engine::GameObject& root, const BusSpec& spec) {
     steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, spec.length * 0.5f - 0.9f});
 
     auto* ctrl = root.add_component<VantorCarControllerV2>();
+    root.add_component<BusTripReport>();
 
     const float weight = spec.mass * 9.81f;
     const float front_share = 0.42f;
