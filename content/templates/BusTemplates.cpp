@@ -40,7 +40,7 @@ namespace {
 using engine::Vector3;
 
 // One vehicle's build and tuning.
-struct BusSpec {
+struct BusTuning {
     const char* key;
     float length, width, height;  // body, metres
     float wheel_radius;
@@ -54,7 +54,7 @@ struct BusSpec {
 };
 
 // In the order of the vehicle rows' prices.
-const BusSpec kBuses[] = {
+const BusTuning kBuses[] = {
     {"car1", 12.0f, 2.50f, 3.0f, 0.50f, 3.6f, -2.4f, 0.0f, 11000, 1.60f, 36.0f, 60.0f, 5},
     {"car2", 7.5f, 2.20f, 2.7f, 0.42f, 2.3f, -1.9f, 0.0f, 5500, 1.70f, 37.0f, 64.0f, 5},
     {"car3", 11.0f, 2.40f, 3.0f, 0.50f, 3.3f, -2.3f, 0.0f, 10000, 1.80f, 38.0f, 66.0f, 5},
@@ -144,11 +144,11 @@ engine::AnimationCurve gear_curve(float factor, float end_speed) {
 }
 
 engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& name, float x, float z,
-                                 const BusSpec& spec, float corner_load, engine::Transform*& mesh_out) {
+                                 const BusTuning& tuning, float corner_load, engine::Transform*& mesh_out) {
     engine::GameObject* go = engine::GameObject::create(name, root.transform());
     go->transform()->set_local_position({x, kMountHeight, z});
     auto* wheel = go->add_component<engine::WheelCollider>();
-    wheel->set_radius(spec.wheel_radius);
+    wheel->set_radius(tuning.wheel_radius);
     wheel->set_mass(90.0f);
     wheel->set_suspension_distance(kSuspension);
     engine::JointSpring spring;
@@ -159,8 +159,8 @@ engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& na
     wheel->set_suspension_spring(spring);
 
     engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
-    mesh->transform()->set_local_position({x, spec.wheel_radius, z});
-    mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(spec.wheel_radius, 0.3f));
+    mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
+    mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
     mesh->add_component<engine::MeshRenderer>();
     mesh_out = mesh->transform();
     return wheel;
@@ -178,20 +178,20 @@ engine::Light* add_lamp(engine::GameObject& root, const std::string& name, Vecto
     return light;
 }
 
-void build_bus(engine::GameObject& root, const BusSpec& spec) {
+void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::Resources& res = engine::Engine::current().resources();
     root.set_tag("Player");
 
     auto* body = root.add_component<engine::Rigidbody>();
-    body->set_mass(spec.mass);
-    const Vector3 com(0.0f, 0.95f, (spec.front_axle + spec.rear_axle) * 0.5f * 0.2f);
+    body->set_mass(tuning.mass);
+    const Vector3 com(0.0f, 0.95f, (tuning.front_axle + tuning.rear_axle) * 0.5f * 0.2f);
     body->set_center_of_mass(com);
 
     // The contact box the level's volumes look for.
-    const float box_height = spec.height - kGroundClearance;
+    const float box_height = tuning.height - kGroundClearance;
     engine::GameObject* park = engine::GameObject::create("ParkCube", root.transform());
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
-    park->add_component<engine::BoxCollider>()->set_size({spec.width, box_height, spec.length});
+    park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
 
     engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
     com_marker->transform()->set_local_position(com);
@@ -200,35 +200,35 @@ void build_bus(engine::GameObject& root, const BusSpec& spec) {
     engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
     chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
-        panel_box(std::string(spec.key) + "Body", {spec.width, box_height, spec.length}, 6));
+        panel_box(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}, 6));
     chassis->add_component<engine::MeshRenderer>();
 
     engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
-    steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, spec.length * 0.5f - 0.9f});
+    steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});
 
     auto* ctrl = root.add_component<VantorCarControllerV2>();
     root.add_component<BusTripReport>();
 
-    const float weight = spec.mass * 9.81f;
+    const float weight = tuning.mass * 9.81f;
     const float front_share = 0.42f;
-    const int rear_axles = spec.extra_axle != 0.0f ? 2 : 1;
+    const int rear_axles = tuning.extra_axle != 0.0f ? 2 : 1;
     const float front_corner = weight * front_share * 0.5f;
     const float rear_corner = weight * (1.0f - front_share) * 0.5f / static_cast<float>(rear_axles);
-    const float track = spec.width * 0.5f - 0.3f;
+    const float track = tuning.width * 0.5f - 0.3f;
 
     engine::Transform *fl_mesh, *fr_mesh, *rl_mesh, *rr_mesh;
-    ctrl->FrontLeftWheelCollider = add_wheel(root, "WheelFL", -track, spec.front_axle, spec, front_corner, fl_mesh);
-    ctrl->FrontRightWheelCollider = add_wheel(root, "WheelFR", track, spec.front_axle, spec, front_corner, fr_mesh);
-    ctrl->RearLeftWheelCollider = add_wheel(root, "WheelRL", -track, spec.rear_axle, spec, rear_corner, rl_mesh);
-    ctrl->RearRightWheelCollider = add_wheel(root, "WheelRR", track, spec.rear_axle, spec, rear_corner, rr_mesh);
+    ctrl->FrontLeftWheelCollider = add_wheel(root, "WheelFL", -track, tuning.front_axle, tuning, front_corner, fl_mesh);
+    ctrl->FrontRightWheelCollider = add_wheel(root, "WheelFR", track, tuning.front_axle, tuning, front_corner, fr_mesh);
+    ctrl->RearLeftWheelCollider = add_wheel(root, "WheelRL", -track, tuning.rear_axle, tuning, rear_corner, rl_mesh);
+    ctrl->RearRightWheelCollider = add_wheel(root, "WheelRR", track, tuning.rear_axle, tuning, rear_corner, rr_mesh);
     ctrl->FrontLeftWheelTransform = fl_mesh;
     ctrl->FrontRightWheelTransform = fr_mesh;
     ctrl->RearLeftWheelTransform = rl_mesh;
     ctrl->RearRightWheelTransform = rr_mesh;
-    if (spec.extra_axle != 0.0f) {
+    if (tuning.extra_axle != 0.0f) {
         engine::Transform *el_mesh, *er_mesh;
-        ctrl->ExtraRearWheelsCollider = {add_wheel(root, "WheelXL", -track, spec.extra_axle, spec, rear_corner, el_mesh),
-                                         add_wheel(root, "WheelXR", track, spec.extra_axle, spec, rear_corner, er_mesh)};
+        ctrl->ExtraRearWheelsCollider = {add_wheel(root, "WheelXL", -track, tuning.extra_axle, tuning, rear_corner, el_mesh),
+                                         add_wheel(root, "WheelXR", track, tuning.extra_axle, tuning, rear_corner, er_mesh)};
         ctrl->ExtraRearWheelsTransform = {el_mesh, er_mesh};
         // A trailing axle: it carries and steers straight but is not driven.
         ctrl->applyEngineTorqueToExtraRearWheelColliders = false;
@@ -242,27 +242,27 @@ void build_bus(engine::GameObject& root, const BusSpec& spec) {
 
     // Drive train: the first gear pulls `launch` m/s²; the top gear still
     // pulls the bus past its top speed against the rolling drag.
-    ctrl->maxspeed = spec.top_speed;
-    ctrl->totalGears = spec.gears;
-    ctrl->engineTorque = spec.launch * spec.mass * spec.wheel_radius * 0.5f;
+    ctrl->maxspeed = tuning.top_speed;
+    ctrl->totalGears = tuning.gears;
+    ctrl->engineTorque = tuning.launch * tuning.mass * tuning.wheel_radius * 0.5f;
     ctrl->maxEngineRPM = 2600.0f;
     ctrl->minEngineRPM = 700.0f;
     ctrl->gearShiftingDelay = 0.45f;
-    const float top_end = spec.top_speed * 1.05f;
+    const float top_end = tuning.top_speed * 1.05f;
     ctrl->gearSpeed.clear();
     ctrl->engineTorqueCurve.clear();
-    for (int g = 0; g < spec.gears; ++g) {
-        float end = top_end * static_cast<float>(g + 1) / static_cast<float>(spec.gears);
-        float factor = 1.0f - 0.3f * static_cast<float>(g) / static_cast<float>(spec.gears - 1);
+    for (int g = 0; g < tuning.gears; ++g) {
+        float end = top_end * static_cast<float>(g + 1) / static_cast<float>(tuning.gears);
+        float factor = 1.0f - 0.3f * static_cast<float>(g) / static_cast<float>(tuning.gears - 1);
         ctrl->gearSpeed.push_back(end);
         ctrl->engineTorqueCurve.push_back(gear_curve(factor, end));
     }
     // Enough to lock the front wheels on dry asphalt, which the anti-lock then releases.
-    ctrl->brake = weight * front_share * 0.5f * spec.wheel_radius * 1.35f;
-    ctrl->steerAngle = spec.steer;
+    ctrl->brake = weight * front_share * 0.5f * tuning.wheel_radius * 1.35f;
+    ctrl->steerAngle = tuning.steer;
     ctrl->highspeedsteerAngle = 8.0f;
-    ctrl->highspeedsteerAngleAtspeed = spec.top_speed;
-    ctrl->antiRoll = spec.mass * 2.0f;
+    ctrl->highspeedsteerAngleAtspeed = tuning.top_speed;
+    ctrl->antiRoll = tuning.mass * 2.0f;
     ctrl->downForce = 25.0f;
 
     // Sounds.
@@ -287,14 +287,14 @@ void build_bus(engine::GameObject& root, const BusSpec& spec) {
     ctrl->contactSparkle = res.load_template("Effects/ContactSparkle");
 
     engine::GameObject* exhaust = engine::GameObject::create("Exhaust", root.transform());
-    exhaust->transform()->set_local_position({spec.width * 0.3f, 0.35f, -spec.length * 0.5f});
+    exhaust->transform()->set_local_position({tuning.width * 0.3f, 0.35f, -tuning.length * 0.5f});
     auto* gas = exhaust->add_component<engine::ParticleSystem>();
     gas->emission_enabled = false;
     ctrl->exhaustGas = {gas};
 
     // Lamps.
-    const float front = spec.length * 0.5f, back = -spec.length * 0.5f;
-    const float side = spec.width * 0.5f - 0.25f;
+    const float front = tuning.length * 0.5f, back = -tuning.length * 0.5f;
+    const float side = tuning.width * 0.5f - 0.25f;
     for (float x : {-side, side}) {
         ctrl->headLights.push_back(add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
                                             engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false));
