@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/os/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -71,6 +72,29 @@ TEST_F(InputsTest, GasFadesDuringAGearChangeEvenWithThePedalHeld) {
     run_until([this] { return !car->changingGear; }, 2.0);
     run_for(0.5);
     EXPECT_GT(car->gasInput, 0.99f);
+}
+
+TEST_F(InputsTest, DebugPanelAndSteeringModeButtonsOnTheScreen) {
+    ready_bus();
+    car->demoGUI = true;
+    car->showMobileControllerChangerButtons = true;
+    hold_axis("Vertical", 1);
+    step();
+    step();
+    bool speed_shown = false;
+    for (const auto& call : engine::gui().calls())
+        speed_shown = speed_shown || call.text.rfind("Speed: ", 0) == 0;
+    EXPECT_TRUE(speed_shown);
+    engine::gui().press_button("Use Accelerometer \n For Steer");
+    step();
+    step();
+    EXPECT_TRUE(car->useAccelerometerForSteer);
+    engine::gui().press_button("Use Steering Wheel \n For Steer");
+    step();
+    step();
+    EXPECT_TRUE(car->steeringWheelControl);
+    ASSERT_TRUE(run_until([this] { return car->currentGear == 1; }, 20.0));
+    EXPECT_TRUE(log().has("Shifted to: 1"));
 }
 
 // The vehicle's own mobile controls: pedal buttons found through the scene's VantorMobileButtons.
