@@ -103,8 +103,10 @@ void read_chain(Transform* t, Transform* stop_after, std::vector<ChainLink>& out
 enum class ChainState { Same, Moved, Restructured };
 
 // Compares a cached chain with the transforms now; `first_changed` is the
-// index of the lowest link whose local values changed.
-ChainState check_chain(const std::vector<ChainLink>& chain, Transform* start, std::size_t* first_changed) {
+// index of the lowest link whose local values changed. A chain read up to the
+// root must still end there.
+ChainState check_chain(const std::vector<ChainLink>& chain, Transform* start, bool to_root,
+                       std::size_t* first_changed) {
     Transform* t = start;
     ChainState state = ChainState::Same;
     std::size_t first = chain.size();
@@ -117,6 +119,7 @@ ChainState check_chain(const std::vector<ChainLink>& chain, Transform* start, st
         }
         t = t->parent();
     }
+    if (to_root && t != nullptr) return ChainState::Restructured;
     if (first_changed) *first_changed = first;
     return state;
 }
@@ -284,15 +287,18 @@ void PhysicsWorld::ignore_layer_collision(int a, int b, bool ignore) {
         layer_matrix_[a] |= bit_b;
         layer_matrix_[b] |= bit_a;
     }
-    // Pairs already found were filtered with the old table: find them again.
+    // Pairs already found were filtered with the old table: whatever moves on
+    // these layers joins the broadphase again (static geometry meets only
+    // moving things, so those find their pairs anew).
+    std::uint32_t bits = bit_a | bit_b;
     for (auto& c : colliders_)
-        if (c->object && c->object->getBroadphaseHandle()) {
+        if (c->object && c->object->getBroadphaseHandle() && (c->body || c->character) && (c->tag.layers & bits)) {
             world_->removeCollisionObject(c->object.get());
             world_->addCollisionObject(c->object.get(), btBroadphaseProxy::DefaultFilter,
                                        btBroadphaseProxy::AllFilter);
         }
     for (auto& body : bodies_)
-        if (body->in_world) {
+        if (body->in_world && (body->tag.layers & bits)) {
             world_->removeRigidBody(body->bt.get());
             world_->addRigidBody(body->bt.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         }
@@ -428,7 +434,7 @@ void PhysicsWorld::remove_collider(Collider* c) {
     r = c->record_;  // the callbacks may have removed it already
     if (!r) return;
     BodyRecord* body = r->body;
-    bool solid_child = body && !r->object;
+    bool solid_child = body && !r->trigger;
     detach(*r);
     remove_own_object(*r);
     c->record_ = nullptr;
@@ -495,6 +501,7 @@ void PhysicsWorld::remove_body(Rigidbody* rb) {
             j->dirty = true;
         }
     b->vehicle.reset();
+    for (WheelCollider* w : b->wheels) w->lose_ground();
     if (b->in_world) world_->removeRigidBody(b->bt.get());
     b->in_world = false;
     for (ColliderRecord* r : b->solids) {
@@ -625,8 +632,10 @@ void PhysicsWorld::prepare() {
         if (b->dirty) build_body(*b);
     // Wheels go with the nearest body up their parents.
     std::map<BodyRecord*, std::vector<WheelCollider*>> groups;
-    for (WheelCollider* w : wheels_)
+    for (WheelCollider* w : wheels_) {
         if (BodyRecord* b = find_body_for(w->transform())) groups[b].push_back(w);
+        else w->lose_ground();
+    }
     for (auto& b : bodies_) {
         auto it = groups.find(b.get());
         std::vector<WheelCollider*> mine = it != groups.end() ? std::move(it->second) : std::vector<WheelCollider*>{};
@@ -1128,16 +1137,27 @@ void PhysicsWorld::build_joint(JointRecord& j) {
 
 // --- the step --------------------------------------------------------------------------
 
-void PhysicsWorld::sync_poses(float dt, bool stepping) {
+void PhysicsWorld::sync_poses(bool stepping) {
     // Bodies, parents first: a transform written since the last step is taken over.
     for (BodyRecord* b : body_order_) {
         if (!b->in_world) continue;
         std::size_t first = 0;
-        ChainState st = check_chain(b->chain, b->rb->transform(), &first);
+        ChainState st = check_chain(b->chain, b->rb->transform(), true, &first);
         if (st == ChainState::Same) continue;
         Vector3 old_scale = b->world.s;
+        Pose before = b->world;
         read_chain(b->rb->transform(), nullptr, b->chain);
         b->world = accumulate(b->chain, b->chain.size());
+        if (!math::is_finite(b->world.p) || !std::isfinite(b->world.q.x + b->world.q.y + b->world.q.z + b->world.q.w)) {
+            // A pose that is not finite is refused: the body stays where it was
+            // and its transform is put back there.
+            log_error("A rigid body's transform was given a pose that is not finite; it was put back", b->rb);
+            b->world = before;
+            b->rb->transform()->set_position(before.p);
+            b->rb->transform()->set_rotation(before.q);
+            read_chain(b->rb->transform(), nullptr, b->chain);
+            continue;
+        }
         if (st == ChainState::Restructured) {
             order_dirty_ = true;
             structure_dirty_ = true;
@@ -1168,7 +1188,7 @@ void PhysicsWorld::sync_poses(float dt, bool stepping) {
         if (!stepping && !r.body && !r.character) continue;
         Transform* t = r.transform;
         std::size_t first = 0;
-        ChainState st = check_chain(r.chain, t, &first);
+        ChainState st = check_chain(r.chain, t, r.body == nullptr, &first);
         if (st == ChainState::Restructured || r.collider->game_object()->layer() != r.layer) {
             r.needs_attach = true;
             structure_dirty_ = true;
@@ -1215,7 +1235,6 @@ void PhysicsWorld::sync_poses(float dt, bool stepping) {
             }
         }
     }
-    (void)dt;
 }
 
 void PhysicsWorld::write_back() {
@@ -1254,7 +1273,7 @@ void PhysicsWorld::simulate(float dt) {
     if (muted_ || dt <= 0) return;
     stepping_ = true;
     prepare();
-    sync_poses(dt, true);
+    sync_poses(true);
     prepare();
     for (BodyRecord* b : body_order_) {
         if (!b->in_world) continue;
@@ -1287,7 +1306,7 @@ bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, floa
     Vector3 dir = math::normalized(direction);
     if (math::sqr_magnitude(dir) == 0.0f || !(max_distance > 0)) return false;
     prepare();
-    sync_poses(0, false);
+    sync_poses(false);
     prepare();
     float length = std::isfinite(max_distance) ? max_distance : 1e6f;
     btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
@@ -1305,7 +1324,7 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(const Vector3& origin, const V
     Vector3 dir = math::normalized(direction);
     if (math::sqr_magnitude(dir) == 0.0f || !(max_distance > 0)) return out;
     prepare();
-    sync_poses(0, false);
+    sync_poses(false);
     prepare();
     float length = std::isfinite(max_distance) ? max_distance : 1e6f;
     btVector3 from = to_bt(origin), to = to_bt(origin + dir * length);
@@ -1330,7 +1349,7 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vector3& center, float
     std::vector<Collider*> out;
     if (!(radius >= 0)) return out;
     prepare();
-    sync_poses(0, false);
+    sync_poses(false);
     prepare();
     btSphereShape sphere(std::max(radius, 1e-4f));
     btCollisionObject probe;
@@ -1375,7 +1394,7 @@ std::vector<Collider*> PhysicsWorld::overlap_sphere(const Vector3& center, float
 int PhysicsWorld::move_character(CharacterController* cc, const Vector3& motion) {
     Transform* t = cc->transform();
     prepare();
-    sync_poses(0, false);
+    sync_poses(false);
     prepare();
     ColliderRecord* r = cc->record_;
     if (!r || !r->shape || !r->object) {

@@ -23,15 +23,18 @@
 // object, enabled or not, so a component can check its own enabled flag.
 //
 // Every trigger enter is followed by exactly one exit:
-//  - a collider that leaves the world while inside a trigger (disabled,
-//    deactivated, destroyed, or its body's object deactivated) makes the
-//    trigger side receive the exit at once, while the leaving collider still
-//    exists to be named; the leaving side itself receives nothing;
+//  - a collider that leaves the world while it overlaps another (disabled,
+//    deactivated, destroyed, or its body's object deactivated; a deferred
+//    destroy leaves at the end of the frame) makes the other side receive its
+//    exit at that moment, while the leaving collider still exists to be
+//    named; the leaving side itself receives nothing. So a trigger counting
+//    what is inside it never keeps counting a collider that has gone;
 //  - the side that left keeps its state while it is out: coming back still
 //    inside gives it no second enter, coming back outside gives it its exit;
 //    if the other collider is destroyed meanwhile, that pair is dropped;
-//  - a collider moved out, or whose layers stop colliding or whose trigger
-//    flag changes, gets its exit at the next step on both sides.
+//  - a collider moved out, or whose layers stop colliding, or a pair left
+//    without a trigger on either side, gets its exit at the next step on
+//    both sides.
 // Contact pairs end the same way, without the kept state.
 //
 // Queries (ray casts, overlaps) see the colliders that are in the world now,
@@ -250,7 +253,7 @@ private:
     void build_joint(physics_detail::JointRecord& j);
     void destroy_joint_constraint(physics_detail::JointRecord& j);
     void mark_subtree_for_attach(Transform* root);
-    void sync_poses(float dt, bool stepping);
+    void sync_poses(bool stepping);
     void write_back();
     void sort_bodies();
     void add_own_object(physics_detail::ColliderRecord& r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -31,6 +32,13 @@ Rigidbody::~Rigidbody() {
 }
 
 namespace {
+// A value that is not a number or infinite would spread through the whole world.
+bool refuse(const Vector3& v, const char* what, const Rigidbody* rb) {
+    if (math::is_finite(v)) return false;
+    log_error(std::string("A rigid body's ") + what + " must be finite; the value was ignored", rb);
+    return true;
+}
+
 btRigidBody* bullet(const Rigidbody* rb, PhysicsWorld* world) { return world ? world->bullet_body(rb) : nullptr; }
 
 // The inverse inertia tensor applied to a vector, in world space.
@@ -82,6 +90,7 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::set_velocity(const Vector3& v) {
+    if (refuse(v, "velocity", this)) return;
     velocity_ = v;
     if (btRigidBody* bt = bullet(this, world_)) {
         if (is_kinematic_) return;
@@ -99,6 +108,7 @@ Vector3 Rigidbody::angular_velocity() const {
 }
 
 void Rigidbody::set_angular_velocity(const Vector3& w) {
+    if (refuse(w, "angular velocity", this)) return;
     Vector3 clamped = math::clamp_magnitude(w, max_angular_velocity_);
     angular_velocity_ = clamped;
     if (btRigidBody* bt = bullet(this, world_)) {
@@ -130,6 +140,7 @@ Vector3 Rigidbody::center_of_mass() const {
 }
 
 void Rigidbody::set_center_of_mass(const Vector3& local) {
+    if (refuse(local, "centre of mass", this)) return;
     if (explicit_com_ && *explicit_com_ == local) return;
     explicit_com_ = local;
     if (world_) world_->body_changed(this);
@@ -178,6 +189,7 @@ bool Rigidbody::is_sleeping() const {
 }
 
 void Rigidbody::add_force(const Vector3& force, ForceMode mode) {
+    if (refuse(force, "force", this)) return;
     btRigidBody* bt = bullet(this, world_);
     if (!bt || is_kinematic_) return;
     btVector3 f = to_bt(force);
@@ -195,6 +207,7 @@ void Rigidbody::add_relative_force(const Vector3& force, ForceMode mode) {
 }
 
 void Rigidbody::add_torque(const Vector3& torque, ForceMode mode) {
+    if (refuse(torque, "torque", this)) return;
     btRigidBody* bt = bullet(this, world_);
     if (!bt || is_kinematic_) return;
     btVector3 t = to_bt(torque);
@@ -212,6 +225,7 @@ void Rigidbody::add_relative_torque(const Vector3& torque, ForceMode mode) {
 }
 
 void Rigidbody::add_force_at_position(const Vector3& force, const Vector3& position, ForceMode mode) {
+    if (refuse(force, "force", this) || refuse(position, "force position", this)) return;
     btRigidBody* bt = bullet(this, world_);
     if (!bt || is_kinematic_) return;
     btVector3 f = to_bt(force);

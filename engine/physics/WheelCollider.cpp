@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -61,6 +62,30 @@ WheelCollider::~WheelCollider() {
     if (world_) world_->remove_wheel(this);
 }
 
+namespace {
+bool refuse(float v, const char* what, const WheelCollider* w) {
+    if (math::is_finite(v)) return false;
+    log_error(std::string("A wheel's ") + what + " must be finite; the value was ignored", w);
+    return true;
+}
+} // namespace
+
+void WheelCollider::set_motor_torque(float nm) {
+    if (!refuse(nm, "motor torque", this)) motor_torque_ = nm;
+}
+
+void WheelCollider::set_brake_torque(float nm) {
+    if (!refuse(nm, "brake torque", this)) brake_torque_ = nm > 0 ? nm : 0;
+}
+
+void WheelCollider::set_steer_angle(float degrees) {
+    if (!refuse(degrees, "steer angle", this)) steer_angle_ = degrees;
+}
+
+void WheelCollider::set_wheel_damping_rate(float rate) {
+    if (!refuse(rate, "damping rate", this)) damping_rate_ = rate > 0 ? rate : 0;
+}
+
 void WheelCollider::configure_vehicle_substeps(float speed_threshold, int steps_below, int steps_above) {
     substep_threshold_ = speed_threshold;
     substeps_below_ = std::max(1, steps_below);
@@ -89,7 +114,14 @@ bool WheelCollider::get_ground_hit(WheelHit& hit) const {
         return false;
     }
     hit = state_.hit;
+    hit.collider = state_.ground.get();
     return true;
+}
+
+void WheelCollider::lose_ground() {
+    state_.grounded = false;
+    state_.hit = WheelHit{};
+    state_.ground.reset();
 }
 
 void WheelCollider::get_world_pose(Vector3& position, Quaternion& rotation) const {
@@ -127,7 +159,7 @@ void WheelCollider::on_enable() { Engine::current().service<PhysicsWorld>().add_
 
 void WheelCollider::on_disable() {
     if (world_) world_->remove_wheel(this);
-    state_.grounded = false;
+    lose_ground();
 }
 
 } // namespace engine

@@ -2,18 +2,21 @@
 // A wheel of a vehicle: a suspension ray cast down from the wheel's mount and
 // a tyre that turns wheel spin and ground contact into forces on the rigid
 // body it belongs to (on its own object or the nearest parent). The wheels of
-// one body run together, once per physics step (split into sub-steps, see
-// configure_vehicle_substeps).
+// one body run together once per physics step, before the solver: the
+// suspension once, the tyres in sub-steps (configure_vehicle_substeps).
+// Writes made in fixed_update (torques, steering, damping) act in the step
+// that follows; the hits read afterwards are that step's.
 //
 // Geometry. The wheel's origin (its transform's position plus `center`, in
-// the wheel's local frame) is the top of the suspension. The wheel hangs along
-// -up: its centre lies suspension_distance + radius - (compression) below the
-// origin... precisely, the ray is cast from the origin along -up over
-// suspension_distance + radius; on a hit at distance d the wheel centre sits
-// at max(d - radius, 0) below the origin and the contact point, expressed in
-// the wheel's frame, has y in [-(suspension_distance + radius), -radius].
-// Forward is the wheel's local +z turned about its up axis by steer_angle
-// (positive turns right); the wheel's right is local +x turned likewise.
+// the wheel's local frame) is the top of the suspension. The suspension ray
+// goes from the origin along -up over suspension_distance + radius; on a hit
+// at distance d the wheel centre hangs max(d - radius, 0) below the origin
+// (suspension_length), so the contact point in the wheel's frame has y in
+// [-(suspension_distance + radius), -radius]; without a hit it hangs
+// suspension_distance below. Forward is the wheel's local +z turned about its
+// up axis by steer_angle (positive turns right); its right is local +x turned
+// likewise. The wheel meets solid colliders whose layers collide with its
+// object's layer, never its own body's colliders or triggers.
 //
 // Suspension. compression c = suspension_distance - max(d - radius, 0) in
 // [0, suspension_distance]; the spring pushes along the ground normal with
@@ -51,6 +54,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -117,15 +122,16 @@ public:
     void set_sideways_friction(const WheelFrictionCurve& c) { sideways_friction_ = c; }
 
     // --- written by the vehicle each step
+    // Values that are not finite are logged and ignored.
     float motor_torque() const { return motor_torque_; }
-    void set_motor_torque(float nm) { motor_torque_ = nm; }
+    void set_motor_torque(float nm);
     float brake_torque() const { return brake_torque_; }
     // Negative values count as 0.
-    void set_brake_torque(float nm) { brake_torque_ = nm > 0 ? nm : 0; }
+    void set_brake_torque(float nm);
     float steer_angle() const { return steer_angle_; }
-    void set_steer_angle(float degrees) { steer_angle_ = degrees; }
+    void set_steer_angle(float degrees);
     float wheel_damping_rate() const { return damping_rate_; }
-    void set_wheel_damping_rate(float rate) { damping_rate_ = rate > 0 ? rate : 0; }
+    void set_wheel_damping_rate(float rate);
 
     // Sub-steps per physics step for every wheel of this wheel's body: `below`
     // while the body is slower than `speed_threshold` (m/s), else `above`.
@@ -164,8 +170,11 @@ public:
         float suspension_length = 0.0f; // set from suspension_distance at first use
         bool grounded = false;
         bool length_set = false;
-        WheelHit hit;
+        WheelHit hit;             // its collider is kept in `ground`
+        Ref<Collider> ground;     // none once destroyed
     };
+    // Forgets the ground contact (the wheel left its body or the world).
+    void lose_ground();
     State& state() { return state_; }
 
 private:

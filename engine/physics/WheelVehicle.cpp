@@ -137,6 +137,7 @@ void WheelVehicle::updateAction(btCollisionWorld*, btScalar dt) {
             auto& st = w.state();
             const Contact& c = contacts[i];
             st.hit = WheelHit{};
+            st.ground.reset();
             if (!c.grounded) continue;
             btVector3 v = bt->getVelocityInLocalPoint(c.point - bt->getCenterOfMassPosition());
             btVector3 f = (c.forward - c.normal * c.forward.dot(c.normal)).normalized();
@@ -146,7 +147,7 @@ void WheelVehicle::updateAction(btCollisionWorld*, btScalar dt) {
             st.hit.normal = to_vec(c.normal);
             st.hit.forward_dir = to_vec(f);
             st.hit.sideways_dir = to_vec(c.normal.cross(f));
-            st.hit.collider = c.rec->collider;
+            st.ground = c.rec->collider;
         }
         return;
     }
@@ -189,7 +190,10 @@ void WheelVehicle::updateAction(btCollisionWorld*, btScalar dt) {
             auto& st = w.state();
             if (!c.grounded) {
                 free_spin(w, h);
-                if (last) st.hit = WheelHit{};
+                if (last) {
+                    st.hit = WheelHit{};
+                    st.ground.reset();
+                }
             } else {
                 btScalar inertia = btScalar(0.5) * w.mass() * w.radius() * w.radius();
                 btScalar r = w.radius();
@@ -252,8 +256,8 @@ void WheelVehicle::updateAction(btCollisionWorld*, btScalar dt) {
                     hit.force = load;
                     hit.forward_slip = (st.omega * r - v_long2) / ref2;
                     hit.sideways_slip = std::atan2(v_lat2, ref2);
-                    hit.collider = c.rec->collider;
                     st.hit = hit;
+                    st.ground = c.rec->collider;
                 }
             }
             st.spin_degrees = math::repeat(st.spin_degrees + st.omega * h * math::kRad2Deg, 360.0f);

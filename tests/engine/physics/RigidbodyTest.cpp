@@ -170,3 +170,29 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
 }
 
 } // namespace
+
+namespace {
+
+class RigidbodyInputTest : public testing_support::EngineTest {};
+
+TEST_F(RigidbodyInputTest, ValuesThatAreNotFiniteAreRefusedWithAnError) {
+    using namespace engine;
+    physics_test::make_ground();
+    auto* box = physics_test::make_box("Box", {0, 0.5f, 0}, {1, 1, 1}, 1);
+    auto* rb = box->get_component<Rigidbody>();
+    run_for(0.5);
+    float nan = std::numeric_limits<float>::quiet_NaN();
+    rb->set_velocity({nan, 0, 0});
+    rb->add_force({0, std::numeric_limits<float>::infinity(), 0});
+    box->transform()->set_position({nan, 1, 0});
+    run_for(0.5);
+    EXPECT_TRUE(math::is_finite(box->transform()->position()));
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(math::is_finite(rb->velocity()));
+    EXPECT_TRUE(log().has(LogLevel::Error, "A rigid body's velocity must be finite; the value was ignored"));
+    EXPECT_TRUE(log().has(LogLevel::Error, "A rigid body's force must be finite; the value was ignored"));
+    EXPECT_TRUE(
+        log().has(LogLevel::Error, "A rigid body's transform was given a pose that is not finite; it was put back"));
+}
+
+} // namespace

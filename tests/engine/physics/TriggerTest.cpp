@@ -7,6 +7,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -177,8 +180,70 @@ TEST_F(TriggerTest, BodiesMovedByTheirTransformWhileAsleepOrKinematicMeetTrigger
         }
         EXPECT_EQ(s->bay->count("enter NpcCar"), 1);
         EXPECT_EQ(s->bay->count("exit NpcCar"), 1);
-        if (!kinematic) EXPECT_TRUE(rb->is_sleeping());
+        if (!kinematic) {
+            EXPECT_TRUE(rb->is_sleeping());
+        }
     }
+}
+
+TEST_F(TriggerTest, ReloadingTheLevelWithTheVehicleInsideStartsClean) {
+    s.reset();
+    restart_engine();
+    BayScene* current = nullptr;
+    std::unique_ptr<BayScene> holder;
+    engine().scenes().add_to_build_list("Level", [&](Scene&) {
+        holder = std::make_unique<BayScene>();
+        current = holder.get();
+        current->place(10);
+    });
+    engine().scenes().load_scene("Level");
+    steps(3);
+    ASSERT_EQ(current->bay_enters(), 1);
+    engine().scenes().load_scene("Level");  // tears everything down with the pairs alive
+    steps(3);
+    EXPECT_EQ(current->bay_enters(), 1);
+    EXPECT_EQ(current->bay_exits(), 0);
+    current->place(40);
+    steps(2);
+    EXPECT_EQ(current->bay_exits(), 1);
+}
+
+TEST_F(TriggerTest, AVehicleMadeFromATemplateWorksLikeTheOriginal) {
+    auto* original = s->vehicle;
+    engine().resources().register_template("Vehicles/Car", [](GameObject& root) {
+        root.add_component<Rigidbody>();
+        root.add_component<BoxCollider>()->set_size({1.5f, 1, 3});
+        auto* cube = GameObject::create("ParkCube", root.transform());
+        auto* box = cube->add_component<BoxCollider>();
+        box->set_is_trigger(true);
+    });
+    auto* copy = engine().resources().instantiate("Vehicles/Car");
+    copy->transform()->set_position({0, 0, 10});
+    steps(2);
+    EXPECT_EQ(s->bay_enters(), 1);
+    EXPECT_NE(copy->get_component<Rigidbody>(), original->get_component<Rigidbody>());
+    EXPECT_TRUE(copy->get_component<Rigidbody>()->is_simulated());
+}
+
+TEST_F(TriggerTest, ALargeSphereTriggerHoldsWhatIsDeepInsideIt) {
+    // The vehicle's wide traffic sphere and small waypoint spheres around it.
+    auto* sphere_go = GameObject::create("CarMainTrigger", s->vehicle->transform());
+    auto* sphere = sphere_go->add_component<SphereCollider>();
+    sphere->set_radius(60);
+    sphere->set_is_trigger(true);
+    std::vector<Recorder*> points;
+    for (int i = 0; i < 3; ++i) {
+        auto* p = GameObject::create("Waypoint");
+        p->transform()->set_position({10.0f + 20.0f * static_cast<float>(i), 0, 100});
+        p->add_component<SphereCollider>()->set_is_trigger(true);
+        points.push_back(p->add_component<Recorder>());
+    }
+    s->place(100);
+    steps(2);
+    for (auto* r : points) EXPECT_EQ(r->count("enter CarMainTrigger"), 1);  // 10, 30 and 50 m from its centre
+    s->place(160);  // now more than 60.5 m from every waypoint
+    steps(2);
+    for (auto* r : points) EXPECT_EQ(r->count("exit CarMainTrigger"), 1);
 }
 
 TEST_F(TriggerTest, StaticCollidersNeverMeetStaticTriggers) {
