@@ -92,8 +92,8 @@ void Engine::add_phase_hook(Phase phase, std::function<void()> hook) { hooks_.em
 
 void Engine::run_hooks(Phase phase) {
     phase_ = phase;
-    // A hook may add hooks (a module's service made on first use): the list can
-    // grow and move while one runs, so each runs from its own copy.
+    // Called through a copy: a hook may add hooks (a module made on first use),
+    // which can move the list and the running hook with it.
     for (std::size_t i = 0; i < hooks_.size(); ++i)
         if (hooks_[i].first == phase) {
             auto hook = hooks_[i].second;
@@ -274,6 +274,8 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent, b
         if (it != map.end()) ref->repoint(it->second);
     }
     root->name_ += "(Clone)";
+    // The copy has a new parent: rect transforms place themselves in its rectangle.
+    if (parent) root->transform_->on_parent_changed();
     if (world_position_stays && parent) {
         root->transform_->set_position(original.transform_->position());
         root->transform_->set_rotation(original.transform_->rotation());
@@ -368,17 +370,8 @@ void Engine::set_active_recursive(GameObject* root, bool parent_active) {
             }
     }
     if (lifecycle_suspended()) return;
-    for (GameObject* go : on) {
-        if (!go->alive() || !go->active_in_hierarchy_) continue;
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (!c || !go->active_in_hierarchy_) continue;
-            wake_component(c);
-            if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
-        }
-    }
+    for (GameObject* go : on)
+        if (go->alive()) wake_and_enable(go);
 }
 
 void Engine::activate_hierarchy(GameObject* root) {
@@ -387,17 +380,21 @@ void Engine::activate_hierarchy(GameObject* root) {
         objects.emplace_back(const_cast<GameObject*>(&go));
         return true;
     });
-    for (auto& ref : objects) {
-        GameObject* go = ref.get();
-        if (!go || !go->active_in_hierarchy_) continue;
-        std::vector<Ref<Component>> comps(go->components_.size());
-        for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
-        for (auto& r : comps) {
-            Component* c = r.get();
-            if (!c || !go->active_in_hierarchy_) continue;
-            wake_component(c);
-            if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
-        }
+    for (auto& ref : objects)
+        if (GameObject* go = ref.get()) wake_and_enable(go);
+}
+
+// Awake, then on_enable, for each component of an object that is (still) active:
+// a hook may deactivate or destroy the object, or add components to it.
+void Engine::wake_and_enable(GameObject* go) {
+    if (!go->active_in_hierarchy_) return;
+    std::vector<Ref<Component>> comps(go->components_.size());
+    for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
+    for (auto& r : comps) {
+        Component* c = r.get();
+        if (!c || !go->active_in_hierarchy_) continue;
+        wake_component(c);
+        if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
     }
 }
 
