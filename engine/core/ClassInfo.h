@@ -1,14 +1,19 @@
 #pragma once
 // The per-class table of a component class: its name, its base class, the
 // methods callable by name (messages, delayed calls, notification observers,
-// dialog callbacks) and the fields readable and writable by name (typed extra
-// data). Each component class declares ENGINE_COMPONENT(Class) in its body and
-// describes itself once in its .cpp:
+// dialog callbacks), the fields readable and writable by name (typed extra
+// data) and the components it needs beside it on its object. Each component
+// class declares ENGINE_COMPONENT(Class) in its body and describes itself once
+// in its .cpp:
 //
 //   ENGINE_CLASS(TimeManager, engine::Behaviour, "TimeManager") {
 //       c.method("Init", &TimeManager::Init);
 //       c.field("preTimeScale", &TimeManager::preTimeScale);
 //   }
+//
+// A required component (c.require<CanvasGroup>()) is added to the object,
+// before the component itself, whenever a component of this class (or of a
+// class derived from it) is added to an object that has none of that kind.
 
 #include <any>
 #include <cstdint>
@@ -26,6 +31,7 @@
 namespace engine {
 
 class Component;
+class ClassInfo;
 
 enum class FieldType { Bool, Int, Float, String, BoolList, IntList, FloatList, Enum };
 
@@ -47,6 +53,11 @@ struct FieldInfo {
     std::vector<std::string> enum_names;  // for Enum fields: names by value, when known
     std::function<FieldValue(const Component&)> get;
     std::function<void(Component&, const FieldValue&)> set;  // called with a value of `type` only
+};
+
+struct RequiredComponent {
+    const ClassInfo& (*info)();                    // the class needed
+    std::function<std::unique_ptr<Component>()> make;  // a new one, when it is missing
 };
 
 struct MethodInfo {
@@ -73,6 +84,8 @@ public:
     const FieldInfo* find_field(std::string_view name) const;
     // Every field, base classes' first, each in declaration order.
     std::vector<const FieldInfo*> all_fields() const;
+    // The components this class itself requires (its bases' are on the bases).
+    const std::vector<RequiredComponent>& requirements() const { return requirements_; }
 
     // A class registered under that name (once its table has been built).
     static const ClassInfo* find(std::string_view name);
@@ -122,6 +135,13 @@ public:
         add_field(std::move(f));
         return *this;
     }
+    // A component of class R must be on the object too (added when missing).
+    template <class R>
+    ClassInfo& require() {
+        requirements_.push_back({&R::static_class, [] { return std::unique_ptr<Component>(new R()); }});
+        return *this;
+    }
+
     // An enum field with the names of its values (value i has names[i]).
     template <class C, class T>
     ClassInfo& enum_field(std::string name, T C::*member, std::string enum_type, std::vector<std::string> names = {}) {
@@ -151,6 +171,7 @@ private:
     const ClassInfo* base_;
     std::vector<MethodInfo> methods_;
     std::vector<FieldInfo> fields_;
+    std::vector<RequiredComponent> requirements_;
 };
 
 } // namespace engine

@@ -48,12 +48,24 @@ Component* GameObject::attach(std::unique_ptr<Component> component) {
         replace_transform(std::move(component));
         return transform_;
     }
+    add_required(raw->class_info());
     raw->owner_ = this;
     components_.push_back(std::move(component));
     if (auto* t = dynamic_cast<Transform*>(raw)) transform_ = t;
     if (!template_)
         if (Engine* e = Engine::current_or_null()) e->attach_component(this, raw);
     return raw;
+}
+
+void GameObject::add_required(const ClassInfo& info) {
+    for (const ClassInfo* cls = &info; cls; cls = cls->base())
+        for (const RequiredComponent& required : cls->requirements()) {
+            const ClassInfo& needed = required.info();
+            bool present = false;
+            for (const auto& c : components_)
+                if (!c->destroying_ && c->class_info().is_a(needed)) present = true;
+            if (!present) attach(required.make());
+        }
 }
 
 // A rect transform takes the place of the plain transform: the hierarchy and

@@ -51,6 +51,8 @@ public:
     // Held in a template (never runs, never found by searches).
     bool is_template() const { return template_; }
 
+    // Components that the class requires (ClassInfo::require) and the object
+    // lacks are added first.
     template <class T>
     T* add_component() {
         static_assert(std::is_base_of_v<Component, T>);
@@ -147,6 +149,8 @@ private:
     friend class Component;
     GameObject(std::string name);
     Component* attach(std::unique_ptr<Component> component);
+    // Adds the components a class (and its bases) require that are missing.
+    void add_required(const ClassInfo& info);
     void replace_transform(std::unique_ptr<Component> transform);
     int deliver(std::string_view method, const std::any& arg);
 

@@ -159,6 +159,13 @@ void ScrollRect::set_normalized_position_axis(float value, int axis) {
     Vector3 local = c->local_position();
     float target = local[axis] + content_min - content_bounds_.min()[axis];
     if (std::fabs(local[axis] - target) > 0.01f) {
+        if (dragging_) {
+            // The drag carries on from where the content now is; the move is
+            // not the pointer's, so it does not count toward the fling.
+            float moved = target - local[axis];
+            content_start_position_[axis] += moved;
+            code_moved_[axis] += moved;
+        }
         local[axis] = target;
         c->set_local_position(local);
         velocity_[axis] = 0;
@@ -185,6 +192,7 @@ void ScrollRect::update_prev_data() {
     prev_position_ = content_ ? content_->anchored_position() : Vector2(0, 0);
     prev_view_bounds_ = view_bounds_;
     prev_content_bounds_ = content_bounds_;
+    code_moved_ = {0, 0};
     has_prev_ = true;
 }
 
@@ -219,7 +227,7 @@ void ScrollRect::late_update() {
         set_content_anchored_position(position);
     }
     if (dragging_ && inertia_ && dt > 0) {
-        Vector2 new_velocity = (c->anchored_position() - prev_position_) / dt;
+        Vector2 new_velocity = (c->anchored_position() - prev_position_ - code_moved_) / dt;
         velocity_ = velocity_ + (new_velocity - velocity_) * math::clamp01(dt * 10.0f);
     }
     if (!has_prev_ || view_bounds_ != prev_view_bounds_ || content_bounds_ != prev_content_bounds_ ||

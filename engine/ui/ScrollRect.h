@@ -15,6 +15,9 @@
 // motion on that axis. on_value_changed is raised in late_update whenever the
 // content moved or the viewport or content changed size. Linked scrollbars
 // show the position and the visible part, and move the content when dragged.
+// Setting the normalized position during a drag moves the drag along with the
+// content: the pointer keeps dragging from the new place (a looping list can
+// jump by a copy of its cells under the finger).
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -124,6 +127,7 @@ private:
     bool scrolling_ = false;
     Vector2 pointer_start_local_cursor_{0, 0};
     Vector2 content_start_position_{0, 0};
+    Vector2 code_moved_{0, 0};  // moved by code during a drag since the last value change
     Rect view_bounds_;
     Rect content_bounds_;
     Vector2 prev_position_{0, 0};

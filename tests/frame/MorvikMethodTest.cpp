@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/os/Application.h"
 #include "frame/MorvikMethod.h"
 #include "support/EngineTest.h"
 
@@ -76,6 +77,14 @@ TEST_F(MorvikMethodTest, DestroyObjectIsDeferredAndRejectsTheDestroyed) {
     EXPECT_FALSE(ref);
     MorvikMethod::DestroyObject(ref.object());
     EXPECT_EQ(log().count("Destroy Target Object is NULL"), 1);
+}
+
+TEST_F(MorvikMethodTest, DestroyObjectInTheToolsIsImmediate) {
+    engine().application().is_playing = false;
+    engine::Ref<engine::GameObject> ref(engine::GameObject::create("go"));
+    MorvikMethod::DestroyObject(ref.object());
+    EXPECT_FALSE(ref);
+    engine().application().is_playing = true;
 }
 
 } // namespace

@@ -1,0 +1,98 @@
+// The widget database "WidgetDatabase" and the widget templates it names, one
+// row for every widget id. Panels whose screens come later are the widget base
+// with its fade only; the dialog panel brings its own canvas, drawn above the
+// scene's UI.
+
+#include <vector>
+
+#include "content/Registry.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widget/CompositieWidget.h"
+#include "ui/widget/UITween.h"
+#include "ui/widget/Widget.h"
+#include "ui/widget/WidgetDatabase.h"
+
+namespace {
+
+using Orvane::Widget::WidgetName;
+
+struct Row {
+    WidgetName id;
+    bool pooled;
+    bool dialog;
+};
+
+// Screens opened often are kept; pop-ups over a screen are dialogs (one at a time).
+const std::vector<Row> kRows = {
+    {WidgetName::TopBar, true, false},
+    {WidgetName::ShopPanle, true, false},
+    {WidgetName::SettingPanel, true, true},
+    {WidgetName::DailyPanel, true, true},
+    {WidgetName::LevelSelectPanel, true, false},
+    {WidgetName::StuntPanel, false, false},
+    {WidgetName::SubmitPanel, false, true},
+    {WidgetName::HighScorePanel, false, false},
+    {WidgetName::GeneraLeaderBoardPanel, false, false},
+    {WidgetName::ModesSelectPanel, true, false},
+    {WidgetName::DialogPanel, false, true},
+    {WidgetName::AchievementPanel, false, false},
+    {WidgetName::ScenePanel, false, false},
+    {WidgetName::SpinPrizeWheelPanel, false, true},
+    {WidgetName::OutletsTipPanel, false, true},
+    {WidgetName::PhotoPanel, false, true},
+    {WidgetName::NewsPanel, false, true},
+    {WidgetName::CompositeShops, true, false},
+    {WidgetName::CompositeShopsInGame, true, false},
+    {WidgetName::InfoContact, false, true},
+    {WidgetName::GoldShopPanel, true, false},
+    {WidgetName::UnlockAniamtion, false, false},
+    {WidgetName::ToolPanel, false, false},
+    {WidgetName::ChangePositionAnimation, false, false},
+    {WidgetName::PipeLevel, false, false},
+    {WidgetName::GiftPanel, false, true},
+    {WidgetName::MissionPanel, true, false},
+};
+
+std::string path_of(WidgetName id) { return "Widgets/" + Orvane::Widget::to_text(id); }
+
+bool is_composite(WidgetName id) { return id == WidgetName::CompositeShops || id == WidgetName::CompositeShopsInGame; }
+
+// A full-screen panel that fades in over 0.25 s and out over 0.2 s.
+void build_panel(engine::GameObject& root, WidgetName id) {
+    auto* rect = root.add_component<engine::RectTransform>();
+    rect->set_anchors({0, 0}, {1, 1});
+    rect->set_size_delta({0, 0});
+    if (id == WidgetName::DialogPanel) {
+        auto* canvas = root.add_component<engine::Canvas>();
+        canvas->set_sorting_order(10);
+        root.add_component<engine::GraphicRaycaster>();
+    }
+    auto* fade = root.add_component<Orvane::Widget::UITween>();
+    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
+    fade->startAlpha = 0;
+    fade->showTargetAlpha = 1;
+    fade->hideAlpha = 0;
+    fade->showTime = 0.25f;
+    fade->hideTime = 0.2f;
+    fade->showEase = engine::tween::Ease::OutQuad;
+    fade->hideEase = engine::tween::Ease::InQuad;
+    if (is_composite(id)) root.add_component<Orvane::Widget::CompositieWidget>();
+    else root.add_component<Orvane::Widget::Widget>();
+}
+
+} // namespace
+
+CONTENT_SETUP(widget_database) {
+    auto database = std::make_shared<WidgetDatabase>();
+    for (const Row& row : kRows) {
+        const std::string path = path_of(row.id);
+        database->Add({row.id, path, row.pooled, row.dialog});
+        const WidgetName id = row.id;
+        engine.resources().register_template(path, [id](engine::GameObject& root) { build_panel(root, id); });
+    }
+    engine.resources().register_asset("WidgetDatabase", database);
+}

@@ -1,0 +1,3 @@
+#include "frame/scenes/SceneLoadingList.h"
+
+ENGINE_CLASS(SceneLoadingList, engine::Behaviour, "SceneLoadingList") {}

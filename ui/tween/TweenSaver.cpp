@@ -1,0 +1,3 @@
+#include "ui/tween/TweenSaver.h"
+
+ENGINE_CLASS(TweenSaver, engine::Behaviour, "TweenSaver") {}
