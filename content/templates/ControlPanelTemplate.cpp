@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/controls/TwoStateButton.h"
 #include "vehicle/cockpit/AccelerometerAxis.h"
 #include "vehicle/cockpit/CarControlUI.h"
 #include "vehicle/cockpit/DirCtrl.h"
@@ -130,8 +131,8 @@ CONTENT_TEMPLATE("MobileCarControl") {
     dir->button = throttle;
     engine::GameObject* d = image(*direction, "D", {0.5f, 0.5f}, {0, 0}, {90, 70}, engine::Color::green());
     engine::GameObject* r = image(*direction, "R", {0.5f, 0.5f}, {0, 0}, {90, 70}, engine::Color::red());
-    dir->dButton = d;
-    dir->rButton = r;
+    dir->dButton = d->add_component<TwoStateButton>();
+    dir->rButton = r->add_component<TwoStateButton>();
     engine::Ref<DirCtrl> dir_target(dir);
     d->add_component<engine::Button>()->on_click.add_listener([dir_target] {
         if (dir_target) dir_target->OnDown();

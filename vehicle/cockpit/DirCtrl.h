@@ -6,13 +6,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/DPadAxis.h"
+#include "ui/controls/TwoStateButton.h"
 
 class DirCtrl : public engine::Behaviour {
     ENGINE_COMPONENT(DirCtrl)
 public:
     engine::Ref<engine::DPadAxis> button;
-    engine::Ref<engine::GameObject> dButton;
-    engine::Ref<engine::GameObject> rButton;
+    engine::Ref<TwoStateButton> dButton;
+    engine::Ref<TwoStateButton> rButton;
 
     void OnUp();
     void OnDown();

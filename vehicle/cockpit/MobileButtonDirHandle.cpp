@@ -3,8 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/time/TimeState.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/PointerEventData.h"
+#include "ui/controls/EventTriggerListener.h"
 
 ENGINE_CLASS(MobileButtonDirHandle, engine::Behaviour, "MobileButtonDirHandle") {
     c.field("axisName", &MobileButtonDirHandle::axisName);
@@ -29,30 +28,21 @@ MobileButtonDirHandle::MobileButtonDirHandle(const MobileButtonDirHandle& other)
       isSub(other.isSub),
       lastDir(other.lastDir) {}
 
-namespace {
-// The pointer relay of a button's object (made when it has none): calls the
-// handlers with the object on pointer down and up.
-void relay(const engine::Ref<engine::Button>& button, const engine::Ref<MobileButtonDirHandle>& handle,
-           void (MobileButtonDirHandle::*down)(engine::GameObject*),
-           void (MobileButtonDirHandle::*up)(engine::GameObject*)) {
-    if (!button) return;
-    engine::GameObject* go = button->game_object();
-    auto* trigger = go->get_component<engine::EventTrigger>();
-    if (!trigger) trigger = go->add_component<engine::EventTrigger>();
-    engine::Ref<engine::GameObject> target(go);
-    trigger->add_entry(engine::EventTriggerType::PointerDown).add_listener([handle, target, down](engine::PointerEventData&) {
-        if (handle) (handle.get()->*down)(target.get());
-    });
-    trigger->add_entry(engine::EventTriggerType::PointerUp).add_listener([handle, target, up](engine::PointerEventData&) {
-        if (handle) (handle.get()->*up)(target.get());
-    });
-}
-} // namespace
-
 void MobileButtonDirHandle::awake() {
     engine::Ref<MobileButtonDirHandle> self(this);
-    relay(addButton, self, &MobileButtonDirHandle::OnAddDown, &MobileButtonDirHandle::OnAddUp);
-    relay(subButton, self, &MobileButtonDirHandle::OnSubDown, &MobileButtonDirHandle::OnSubUp);
+    auto relay = [&self](const engine::Ref<engine::Button>& button, void (MobileButtonDirHandle::*down)(engine::GameObject*),
+                         void (MobileButtonDirHandle::*up)(engine::GameObject*)) {
+        if (!button) return;
+        EventTriggerListener* listener = EventTriggerListener::Get(button->game_object());
+        listener->onDown = [self, down](engine::GameObject* go) {
+            if (self) (self.get()->*down)(go);
+        };
+        listener->onUp = [self, up](engine::GameObject* go) {
+            if (self) (self.get()->*up)(go);
+        };
+    };
+    relay(addButton, &MobileButtonDirHandle::OnAddDown, &MobileButtonDirHandle::OnAddUp);
+    relay(subButton, &MobileButtonDirHandle::OnSubDown, &MobileButtonDirHandle::OnSubUp);
 }
 
 void MobileButtonDirHandle::OnAddDown(engine::GameObject*) {
