@@ -166,6 +166,15 @@ TEST_F(HandlingTest, WheelMeshesFollowTheirWheelsAndCamberGrowsWithLoad) {
     EXPECT_LT(math::angle(car->FrontLeftWheelTransform->rotation(), rot), 2.0f);
     EXPECT_GT(car->FrontLeftWheelCollider->steer_angle(), 10.0f);
 
+    // Placed by a ground ray instead: the wheel's radius above the road, below its mount.
+    car->useWheelColiderWorldPosition = false;
+    step();
+    engine::Vector3 mesh = car->FrontLeftWheelTransform->position();
+    engine::Vector3 mount = car->FrontLeftWheelCollider->transform()->position();
+    EXPECT_NEAR(mesh.y, car->FrontLeftWheelCollider->radius(), 0.02f);
+    EXPECT_NEAR(mesh.x, mount.x, 0.05f);
+    EXPECT_NEAR(mesh.z, mount.z, 0.05f);
+
     struct Case {
         WheelCollider* wheel;
         float force, z;
