@@ -1,0 +1,352 @@
+// The player's vehicles "Bus/car1" .. "Bus/car8": a rigid body with its contact
+// box "ParkCube", four wheels (an extra rear axle on the articulated bus), the
+// centre-of-mass marker, the body mesh that leans and dents, the cab's steering
+// wheel, lamps, exhaust, and the controller with its torque curves, gear
+// speeds, sounds and effect templates. Also the tyre-smoke and spark
+// templates, the vehicle sounds and the ground surfaces they tell apart.
+//
+// The tuning follows the vehicle rows of the game data: the top speed is the
+// row's base speed, and acceleration (engine torque per tonne) and handling
+// (steering lock) grow with the price.
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/Registry.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/AnimationCurve.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
+#include "vehicle/controller/BusTripReport.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+
+// One vehicle's build and tuning.
+struct BusTuning {
+    const char* key;
+    float length, width, height;  // body, metres
+    float wheel_radius;
+    float front_axle, rear_axle;  // z of the axles (body centre at z = 0)
+    float extra_axle;             // z of an extra rear axle, 0 for none
+    float mass;                   // kg
+    float launch;                 // m/s² of pull in first gear, grows with the price
+    float steer;                  // steering lock at standstill, degrees
+    float top_speed;              // km/h: the vehicle row's base speed
+    int gears;
+};
+
+// In the order of the vehicle rows' prices.
+const BusTuning kBuses[] = {
+    {"car1", 12.0f, 2.50f, 3.0f, 0.50f, 3.6f, -2.4f, 0.0f, 11000, 1.60f, 36.0f, 60.0f, 5},
+    {"car2", 7.5f, 2.20f, 2.7f, 0.42f, 2.3f, -1.9f, 0.0f, 5500, 1.70f, 37.0f, 64.0f, 5},
+    {"car3", 11.0f, 2.40f, 3.0f, 0.50f, 3.3f, -2.3f, 0.0f, 10000, 1.80f, 38.0f, 66.0f, 5},
+    {"car4", 11.0f, 2.55f, 4.3f, 0.50f, 3.4f, -2.4f, 0.0f, 13000, 1.90f, 39.0f, 62.0f, 5},
+    {"car5", 12.5f, 2.55f, 3.5f, 0.52f, 3.8f, -2.6f, 0.0f, 13500, 2.00f, 40.0f, 75.0f, 6},
+    {"car6", 15.0f, 2.55f, 3.0f, 0.50f, 4.8f, -2.2f, -3.6f, 16000, 2.10f, 41.0f, 70.0f, 6},
+    {"car7", 13.0f, 2.80f, 3.1f, 0.50f, 3.9f, -2.7f, 0.0f, 12500, 2.20f, 42.0f, 78.0f, 6},
+    {"car8", 12.0f, 2.50f, 3.2f, 0.50f, 3.6f, -2.4f, 0.0f, 12500, 2.30f, 43.0f, 82.0f, 6},
+};
+
+constexpr float kSuspension = 0.3f;     // travel, metres
+constexpr float kMountHeight = 0.6f;    // suspension tops above the root
+constexpr float kGroundClearance = 0.55f;
+
+std::shared_ptr<engine::AudioClip> clip(const std::string& name) {
+    return engine::Engine::current().resources().load<engine::AudioClip>("Sounds/Bus/" + name);
+}
+
+std::shared_ptr<engine::PhysicMaterial> surface(const std::string& name) {
+    return engine::Engine::current().resources().load<engine::PhysicMaterial>("PhysicMaterials/" + name);
+}
+
+// A box of the given size around the origin, each face a grid of n x n quads,
+// so that a dent moves a patch of the panel rather than a whole corner.
+std::shared_ptr<engine::Mesh> panel_box(const std::string& name, Vector3 size, int n) {
+    auto mesh = std::make_shared<engine::Mesh>(name);
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    Vector3 h = size * 0.5f;
+    // Each face: a normal axis, and two in-plane axes.
+    const int axes[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
+    for (int f = 0; f < 3; ++f) {
+        int na = axes[f][0], ua = axes[f][1], va = axes[f][2];
+        for (int side : {-1, 1}) {
+            int base = static_cast<int>(vertices.size());
+            for (int i = 0; i <= n; ++i)
+                for (int j = 0; j <= n; ++j) {
+                    Vector3 p(0, 0, 0);
+                    p[na] = h[na] * static_cast<float>(side);
+                    p[ua] = -h[ua] + 2 * h[ua] * static_cast<float>(i) / static_cast<float>(n);
+                    p[va] = -h[va] + 2 * h[va] * static_cast<float>(j) / static_cast<float>(n);
+                    vertices.push_back(p);
+                }
+            for (int i = 0; i < n; ++i)
+                for (int j = 0; j < n; ++j) {
+                    int a = base + i * (n + 1) + j, b = a + 1, c = a + n + 1, d = c + 1;
+                    bool flip = side < 0;
+                    triangles.insert(triangles.end(), flip ? std::initializer_list<int>{a, b, c, b, d, c}
+                                                           : std::initializer_list<int>{a, c, b, b, c, d});
+                }
+        }
+    }
+    mesh->set_vertices(std::move(vertices));
+    mesh->set_triangles(std::move(triangles));
+    mesh->recalculate_normals();
+    mesh->recalculate_bounds();
+    return mesh;
+}
+
+// A wheel: a short cylinder about the x axis.
+std::shared_ptr<engine::Mesh> wheel_mesh(float radius, float width) {
+    auto mesh = std::make_shared<engine::Mesh>("BusWheel");
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    const int segments = 12;
+    for (int i = 0; i < segments; ++i) {
+        float a = 2.0f * engine::math::kPi * static_cast<float>(i) / segments;
+        for (float x : {-width * 0.5f, width * 0.5f}) vertices.emplace_back(x, std::cos(a) * radius, std::sin(a) * radius);
+    }
+    for (int i = 0; i < segments; ++i) {
+        int a = 2 * i, b = a + 1, c = (2 * i + 2) % (2 * segments), d = c + 1;
+        triangles.insert(triangles.end(), {a, c, b, b, c, d});
+    }
+    mesh->set_vertices(std::move(vertices));
+    mesh->set_triangles(std::move(triangles));
+    mesh->recalculate_normals();
+    mesh->recalculate_bounds();
+    return mesh;
+}
+
+// Torque factor of a gear over the speed measure of the driven wheels: full
+// pull through the gear, fading past its end speed. Lower gears pull harder.
+engine::AnimationCurve gear_curve(float factor, float end_speed) {
+    return engine::AnimationCurve({engine::Keyframe(0.0f, factor * 0.9f), engine::Keyframe(end_speed * 0.5f, factor),
+                                   engine::Keyframe(end_speed * 1.15f, factor),
+                                   engine::Keyframe(end_speed * 1.7f, factor * 0.3f)});
+}
+
+engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& name, float x, float z,
+                                 const BusTuning& tuning, float corner_load, engine::Transform*& mesh_out) {
+    engine::GameObject* go = engine::GameObject::create(name, root.transform());
+    go->transform()->set_local_position({x, kMountHeight, z});
+    auto* wheel = go->add_component<engine::WheelCollider>();
+    wheel->set_radius(tuning.wheel_radius);
+    wheel->set_mass(90.0f);
+    wheel->set_suspension_distance(kSuspension);
+    engine::JointSpring spring;
+    // Half the travel is taken up standing: the spring's rest point sits mid-travel.
+    spring.spring = corner_load / (kSuspension * 0.25f);
+    spring.damper = 2.0f * std::sqrt(spring.spring * corner_load / 9.81f) * 0.45f;
+    spring.target_position = 0.5f;
+    wheel->set_suspension_spring(spring);
+
+    engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
+    mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
+    mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
+    mesh->add_component<engine::MeshRenderer>();
+    mesh_out = mesh->transform();
+    return wheel;
+}
+
+engine::Light* add_lamp(engine::GameObject& root, const std::string& name, Vector3 at, engine::LightType type,
+                        engine::Color color, float intensity, bool on) {
+    engine::GameObject* go = engine::GameObject::create(name, root.transform());
+    go->transform()->set_local_position(at);
+    auto* light = go->add_component<engine::Light>();
+    light->type = type;
+    light->color = color;
+    light->intensity = intensity;
+    light->set_enabled(on);
+    return light;
+}
+
+void build_bus(engine::GameObject& root, const BusTuning& tuning) {
+    engine::Resources& res = engine::Engine::current().resources();
+    root.set_tag("Player");
+
+    auto* body = root.add_component<engine::Rigidbody>();
+    body->set_mass(tuning.mass);
+    const Vector3 com(0.0f, 0.95f, (tuning.front_axle + tuning.rear_axle) * 0.5f * 0.2f);
+    body->set_center_of_mass(com);
+
+    // The contact box the level's volumes look for.
+    const float box_height = tuning.height - kGroundClearance;
+    engine::GameObject* park = engine::GameObject::create("ParkCube", root.transform());
+    park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
+    park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
+
+    engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
+    com_marker->transform()->set_local_position(com);
+
+    // The visible body: leans with the chassis and dents.
+    engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
+    chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
+    chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
+        panel_box(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}, 6));
+    chassis->add_component<engine::MeshRenderer>();
+
+    engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
+    steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});
+
+    auto* ctrl = root.add_component<VantorCarControllerV2>();
+    root.add_component<BusTripReport>();
+
+    const float weight = tuning.mass * 9.81f;
+    const float front_share = 0.42f;
+    const int rear_axles = tuning.extra_axle != 0.0f ? 2 : 1;
+    const float front_corner = weight * front_share * 0.5f;
+    const float rear_corner = weight * (1.0f - front_share) * 0.5f / static_cast<float>(rear_axles);
+    const float track = tuning.width * 0.5f - 0.3f;
+
+    engine::Transform *fl_mesh, *fr_mesh, *rl_mesh, *rr_mesh;
+    ctrl->FrontLeftWheelCollider = add_wheel(root, "WheelFL", -track, tuning.front_axle, tuning, front_corner, fl_mesh);
+    ctrl->FrontRightWheelCollider = add_wheel(root, "WheelFR", track, tuning.front_axle, tuning, front_corner, fr_mesh);
+    ctrl->RearLeftWheelCollider = add_wheel(root, "WheelRL", -track, tuning.rear_axle, tuning, rear_corner, rl_mesh);
+    ctrl->RearRightWheelCollider = add_wheel(root, "WheelRR", track, tuning.rear_axle, tuning, rear_corner, rr_mesh);
+    ctrl->FrontLeftWheelTransform = fl_mesh;
+    ctrl->FrontRightWheelTransform = fr_mesh;
+    ctrl->RearLeftWheelTransform = rl_mesh;
+    ctrl->RearRightWheelTransform = rr_mesh;
+    if (tuning.extra_axle != 0.0f) {
+        engine::Transform *el_mesh, *er_mesh;
+        ctrl->ExtraRearWheelsCollider = {add_wheel(root, "WheelXL", -track, tuning.extra_axle, tuning, rear_corner, el_mesh),
+                                         add_wheel(root, "WheelXR", track, tuning.extra_axle, tuning, rear_corner, er_mesh)};
+        ctrl->ExtraRearWheelsTransform = {el_mesh, er_mesh};
+        // A trailing axle: it carries and steers straight but is not driven.
+        ctrl->applyEngineTorqueToExtraRearWheelColliders = false;
+    }
+    ctrl->sidewaysFriction = ctrl->FrontLeftWheelCollider->sideways_friction();
+    ctrl->forwardFriction = ctrl->FrontLeftWheelCollider->forward_friction();
+    ctrl->COM = com_marker->transform();
+    ctrl->chassis = chassis;
+    ctrl->SteeringWheel = steering->transform();
+    ctrl->_wheelTypeChoise = VantorCarControllerV2::WheelType::RWD;
+
+    // Drive train: the first gear pulls `launch` m/s²; the top gear still
+    // pulls the bus past its top speed against the rolling drag.
+    ctrl->maxspeed = tuning.top_speed;
+    ctrl->totalGears = tuning.gears;
+    ctrl->engineTorque = tuning.launch * tuning.mass * tuning.wheel_radius * 0.5f;
+    ctrl->maxEngineRPM = 2600.0f;
+    ctrl->minEngineRPM = 700.0f;
+    ctrl->gearShiftingDelay = 0.45f;
+    const float top_end = tuning.top_speed * 1.05f;
+    ctrl->gearSpeed.clear();
+    ctrl->engineTorqueCurve.clear();
+    for (int g = 0; g < tuning.gears; ++g) {
+        float end = top_end * static_cast<float>(g + 1) / static_cast<float>(tuning.gears);
+        float factor = 1.0f - 0.3f * static_cast<float>(g) / static_cast<float>(tuning.gears - 1);
+        ctrl->gearSpeed.push_back(end);
+        ctrl->engineTorqueCurve.push_back(gear_curve(factor, end));
+    }
+    // Enough to lock the front wheels on dry asphalt, which the anti-lock then releases.
+    ctrl->brake = weight * front_share * 0.5f * tuning.wheel_radius * 1.35f;
+    ctrl->steerAngle = tuning.steer;
+    ctrl->highspeedsteerAngle = 8.0f;
+    ctrl->highspeedsteerAngleAtspeed = tuning.top_speed;
+    ctrl->antiRoll = tuning.mass * 2.0f;
+    ctrl->downForce = 25.0f;
+
+    // Sounds.
+    ctrl->engineStartClip = clip("EngineStart");
+    ctrl->engineClipOn = clip("EngineOn");
+    ctrl->engineClipOff = clip("EngineOff");
+    ctrl->gearShiftingClips = {clip("GearShift1"), clip("GearShift2")};
+    ctrl->crashClips = {clip("Crash1"), clip("Crash2"), clip("Crash3")};
+    ctrl->windClip = clip("Wind");
+    ctrl->brakeClip = clip("Brake");
+    ctrl->asphaltSkidClip = clip("SkidAsphalt");
+    ctrl->grassSkidClip = clip("SkidGrass");
+    ctrl->sandSkidClip = clip("SkidSand");
+
+    // Ground surfaces and effects.
+    ctrl->asphaltPhysicsMaterial = surface("Asphalt");
+    ctrl->grassPhysicsMaterial = surface("Grass");
+    ctrl->sandPhysicsMaterial = surface("Sand");
+    ctrl->terrainPhysicsMaterial = surface("Terrain");
+    ctrl->wheelSlipAsphalt = res.load_template("Effects/TyreSmokeAsphalt");
+    ctrl->wheelSlipSand = res.load_template("Effects/TyreSmokeSand");
+    ctrl->contactSparkle = res.load_template("Effects/ContactSparkle");
+
+    engine::GameObject* exhaust = engine::GameObject::create("Exhaust", root.transform());
+    exhaust->transform()->set_local_position({tuning.width * 0.3f, 0.35f, -tuning.length * 0.5f});
+    auto* gas = exhaust->add_component<engine::ParticleSystem>();
+    gas->emission_enabled = false;
+    ctrl->exhaustGas = {gas};
+
+    // Lamps.
+    const float front = tuning.length * 0.5f, back = -tuning.length * 0.5f;
+    const float side = tuning.width * 0.5f - 0.25f;
+    for (float x : {-side, side}) {
+        ctrl->headLights.push_back(add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
+                                            engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false));
+        ctrl->brakeLights.push_back(add_lamp(root, x < 0 ? "BrakeLightL" : "BrakeLightR", {x, 1.0f, back},
+                                             engine::LightType::Point, engine::Color::red(), 0.0f, true));
+        ctrl->reverseLights.push_back(add_lamp(root, x < 0 ? "ReverseLightL" : "ReverseLightR", {x, 0.8f, back},
+                                               engine::LightType::Point, engine::Color::white(), 0.0f, true));
+    }
+}
+
+engine::GameObject& effect(engine::GameObject& root, float rate, float size, bool loop) {
+    auto* ps = root.add_component<engine::ParticleSystem>();
+    ps->rate_over_time = rate;
+    ps->start_size = size;
+    ps->loop = loop;
+    ps->duration = loop ? 5.0f : 0.4f;
+    ps->play_on_awake = loop;
+    return root;
+}
+
+} // namespace
+
+CONTENT_TEMPLATE("Bus/car1") { build_bus(root, kBuses[0]); }
+CONTENT_TEMPLATE("Bus/car2") { build_bus(root, kBuses[1]); }
+CONTENT_TEMPLATE("Bus/car3") { build_bus(root, kBuses[2]); }
+CONTENT_TEMPLATE("Bus/car4") { build_bus(root, kBuses[3]); }
+CONTENT_TEMPLATE("Bus/car5") { build_bus(root, kBuses[4]); }
+CONTENT_TEMPLATE("Bus/car6") { build_bus(root, kBuses[5]); }
+CONTENT_TEMPLATE("Bus/car7") { build_bus(root, kBuses[6]); }
+CONTENT_TEMPLATE("Bus/car8") { build_bus(root, kBuses[7]); }
+
+CONTENT_TEMPLATE("Effects/TyreSmokeAsphalt") { effect(root, 40.0f, 1.5f, true); }
+CONTENT_TEMPLATE("Effects/TyreSmokeSand") { effect(root, 30.0f, 2.0f, true); }
+CONTENT_TEMPLATE("Effects/ContactSparkle") { effect(root, 80.0f, 0.1f, false); }
+
+CONTENT_SETUP(bus_sounds_and_surfaces) {
+    engine::Resources& res = engine.resources();
+    const std::pair<const char*, float> clips[] = {
+        {"EngineStart", 1.6f}, {"EngineOn", 2.0f},   {"EngineOff", 2.0f},   {"GearShift1", 0.4f},
+        {"GearShift2", 0.5f},  {"Crash1", 1.1f},     {"Crash2", 0.9f},      {"Crash3", 1.3f},
+        {"Wind", 4.0f},        {"Brake", 2.5f},      {"SkidAsphalt", 1.5f}, {"SkidGrass", 1.5f},
+        {"SkidSand", 1.5f},
+    };
+    for (const auto& [name, seconds] : clips)
+        res.register_asset(std::string("Sounds/Bus/") + name, std::make_shared<engine::AudioClip>(name, seconds));
+    const std::tuple<const char*, float> surfaces[] = {{"Asphalt", 0.9f}, {"Grass", 0.6f}, {"Sand", 0.5f}, {"Terrain", 0.7f}};
+    for (const auto& [name, friction] : surfaces) {
+        auto material = std::make_shared<engine::PhysicMaterial>(name);
+        material->dynamic_friction = friction;
+        material->static_friction = friction;
+        res.register_asset(std::string("PhysicMaterials/") + name, material);
+    }
+}
+
+} // namespace content

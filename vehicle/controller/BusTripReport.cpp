@@ -1,0 +1,48 @@
+#include "vehicle/controller/BusTripReport.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Report.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
+
+ENGINE_CLASS(BusTripReport, engine::Behaviour, "BusTripReport") { c.field("distance", &BusTripReport::distance); }
+
+namespace {
+// A move longer than this in one frame is a placement (a spawn, a reset to the road), not driving.
+constexpr float kPlacement = 20.0f;
+} // namespace
+
+void BusTripReport::start() {
+    controller_ = get_component<VantorCarControllerV2>();
+    last_position_ = transform()->position();
+}
+
+void BusTripReport::update() {
+    engine::Vector3 now = transform()->position();
+    engine::Vector3 moved = now - last_position_;
+    moved.y = 0;
+    float step = engine::math::magnitude(moved);
+    if (step < kPlacement) distance += step;
+    last_position_ = now;
+
+    VantorCarControllerV2* car = controller_.get();
+    if (!car) return;
+    if (car->engineRunning != running_) {
+        running_ = car->engineRunning;
+        report(running_ ? "engine on" : "engine off");
+    }
+    if (car->currentGear != gear_ || car->reverseGear != reverse_) {
+        gear_ = car->currentGear;
+        reverse_ = car->reverseGear;
+        report(reverse_ ? std::string("gear R") : "gear " + std::to_string(gear_ + 1));
+    }
+}
+
+void BusTripReport::report(const std::string& what) {
+    const float speed = controller_ ? controller_->speed : 0.0f;
+    engine::report_event("bus " + name() + " " + what + " speed " + engine::text::fixed(speed, 1) + " km/h distance " +
+                         engine::text::fixed(distance, 1) + " m");
+}

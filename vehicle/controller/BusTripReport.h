@@ -1,0 +1,33 @@
+#pragma once
+// Report lines of the player's vehicle for the headless runs: when its engine
+// starts or stops and when the gearbox changes gear, one line with the speed
+// and the distance driven over the ground so far:
+//
+//   bus car1(Clone) engine on speed 0 km/h distance 0 m at 3.52 s
+//   bus car1(Clone) gear 2 speed 14.6 km/h distance 8.1 m at 7.10 s
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+
+class VantorCarControllerV2;
+
+class BusTripReport : public engine::Behaviour {
+    ENGINE_COMPONENT(BusTripReport)
+public:
+    // Metres over the ground (the horizontal path), since the vehicle appeared.
+    float distance = 0.0f;
+
+    void start() override;
+    void update() override;
+
+private:
+    void report(const std::string& what);
+
+    engine::Ref<VantorCarControllerV2> controller_;
+    engine::Vector3 last_position_{0, 0, 0};
+    bool running_ = false;
+    int gear_ = 0;
+    bool reverse_ = false;
+};

@@ -1,0 +1,3 @@
+#include "vehicle/controller/VantorMobileButtons.h"
+
+ENGINE_CLASS(VantorMobileButtons, engine::Behaviour, "VantorMobileButtons") {}
