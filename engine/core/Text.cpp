@@ -67,10 +67,10 @@ std::string group_thousands(const std::string& digits) {
 }
 
 // Custom patterns of '0', '#', '.' and ',' (and literal text around them).
-std::string custom_pattern(double v, std::string_view spec) {
-    auto dot = spec.find('.');
-    std::string_view int_part = spec.substr(0, dot);
-    std::string_view frac_part = dot == std::string_view::npos ? std::string_view() : spec.substr(dot + 1);
+std::string custom_pattern(double v, std::string_view form) {
+    auto dot = form.find('.');
+    std::string_view int_part = form.substr(0, dot);
+    std::string_view frac_part = dot == std::string_view::npos ? std::string_view() : form.substr(dot + 1);
     int min_int = 0;
     bool grouping = false;
     for (char c : int_part) {
@@ -99,12 +99,12 @@ std::string custom_pattern(double v, std::string_view spec) {
 }
 } // namespace
 
-std::string format_number(double v, bool is_integer, std::string_view spec) {
-    if (spec.empty() || spec == "G" || spec == "g") {
+std::string format_number(double v, bool is_integer, std::string_view form) {
+    if (form.empty() || form == "G" || form == "g") {
         return is_integer ? std::to_string(static_cast<long long>(v)) : to_text(v);
     }
-    char kind = spec[0];
-    std::string_view digits = spec.substr(1);
+    char kind = form[0];
+    std::string_view digits = form.substr(1);
     bool standard = (kind == 'F' || kind == 'f' || kind == 'D' || kind == 'd' || kind == 'N' || kind == 'n') &&
                     digits.find_first_not_of("0123456789") == std::string_view::npos;
     if (standard) {
@@ -129,15 +129,15 @@ std::string format_number(double v, bool is_integer, std::string_view spec) {
         }
         }
     }
-    return custom_pattern(v, spec);
+    return custom_pattern(v, form);
 }
 
-std::string FormatArg::render(std::string_view spec) const {
+std::string FormatArg::render(std::string_view form) const {
     switch (kind_) {
     case Kind::Bool: return to_text(i_ != 0);
-    case Kind::Int: return spec.empty() ? std::to_string(i_) : format_number(static_cast<double>(i_), true, spec);
-    case Kind::Float: return spec.empty() ? to_text(f_) : format_number(d_, false, spec);
-    case Kind::Double: return spec.empty() ? to_text(d_) : format_number(d_, false, spec);
+    case Kind::Int: return form.empty() ? std::to_string(i_) : format_number(static_cast<double>(i_), true, form);
+    case Kind::Float: return form.empty() ? to_text(f_) : format_number(d_, false, form);
+    case Kind::Double: return form.empty() ? to_text(d_) : format_number(d_, false, form);
     case Kind::Text: return s_;
     }
     return {};
@@ -157,10 +157,10 @@ std::string format(std::string_view pattern, std::initializer_list<FormatArg> ar
             std::string_view inner = pattern.substr(i + 1, close - i - 1);
             auto colon = inner.find(':');
             std::string_view index_text = inner.substr(0, colon);
-            std::string_view spec = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
+            std::string_view form = colon == std::string_view::npos ? std::string_view() : inner.substr(colon + 1);
             int index = -1;
             if (parse_int(index_text, index) && index >= 0 && static_cast<std::size_t>(index) < n) {
-                out += list[index].render(spec);
+                out += list[index].render(form);
             } else {
                 out += pattern.substr(i, close - i + 1);
             }

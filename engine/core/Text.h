@@ -30,7 +30,7 @@ inline std::string to_text(const std::string& v) { return v; }
 // Fixed decimals ("f2"): 1.005 -> "1.00", 2 -> "2.00". Rounds half away from zero.
 std::string fixed(double v, int decimals);
 // Applies a number format: "F2"/"f2", "D3"/"d3", "N0", "0.0", "00", "#.##", "G".
-std::string format_number(double v, bool is_integer, std::string_view spec);
+std::string format_number(double v, bool is_integer, std::string_view form);
 
 // One argument of format(): a number, a boolean or text.
 class FormatArg {
@@ -43,7 +43,7 @@ public:
     FormatArg(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}
     FormatArg(std::string_view v) : kind_(Kind::Text), s_(v) {}
     FormatArg(const std::string& v) : kind_(Kind::Text), s_(v) {}
-    std::string render(std::string_view spec) const;
+    std::string render(std::string_view form) const;
 
 private:
     enum class Kind { Bool, Int, Float, Double, Text } kind_;
