@@ -233,29 +233,33 @@ bool RoutineScheduler::ready(const RoutineState& s) const {
     }
 }
 
-void RoutineScheduler::run_frame_waits() {
-    auto snapshot = active_;
-    for (auto& s : snapshot) {
-        if (s->done_ || s->running_) continue;
-        if (ready(*s)) resume(s);
+// Each pass visits the routines that were active when it began (by index: the
+// list only grows during a pass, and finished routines leave it in prune), and
+// copies a handle only for a routine it resumes.
+template <class Ready>
+void RoutineScheduler::run_pass(Ready&& is_ready) {
+    const std::size_t n = active_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        RoutineState& s = *active_[i];
+        if (s.done_ || s.running_ || !is_ready(s)) continue;
+        auto keep = active_[i];
+        resume(keep);
     }
     prune();
 }
 
+void RoutineScheduler::run_frame_waits() {
+    run_pass([this](const RoutineState& s) { return ready(s); });
+}
+
 void RoutineScheduler::run_end_of_frame_waits() {
-    auto snapshot = active_;
     std::int64_t frame = clocks().frame_count();
-    for (auto& s : snapshot)
-        if (!s->done_ && !s->running_ && s->wait_ == WaitKind::EndOfFrame && frame >= s->wait_frame_) resume(s);
-    prune();
+    run_pass([frame](const RoutineState& s) { return s.wait_ == WaitKind::EndOfFrame && frame >= s.wait_frame_; });
 }
 
 void RoutineScheduler::run_fixed_step_waits() {
     ++fixed_steps_;
-    auto snapshot = active_;
-    for (auto& s : snapshot)
-        if (!s->done_ && !s->running_ && s->wait_ == WaitKind::FixedStep && fixed_steps_ > s->wait_step_) resume(s);
-    prune();
+    run_pass([this](const RoutineState& s) { return s.wait_ == WaitKind::FixedStep && fixed_steps_ > s.wait_step_; });
 }
 
 void RoutineScheduler::stop_everything() {

@@ -180,6 +180,8 @@ private:
     void finish(const std::shared_ptr<RoutineState>& s);
     bool ready(const RoutineState& s) const;
     void prune();
+    template <class Ready>
+    void run_pass(Ready&& is_ready);
 
     std::vector<std::shared_ptr<RoutineState>> active_;
     std::int64_t fixed_steps_ = 0;

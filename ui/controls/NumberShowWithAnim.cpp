@@ -18,8 +18,7 @@ ENGINE_CLASS(NumberShowWithAnim, engine::Behaviour, "NumberShowWithAnim") {
 }
 
 engine::Routine NumberShowWithAnim::WaitUtil::WaitForRealSeconds(float time) {
-    double end = engine::Time::realtime_since_startup() + time;
-    while (engine::Time::realtime_since_startup() < end) co_await engine::NextFrame{};
+    if (time > 0) co_await engine::WaitForSecondsRealtime{time};
 }
 
 void NumberShowWithAnim::on_enable() { StartUpdate(); }
