@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTestDriver.h"
 
 namespace busgame {
 
@@ -55,11 +56,16 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
         step.rest = engine::text::trim(line.substr(pos + step.command.size()));
         const std::string& c = step.command;
         bool ok = (c == "wait" && step.args.size() >= 2 && (step.args[0] == "scene" || step.args[0] == "line")) ||
-                  (c == "click" && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
+                  (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
                   (c == "print" && step.args.empty());
         if (!ok) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
+            return false;
+        }
+        double held = 0;
+        if (c == "hold" && (!parse_double(step.args[1], held) || held < 0)) {
+            error = "line " + std::to_string(number) + ": expected 'hold <path> <seconds>'";
             return false;
         }
         if (c == "key" && engine::key_from_name(step.args[0]) == engine::KeyCode::None) {
@@ -108,6 +114,28 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
             engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
         }
         return true;
+    }
+    if (s.command == "hold") {
+        double now = engine.time().realtime_since_startup();
+        if (release_at_ >= 0) {
+            if (now + 1e-9 < release_at_) return false;
+            engine.input().set_mouse_button(0, false);
+            release_at_ = -1;
+            return true;
+        }
+        engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
+        engine::Vector2 center;
+        if (!target || !engine::UiTestDriver::can_press(*target) ||
+            !engine::UiTestDriver::screen_center(*target, center)) {
+            engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
+            return true;
+        }
+        double seconds = 0;
+        parse_double(s.args[1], seconds);
+        engine.input().set_pointer_position(center);
+        engine.input().set_mouse_button(0, true);
+        release_at_ = now + seconds;
+        return false;
     }
     if (s.command == "key") {
         engine.input().press_key(engine::key_from_name(s.args[0]));

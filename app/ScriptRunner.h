@@ -6,6 +6,8 @@
 //   after 0.5 click Canvas/Menu/Career  a press on a UI object, by path from its scene root
 //   after 0.5 key Escape                a key press (down this frame, up the next)
 //   after 1 axis Vertical 1             hold a virtual axis at a value
+//   after 1 hold Panel/Throttle 10      press a UI object and hold it down that long;
+//                                       the next step counts from the release
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
 //
@@ -27,7 +29,7 @@ public:
     struct Step {
         enum class Timing { None, At, After } timing = Timing::None;
         double seconds = 0;
-        std::string command;   // wait, click, key, axis, tilt, print
+        std::string command;   // wait, click, hold, key, axis, tilt, print
         std::vector<std::string> args;
         std::string rest;      // the text after the command word
         int line = 0;
@@ -53,6 +55,7 @@ private:
     double last_done_ = 0;          // real time when the previous step completed
     std::size_t report_mark_ = 0;   // report lines before the previous step completed
     bool failed_ = false;
+    double release_at_ = -1;        // real time at which a held press ends; -1 while none is held
 };
 
 } // namespace busgame

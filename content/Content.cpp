@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "content/Registry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "vehicle/controller/BusTripReport.h"
 
 namespace content {
 
@@ -56,6 +58,11 @@ void register_content(engine::Engine& engine) {
     for (const auto& setup : setups()) setup(engine);
 }
 
-std::string summary_details() { return {}; }
+std::string summary_details() {
+    std::string details;
+    if (engine::Engine* engine = engine::Engine::current_or_null())
+        if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    return details;
+}
 
 } // namespace content

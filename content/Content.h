@@ -13,7 +13,8 @@ class Engine;
 namespace content {
 
 void register_content(engine::Engine& engine);
-// The game's part of the app's state summary (" coins 120 level 3"), or "".
+// The game's part of the app's state summary (" bus car1(Clone) speed 30.2 km/h
+// distance 80.5 m"), or "".
 std::string summary_details();
 
 } // namespace content

@@ -10,6 +10,8 @@
 
 CONTENT_SCENE(3, "CityScene") {
     engine::GameObject* city = engine::GameObject::create("CityScene");
-    city->add_component<CityScene>();
+    auto* keeper = city->add_component<CityScene>();
     content::BuildCityLayout(*city);
+    // The city stays for the rest of the run: levels, retries and the title reuse it.
+    keeper->citySceneObjectList.push_back(engine::Ref<engine::GameObject>(city));
 }

@@ -1,11 +1,14 @@
 // The level scene "ingame" (build index 4): the level rule with its HUD pieces,
-// the engine button and its start tween, the door buttons and the black cover.
+// the driving controls, the engine button and its start tween, the door
+// buttons and the black cover.
 // The level and the vehicle come from their templates when the rule starts.
 
 #include <string>
 
 #include "content/Registry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/scenes/CitySceneAutoLoad.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "ui/tween/UITween.h"
 
@@ -61,12 +65,12 @@ CONTENT_SCENE(4, "ingame") {
     rule_object->set_active(false);
     auto* rule = rule_object->add_component<CarParkGameRule>();
 
-    engine::GameObject* controls = Rect("Controls", canvas, {0, 0}, {1280, 720})->game_object();
-    MakeButton("Throttle", controls, {560, -240});
-    MakeButton("Brake", controls, {380, -240});
-    MakeButton("Left", controls, {-560, -240});
-    MakeButton("Right", controls, {-380, -240});
-    rule->controlRoot = controls;
+    // The on-screen driving controls: pedals, the stored steering scheme and
+    // the drive/reverse switch, shown once the engine is started.
+    if (engine::GameObject* controls = engine::Engine::current().resources().instantiate("MobileCarControl")) {
+        controls->set_name("MobileCarControl");
+        rule->controlRoot = controls;
+    }
 
     engine::GameObject* free_hud = Rect("FreeMode", canvas, {0, 320}, {400, 60})->game_object();
     engine::GameObject* pro_hud = Rect("ProMode", canvas, {0, 320}, {400, 60})->game_object();
@@ -108,6 +112,10 @@ CONTENT_SCENE(4, "ingame") {
     black_image->set_color(engine::Color(0, 0, 0, 1));
     black_image->set_raycast_target(false);
     rule->blackPanel = black_image;
+
+    // The streets to drive on: the city comes in with the first level of a run.
+    engine::GameObject* city_loader = engine::GameObject::create("CityLoader");
+    city_loader->add_component<CitySceneAutoLoad>()->delayTime = 0;
 
     rule->npcRoot = engine::GameObject::create("NpcRoot");
     rule->npcRoot->set_active(false);

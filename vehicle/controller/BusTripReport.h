@@ -5,6 +5,8 @@
 //
 //   bus car1(Clone) engine on speed 0 km/h distance 0 m at 3.52 s
 //   bus car1(Clone) gear 2 speed 14.6 km/h distance 8.1 m at 7.10 s
+//
+// The run's summary line carries the same figures (state()).
 
 #include <string>
 
@@ -18,6 +20,9 @@ class BusTripReport : public engine::Behaviour {
 public:
     // Metres over the ground (the horizontal path), since the vehicle appeared.
     float distance = 0.0f;
+
+    // "bus <name> speed <v> km/h distance <d> m": the state now, for the run's summary.
+    std::string state() const;
 
     void start() override;
     void update() override;
