@@ -179,6 +179,7 @@ TEST_F(ServicesTest, CameraButtonCyclesTheViewsFadingAroundTheDriversSeat) {
         }
         EXPECT_EQ(View(), press.view);
         EXPECT_EQ(rule->IsInFirstView(), std::string(press.view) == "FristCamera");
+        run_for(0.6);  // the screen comes back from black
     }
     EXPECT_EQ(NewErrors(), 0);
 }
