@@ -130,6 +130,13 @@ protected:
             if (engine::Engine::current().log().entries()[i].level >= engine::LogLevel::Error) ++n;
         return n;
     }
+    // Interstitials of the house-ad kind asked of the SDK hub so far.
+    int HouseAdRequests() const {
+        int n = 0;
+        for (const auto& entry : engine::Engine::current().log().entries())
+            if (entry.text.find("ad type :InterstitialHouseAd") != std::string::npos) ++n;
+        return n;
+    }
     int DoorSounds() const {
         int n = 0;
         for (const auto& record : engine::AudioManager::played())
@@ -209,6 +216,7 @@ TEST_F(ServicesTest, ResetCameraReturnsToTheStoredViewAndBoardingFadesOnlyFromTh
 
 TEST_F(ServicesTest, CameraAndPauseButtonsDoNothingWhileDrivingIsOff) {
     controller->canControl = false;
+    const int houseAds = HouseAdRequests();
     ASSERT_TRUE(Click("HUD/CameraNext"));
     ASSERT_TRUE(Click("HUD/Pause"));
     run_for(1.0);
@@ -217,6 +225,7 @@ TEST_F(ServicesTest, CameraAndPauseButtonsDoNothingWhileDrivingIsOff) {
     EXPECT_EQ(View(), "Camera");
     EXPECT_FLOAT_EQ(TimeManager::scale(), 1.0f);
     EXPECT_FALSE(TweenAt("Pause")->isShow);
+    EXPECT_EQ(HouseAdRequests(), houseAds);
 }
 
 TEST_F(ServicesTest, CameraButtonsSelectTheirViewAndTheRearButtonSwitchesFarAndNear) {
@@ -257,7 +266,9 @@ TEST_F(ServicesTest, PauseStopsTheGameAndTheDPadsAndResumeGivesThemBack) {
     pad->on_pointer_down(0);
     ASSERT_FLOAT_EQ(engine::virtual_input().get_axis("Vertical"), 1.0f);
 
+    const int houseAds = HouseAdRequests();
     ASSERT_TRUE(Click("HUD/Pause"));
+    EXPECT_EQ(HouseAdRequests(), houseAds + 1);
     EXPECT_FLOAT_EQ(TimeManager::scale(), 0.0f);
     EXPECT_TRUE(hud->pause->active_self());
     EXPECT_TRUE(TweenAt("Pause")->isShow);
