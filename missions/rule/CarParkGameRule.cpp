@@ -29,6 +29,15 @@
 #include "missions/ui/CarParkUICtrl.h"
 #include "services/rateme/RatemeLevelHandler.h"
 #include "ui/tween/UITween.h"
+// In-level services
+#include <type_traits>
+
+#include "engine/input/DPadAxis.h"
+#include "frame/time/TimeManager.h"
+#include "missions/nodes/MissionArrow.h"
+#include "missions/tasks/InGameMission.h"
+#include "ui/controls/TwoStateButton.h"
+#include "vehicle/camera/SmoothFollow.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.field("arrowLookOther", &CarParkGameRule::arrowLookOther);
@@ -66,6 +75,26 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     // Result buttons
     c.method("ShowRateOver", &CarParkGameRule::ShowRateOver);
     c.method("SetNextButton", &CarParkGameRule::SetNextButton);
+    // In-level services
+    c.method("ResetCamera", &CarParkGameRule::ResetCamera);
+    c.method("ChangeGetOnBusCamera", &CarParkGameRule::ChangeGetOnBusCamera);
+    c.method("CameraNextChange", &CarParkGameRule::CameraNextChange);
+    c.method("ChangeCameraByName", &CarParkGameRule::ChangeCameraByName);
+    c.method("ChangeBackCameraFar", &CarParkGameRule::ChangeBackCameraFar);
+    c.method("ChangeBackCameraNear", &CarParkGameRule::ChangeBackCameraNear);
+    c.method("ChangeToLookMain", &CarParkGameRule::ChangeToLookMain);
+    c.method("ChangeToLookOther", &CarParkGameRule::ChangeToLookOther);
+    c.method("FreashLookTarget", &CarParkGameRule::FreashLookTarget);
+    c.method("OpenDoorClicked", &CarParkGameRule::OpenDoorClicked);
+    c.method("CloseButtonCliced", &CarParkGameRule::CloseButtonCliced);
+    c.method("ToggleSkipButton", &CarParkGameRule::ToggleSkipButton);
+    c.method("SkipWalk", &CarParkGameRule::SkipWalk);
+    c.method("PlayNextMuisc", &CarParkGameRule::PlayNextMuisc);
+    c.method("ShowPause", &CarParkGameRule::ShowPause);
+    c.method("HidePause", &CarParkGameRule::HidePause);
+    c.method("CheckControlInputHelpers", &CarParkGameRule::CheckControlInputHelpers);
+    c.method("StopTime", &CarParkGameRule::StopTime);
+    c.method("ResetTime", &CarParkGameRule::ResetTime);
 }
 
 engine::Ref<CarParkGameRule> CarParkGameRule::single;
@@ -340,3 +369,236 @@ void CarParkGameRule::SetNextButton() {
         show(uiCtrl->garageButton, false);
     }
 }
+
+// In-level services
+
+namespace {
+// The fade of a camera change that involves the driver's-seat view.
+constexpr float kCameraFadeTime = 0.5f;
+constexpr float kCameraFadeKeep = 0.0f;
+constexpr int kRearViewButton = 3;
+
+// The vehicle's object, whether userCar holds the object or its controller.
+template <class T>
+engine::GameObject* VehicleObject(T* car) {
+    if constexpr (std::is_base_of_v<engine::GameObject, T>)
+        return car;
+    else
+        return car ? car->game_object() : nullptr;
+}
+} // namespace
+
+bool CarParkGameRule::IsInFirstView() const {
+    return followCamera && followCamera->nowFollowData && followCamera->nowFollowData->name == firstCameraViewName;
+}
+
+void CarParkGameRule::ResetCamera() {
+    const int index = engine::prefs().get_int("NowCamera", 0);
+    if (index < 0 || index >= static_cast<int>(cameraList.size())) {
+        engine::log_error("NowCamera " + std::to_string(index) + " is not a view of cameraList", this);
+        return;
+    }
+    if (!followCamera) {
+        engine::log_error("CarParkGameRule has no followCamera to change", this);
+        return;
+    }
+    followCamera->ChangeCameraByName(cameraList[static_cast<std::size_t>(index)], true);
+}
+
+void CarParkGameRule::ChangeGetOnBusCamera() {
+    if (!followCamera) {
+        engine::log_error("CarParkGameRule has no followCamera to change", this);
+        return;
+    }
+    const bool fromFirstView = nowCameraIndex >= 0 && nowCameraIndex < static_cast<int>(cameraList.size()) &&
+                               cameraList[static_cast<std::size_t>(nowCameraIndex)] == firstCameraViewName;
+    if (fromFirstView)
+        followCamera->ChangeCameraByNameWithFade("GetOnBus", kCameraFadeTime, kCameraFadeKeep);
+    else
+        followCamera->ChangeCameraByName("GetOnBus", true);
+}
+
+void CarParkGameRule::CameraNextChange() {
+    if (!CarControl()) return;
+    if (cameraList.empty()) {
+        engine::log_error("CarParkGameRule has no views in cameraList", this);
+        return;
+    }
+    const int n = static_cast<int>(cameraList.size());
+    nowCameraIndex += 1;
+    if (nowCameraIndex >= n || nowCameraIndex < 0) nowCameraIndex = 0;
+    engine::prefs().set_int("NowCamera", nowCameraIndex);
+
+    const std::string& view = cameraList[static_cast<std::size_t>(nowCameraIndex)];
+    const std::string& previous = cameraList[static_cast<std::size_t>((nowCameraIndex + n - 1) % n)];
+    const bool toFirstView = view == firstCameraViewName;
+    if (toFirstView)
+        UITween::HideTween("UIBusInfo");
+    else
+        UITween::ShowTween("UIBusInfo");
+
+    if (!followCamera) {
+        engine::log_error("CarParkGameRule has no followCamera to change", this);
+        return;
+    }
+    if (toFirstView || previous == firstCameraViewName)
+        followCamera->ChangeCameraByNameWithFade(view, kCameraFadeTime, kCameraFadeKeep);
+    else
+        followCamera->ChangeCameraByName(view, true);
+}
+
+void CarParkGameRule::ChangeCameraByName(engine::GameObject* buttontarget) {
+    TwoStateButton* pressed = buttontarget ? buttontarget->get_component<TwoStateButton>() : nullptr;
+    if (!pressed) {
+        engine::log_error("ChangeCameraByName needs an object with a TwoStateButton", this);
+        return;
+    }
+    if (uiCtrl)
+        for (const engine::Ref<TwoStateButton>& button : uiCtrl->cameraButtons)
+            if (button) button->ChangeToNormal();
+    nowCameraName = pressed->buttonName;
+    pressed->ChangeToSelect();
+    if (!followCamera) {
+        engine::log_error("CarParkGameRule has no followCamera to change", this);
+        return;
+    }
+    followCamera->ChangeCameraByName(nowCameraName, true);
+}
+
+namespace {
+// The rear-view button takes the new view name; the camera follows when it shows the tested view.
+void SwitchRearView(CarParkGameRule& rule, const std::string& newName, const std::string& testedView) {
+    TwoStateButton* rear = nullptr;
+    if (rule.uiCtrl && static_cast<int>(rule.uiCtrl->cameraButtons.size()) > kRearViewButton)
+        rear = rule.uiCtrl->cameraButtons[kRearViewButton].get();
+    if (!rear) {
+        engine::log_error("The HUD has no rear-view camera button", &rule);
+        return;
+    }
+    rear->buttonName = newName;
+    if (rule.followCamera && rule.followCamera->nowFollowData && rule.followCamera->nowFollowData->name == testedView)
+        rule.ChangeCameraByName(rear->game_object());
+}
+} // namespace
+
+void CarParkGameRule::ChangeBackCameraFar() { SwitchRearView(*this, "CarBack2", "CarBack"); }
+
+void CarParkGameRule::ChangeBackCameraNear() { SwitchRearView(*this, "CarBack", "CarBack2"); }
+
+void CarParkGameRule::ChangeToLookMain() {
+    if (arrow) arrow->ChangeColor(engine::Color(0, 1, 0, 1));
+    arrowLookOther = false;
+}
+
+void CarParkGameRule::ChangeToLookOther() {
+    if (arrow) arrow->ChangeColor(engine::Color(1, 0, 0, 1));
+    arrowLookOther = true;
+}
+
+void CarParkGameRule::FreashLookTarget() {
+    if (!arrow || !ingameMission) return;
+    engine::GameObject* nearest = ingameMission->GetNearestTarget(VehicleObject(userCar.get()), arrowLookOther);
+    arrow->lookTarget = nearest ? nearest->transform() : nullptr;
+    if (arrowLookOther && !nearest) ChangeToLookMain();
+}
+
+void CarParkGameRule::ToggleOpenDoor(bool flag, std::function<void()> backAction) {
+    if (openDoorButton) openDoorButton->game_object()->set_active(flag);
+    if (backAction) openDoorBackAction = std::move(backAction);
+}
+
+void CarParkGameRule::ToggleCloseButton(bool flag, std::function<void()> backaction) {
+    if (closeDoorButton) closeDoorButton->game_object()->set_active(flag);
+    if (backaction) closeBackAction = std::move(backaction);
+}
+
+void CarParkGameRule::OpenDoorClicked() {
+    ToggleOpenDoor(false, {});
+    // Copies: a callback may set new ones while it runs.
+    if (std::function<void()> action = openDoorBackAction) {
+        action();
+        engine::AudioManager::play_sound("door");
+    }
+    if (std::function<void()> action = parentAction) action();
+}
+
+void CarParkGameRule::CloseButtonCliced() {
+    if (std::function<void()> action = closeBackAction) {
+        action();
+        engine::AudioManager::play_sound("door");
+    }
+    ToggleCloseButton(false, {});
+}
+
+void CarParkGameRule::ToggleSkipButton(bool flag) {
+    engine::tween::kill_by_id("ToggleSkipButton");
+    if (!uiCtrl || !uiCtrl->skipWalkingAnimationButton) return;
+    engine::GameObject* button = uiCtrl->skipWalkingAnimationButton->game_object();
+    if (!flag) {
+        button->set_active(false);
+        return;
+    }
+    auto user = Main::Sington()->GetUserData();
+    if (user && level > user->forbiddenSkipLevelCount()) button->set_active(true);
+}
+
+void CarParkGameRule::SkipWalk() { ToggleSkipButton(false); }
+
+std::string CarParkGameRule::PlayNextMuisc(int step) {
+    nowMuiscIndex += step;
+    const int n = static_cast<int>(MusicList.size());
+    if (!enableCloseByRadioButton) {
+        if (n == 0) {
+            engine::log_error("The radio has no clips in MusicList", this);
+            nowMuiscIndex = 0;
+            return "";
+        }
+        nowMuiscIndex = ((nowMuiscIndex % n) + n) % n;
+    }
+    engine::PlaylistController* playlist = engine::AudioManager::playlist_controller();
+    // Below the first clip the radio switches off as it does past the last.
+    if (nowMuiscIndex >= 0 && nowMuiscIndex < n) {
+        const std::string& clip = MusicList[static_cast<std::size_t>(nowMuiscIndex)];
+        if (playlist) {
+            if (nowMuiscIndex == 0) playlist->start_playlist("InGame");
+            playlist->play_song(clip);
+        }
+        return clip;
+    }
+    if (playlist) playlist->stop();
+    nowMuiscIndex = -1;
+    return "";
+}
+
+void CarParkGameRule::ShowPause() {
+    if (!CarControl()) return;
+    if (SDKManager* sdk = SDKManager::Instance())
+        sdk->ShowInterstitialAds(SDKManager::InterstitialAdsType::InterstitialHouseAd);
+    TimeManager::set_scale(0.0f);
+    if (uiCtrl)
+        uiCtrl->OpenPause();
+    else
+        engine::log_error("CarParkGameRule has no uiCtrl for the pause panel", this);
+    CheckControlInputHelpers(false);
+}
+
+void CarParkGameRule::HidePause() {
+    TimeManager::set_scale(1.0f);
+    if (uiCtrl)
+        uiCtrl->ClosePause();
+    else
+        engine::log_error("CarParkGameRule has no uiCtrl for the pause panel", this);
+    CheckControlInputHelpers(true);
+}
+
+void CarParkGameRule::CheckControlInputHelpers(bool flag) {
+    if (controlInputHelper.empty())
+        for (engine::DPadAxis* pad : engine::find_objects_of_type<engine::DPadAxis>(true))
+            controlInputHelper.emplace_back(pad);
+    for (const engine::Ref<engine::DPadAxis>& pad : controlInputHelper)
+        if (pad) pad->set_enabled(flag);
+}
+
+void CarParkGameRule::StopTime() { isPasue = true; }
+
+void CarParkGameRule::ResetTime() { isPasue = false; }

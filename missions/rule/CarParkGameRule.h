@@ -19,6 +19,7 @@
 // "HaveFreeModeStartPosition"; the free-ride resume pose lives in ModeInfo.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,17 @@
 
 namespace engine {
 class Button;
+class DPadAxis;
 class Image;
 class Text;
 } // namespace engine
 
 class CarParkUICtrl;
 class EasyTemplateNode;
+class InGameMission;
+class MissionArrow;
 class SetCarPositionNode;
+class SmoothFollow;
 class UITween;
 
 class CarParkGameRule : public engine::Behaviour {
@@ -124,6 +129,71 @@ public:
     // button; levels up to uiCtrl's onlyNextButtonLevelLimit only the next-level
     // button; otherwise the buttons keep the states the scene gave them.
     void SetNextButton();
+
+    // In-level services
+    // The switchboard the vehicle, the bus stops, the nodes, the cut-scenes and
+    // the HUD buttons use while a level runs. A camera change goes to the
+    // follow camera smoothly, or with a 0.5 s fade when the driver's-seat view
+    // (firstCameraViewName) is involved. Missing optional objects are skipped:
+    // no arrow, no door or skip button, no door callbacks. A camera change
+    // without a follow camera or without the view in cameraList logs an error.
+    //
+    // Held until the running side declares them (then these two go):
+    engine::Ref<SmoothFollow> followCamera;
+    engine::Ref<InGameMission> ingameMission;
+    // The arrow above the vehicle pointing at the nearest target.
+    engine::Ref<MissionArrow> arrow;
+    // Run by the open-doors button (and parentAction after it), by the close-doors button.
+    std::function<void()> openDoorBackAction;
+    std::function<void()> parentAction;
+    std::function<void()> closeBackAction;
+    // Every d-pad of the on-screen controls in the scene, found on first use.
+    std::vector<engine::Ref<engine::DPadAxis>> controlInputHelper;
+
+    // The current view of the follow camera is the driver's-seat view.
+    bool IsInFirstView() const;
+    // Back to the chosen view (preference "NowCamera").
+    void ResetCamera();
+    // The boarding view "GetOnBus".
+    void ChangeGetOnBusCamera();
+    // The next view of cameraList, stored as "NowCamera"; only while driving.
+    // The tween "UIBusInfo" hides in the driver's seat and shows elsewhere.
+    void CameraNextChange();
+    // The view named by the two-state button on buttontarget, which becomes
+    // the selected camera button.
+    void ChangeCameraByName(engine::GameObject* buttontarget);
+    // The rear-view button (cameraButtons[3]) switches to the far or the near
+    // rear view; the camera follows when it shows the other one.
+    void ChangeBackCameraFar();
+    void ChangeBackCameraNear();
+    // The arrow green towards main targets, or red towards other targets.
+    void ChangeToLookMain();
+    void ChangeToLookOther();
+    // The arrow to the nearest target; with no other target left it turns to
+    // the main targets (found at the next refresh).
+    void FreashLookTarget();
+    // Shows or hides the door button; a given callback replaces the stored one.
+    void ToggleOpenDoor(bool flag, std::function<void()> backAction);
+    void ToggleCloseButton(bool flag, std::function<void()> backaction);
+    // The door buttons: their callbacks run (they are kept) with the sound "door".
+    void OpenDoorClicked();
+    void CloseButtonCliced();
+    // Cancels the pending delayed show "ToggleSkipButton"; shows the skip
+    // button only on a level above the user row's forbiddenSkipLevelCount.
+    void ToggleSkipButton(bool flag);
+    void SkipWalk();
+    // The cab radio: the next clip of MusicList (step added to nowMuiscIndex);
+    // its name, or "" when the radio switches off (past the last clip while
+    // enableCloseByRadioButton, or below the first). Without closing it wraps.
+    std::string PlayNextMuisc(int step);
+    // The pause panel at time scale 0 (only while driving), and back at scale 1.
+    void ShowPause();
+    void HidePause();
+    // Switches the on-screen d-pads on or off.
+    void CheckControlInputHelpers(bool flag);
+    // The level clock and the per-frame rules stop and go on (isPasue).
+    void StopTime();
+    void ResetTime();
 
 private:
     // False (after logging and leaving for the title) when the level cannot be built.

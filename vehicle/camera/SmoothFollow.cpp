@@ -43,6 +43,7 @@ SmoothFollow::SmoothFollow(const SmoothFollow& other)
     : engine::Behaviour(other),
       updateType(other.updateType),
       target(other.target),
+      nowFollowData(nullptr),
       wantAngle(other.wantAngle),
       wantPosition(other.wantPosition),
       jumpangleOffset(other.jumpangleOffset),
@@ -56,7 +57,6 @@ SmoothFollow::SmoothFollow(const SmoothFollow& other)
       OnChangeCamera(other.OnChangeCamera),
       isShaking(false) {
     cameraList.reserve(other.cameraList.size());
-    nowFollowData = nullptr;
     for (const auto& view : other.cameraList) {
         cameraList.push_back(copy_of(view));
         if (view && view == other.nowFollowData) nowFollowData = cameraList.back();
