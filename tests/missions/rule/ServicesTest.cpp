@@ -81,7 +81,7 @@ protected:
         car->set_active(false);
         controller = car->add_component<VantorCarControllerV2>();
         controller->set_enabled(false);
-        rule->userCar = car;
+        rule->userCar = controller;
 
         camera = content::build_follow_camera();
         camera->target = car;
