@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameHud.h"
-#include "content/scenes/MissionInfoBar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -23,8 +23,6 @@
 #include "frame/scenes/CitySceneAutoLoad.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
-#include "missions/tasks/MissionInfoUI.h"
-#include "missions/ui/CarParkUICtrl.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/camera/SmoothFollow.h"
 
@@ -116,16 +114,17 @@ CONTENT_SCENE(4, "ingame") {
     rule->enginButton = engine_button;
     rule->enginTweenTime = 1.0f;
 
-    // The HUD and its panels over the level's own buttons, the task message bar over them.
-    CarParkUICtrl* hud = build_ingame_hud(*canvas, *rule);
-    rule->uiCtrl = hud;
-    hud->missionInfoUI = build_mission_info_bar(*canvas);
+    // The HUD with its panels and the task message bar, over the level's own buttons.
+    build_ingame_hud(*canvas, *rule);
 
     engine::RectTransform* black = Rect("BlackPanel", canvas, {0, 0}, {1280, 720});
     auto* black_image = black->game_object()->add_component<engine::Image>();
     black_image->set_color(engine::Color(0, 0, 0, 1));
     black_image->set_raycast_target(false);
     rule->blackPanel = black_image;
+
+    // The free ride's quit question opens here, above the HUD.
+    add_dialog_anchor(canvas->transform());
 
     // The streets to drive on: the city comes in with the first level of a run.
     engine::GameObject* city_loader = engine::GameObject::create("CityLoader");

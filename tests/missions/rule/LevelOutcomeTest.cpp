@@ -24,6 +24,8 @@
 #include "frame/data/UserDataData.h"
 #include "frame/scenes/Loading.h"
 #include "frame/time/TimeManager.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/tween/UITween.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/selection/ModeInfo.h"
 #include "missions/tasks/InGameMission.h"
@@ -241,6 +243,7 @@ TEST_F(LevelOutcomeTest, TheTimeScaleSlowsForTheWinAndTheAccidentAndStopsUnderTh
     EXPECT_EQ(rule->time, won);  // stopped for good
 
     // Leaving puts the time back to normal.
+    TakeBaseReward();
     ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Win/Buttons/Retry"));
     EXPECT_EQ(TimeManager::scale(), 1.0f);
     Settle();
@@ -292,6 +295,92 @@ TEST_F(LevelOutcomeTest, TheTestHookWithoutTimeLeftWinsThenTimesOut) {
     run_for(1.1);
     EXPECT_TRUE(rule->uiCtrl->isShowFail);
     EXPECT_EQ(Reported("level 2 failed at "), 1);
+}
+
+TEST_F(LevelOutcomeTest, ThePausePanelStopsTheTimeAndResumingStartsItAgain) {
+    CarParkGameRule* rule = PlayLevel(2);
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/HUD/Pause"));
+    EXPECT_EQ(TimeManager::scale(), 0.0f);
+    const float paused = rule->time;
+    run_for(1.0);  // the panel slides in on real time
+    EXPECT_EQ(rule->time, paused);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Pause/Resume"));
+    EXPECT_EQ(TimeManager::scale(), 1.0f);
+    run_for(0.5);
+    EXPECT_GT(rule->time, paused);
+}
+
+TEST_F(LevelOutcomeTest, TheBestTimeLabelShowsTheNextStarTimeAndTheDriversSeatTimeIsCounted) {
+    CarParkGameRule* rule = PlayLevel(2);
+    ASSERT_NE(rule, nullptr);
+    auto row = Row(2);
+    EXPECT_EQ(rule->s3Time, row->g3st());
+    EXPECT_EQ(rule->uiCtrl->bestTime->text(), CarParkUICtrl::GetTimeString(row->g3st()));
+    // Past the three-star time at once: the hint of star 3 goes and the label shows the two-star time.
+    rule->time = row->g3st() + 0.1f;
+    step();
+    EXPECT_EQ(rule->uiCtrl->bestTime->text(), CarParkUICtrl::GetTimeString(row->g2st()));
+    // Past both others in one frame.
+    rule->time = row->g1st() + 0.1f;
+    step();
+    EXPECT_EQ(rule->uiCtrl->bestTime->text(), CarParkUICtrl::GetTimeString(row->g1st()));
+
+    // Time in the driver's-seat view counts for the tasks.
+    EXPECT_EQ(rule->ingameMission->firstCameraKeepTime, 0.0f);
+    rule->followCamera->ChangeCameraByName(rule->firstCameraViewName, false);
+    run_for(1.0);
+    EXPECT_NEAR(rule->ingameMission->firstCameraKeepTime, 1.0f, 0.05f);
+}
+
+TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
+    CarParkGameRule* rule = PlayLevel(2);
+    WinAt(rule, 5.0f);
+    const int coins = User()->money();
+    GameObject* extra = engine::UiTestDriver::find("Canvas/Win/Buttons/Extra");
+    ASSERT_NE(extra, nullptr);
+    ASSERT_TRUE(engine::UiTestDriver::click(*extra));
+    EXPECT_EQ(User()->money(), coins + rule->bonusReward);
+    EXPECT_FALSE(extra->active_self());  // used up
+    auto row = Row(2);
+    EXPECT_EQ(rule->uiCtrl->starBonue->text(), std::to_string(rule->bonue));
+    EXPECT_EQ(rule->uiCtrl->timeBonus->text(), std::to_string(row->exmoney() * 5));
+    EXPECT_EQ(rule->uiCtrl->starInfo->text(), "x3");
+    EXPECT_EQ(rule->uiCtrl->nowGameGetMoney, row->exmoney() * 5);
+    EXPECT_TRUE(rule->RewordText->game_object()->active_self());
+    EXPECT_EQ(rule->RewordText->text(), "0");  // no passengers on board yet
+}
+
+TEST_F(LevelOutcomeTest, AFreeRideEndsWithItsCheckPointCountAndPaysOnlyThroughTheResultPanel) {
+    ModeInfo::GetSington()->set_nowModeType(ModeTypes::Free);
+    CarParkGameRule* rule = PlayLevel(1);
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->isFreeMode);
+    EXPECT_GE(rule->time, 1000.0f);  // a ride's clock counts up from 1000
+    const int coins = User()->money();
+
+    // The menu's quit asks first; yes quits in slow motion and shows the win panel.
+    rule->QuitFreeModeWithConfirm();
+    InfoWindowsCtrl* dialog = engine::find_object_of_type<InfoWindowsCtrl>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->info->text(), "Are you sure you want to exit this mode?");
+    run_for(0.5);
+    ASSERT_TRUE(engine::UiTestDriver::click(*dialog->yes));
+    EXPECT_EQ(TimeManager::scale(), 0.5f);
+    EXPECT_FALSE(rule->CarControl());
+    run_for(2.1);
+    EXPECT_EQ(TimeManager::scale(), 0.0f);
+    EXPECT_TRUE(rule->uiCtrl->win->active_self());
+    EXPECT_EQ(rule->uiCtrl->starInfo->text(), "x0");
+    EXPECT_EQ(rule->uiCtrl->totalBonus->text(), "0");
+    EXPECT_EQ(User()->money(), coins);
+    EXPECT_EQ(Reported(" won at "), 0);
+
+    // Leaving through the result panel pays the check points at once (none were driven through).
+    rule->ExitMission();
+    EXPECT_TRUE(rule->uiCtrl->result->active_self());
+    EXPECT_EQ(User()->money(), coins);
+    ModeInfo::GetSington()->set_nowModeType(ModeTypes::Mission);
 }
 
 struct ButtonCase {
