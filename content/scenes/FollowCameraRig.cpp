@@ -1,0 +1,112 @@
+#include "content/scenes/FollowCameraRig.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "vehicle/camera/SmoothFollow.h"
+#include "vehicle/camera/SmoothFollowData.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector3;
+
+std::shared_ptr<SmoothFollowData> View(const std::string& name) {
+    auto view = std::make_shared<SmoothFollowData>();
+    view->name = name;
+    return view;
+}
+
+// Behind and above the bus; level pitch and roll whatever the road does,
+// heading follows the bus. Tilts on bumps and shakes on hits.
+std::shared_ptr<SmoothFollowData> ChaseView() {
+    auto v = View("Camera");
+    v->distance = 13;
+    v->distanceDamping = 4;
+    v->rotationVec3Damping = {0, 3, 0};
+    v->angleOffset = {12, 0, 0};
+    v->positionOffset = {0, 4, 0};
+    v->useJumpRoateEffect = true;
+    v->jumpRotateValue = 1;
+    v->jumpMaxAngle = 8;
+    v->jumpMinAngle = -8;
+    v->useShake = true;
+    return v;
+}
+
+// The driver's seat: just behind the wheel at eye height, held rigidly to the cab.
+std::shared_ptr<SmoothFollowData> DriverView() {
+    auto v = View("FristCamera");
+    v->distance = 0.3f;
+    v->distanceDamping = 60;
+    v->rotationVec3Damping = {60, 60, 60};
+    v->angleOffset = {6, 0, 0};
+    v->positionOffset = {-0.7f, 2.4f, 4.9f};
+    v->useShake = true;
+    return v;
+}
+
+// Looking back over the bus from ahead of it, for reversing into a bay.
+std::shared_ptr<SmoothFollowData> RearView(const std::string& name, float distance, float height, float pitch) {
+    auto v = View(name);
+    v->distance = distance;
+    v->distanceDamping = 4;
+    v->rotationVec3Damping = {0, 3, 0};
+    v->angleOffset = {pitch, 180, 0};
+    v->positionOffset = {0, height, 0};
+    return v;
+}
+
+// From the kerb side (right of the bus), level with the front and middle doors.
+std::shared_ptr<SmoothFollowData> DoorView() {
+    auto v = View("GetOnBus");
+    v->distance = 10;
+    v->distanceDamping = 3;
+    v->rotationVec3Damping = {0, 2, 0};
+    v->angleOffset = {10, -90, 0};
+    v->positionOffset = {1.5f, 2.2f, 0};
+    return v;
+}
+
+// High above and behind, for an overview of the stop or the parking place.
+std::shared_ptr<SmoothFollowData> HighView() {
+    auto v = View("Camera1");
+    v->distance = 22;
+    v->distanceDamping = 2;
+    v->rotationVec3Damping = {0, 1.5f, 0};
+    v->angleOffset = {35, 0, 0};
+    v->positionOffset = {0, 12, 0};
+    return v;
+}
+
+} // namespace
+
+SmoothFollow* build_follow_camera() {
+    engine::GameObject* pivot = engine::GameObject::create("FollowCamera");
+    auto* follow = pivot->add_component<SmoothFollow>();
+    follow->updateType = SmoothFollowUpdateType::AfterFrame;
+
+    engine::GameObject* anchor = engine::GameObject::create("AnchorPoint", pivot->transform());
+    anchor->transform()->set_local_position({0, 0, -10});
+    engine::GameObject* eye = engine::GameObject::create("MainCamera", anchor->transform());
+    eye->set_tag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->add_component<engine::Camera>();
+    camera->near_clip_plane = 0.1f;
+    camera->far_clip_plane = 800;
+    follow->AnchorPoint = anchor;
+
+    follow->cameraList = {ChaseView(),
+                          DriverView(),
+                          RearView("CarBack", 9, 4.5f, 20),
+                          RearView("CarBack2", 16, 7.5f, 24),
+                          DoorView(),
+                          HighView()};
+    follow->nowFollowData = follow->cameraList.front()->Copy();
+    return follow;
+}
+
+} // namespace content
