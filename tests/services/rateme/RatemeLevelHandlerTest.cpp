@@ -236,6 +236,7 @@ TEST_F(RatemeLevelHandlerTest, ActionRunsOnceWhenThePromptClosesByEachAnswer) {
         {"one-step yes", false, {"MessageBoxRoot/Yes"}, true, true},
         {"one-step no", false, {"MessageBoxRoot/No"}, false, false},
     };
+    engine().time().set_time_scale(0);  // the win menu stops the game's time
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::prefs().delete_all();
