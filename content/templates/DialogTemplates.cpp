@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/Registry.h"
+#include "content/templates/RatemeTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Font.h"
@@ -119,6 +120,7 @@ CONTENT_TEMPLATE("MessageBox") {
     box->rateText = Label("RateText", stars->transform(), {460, 120}, "", {0, 60});
     stars->game_object()->set_active(false);
     box->starRoot = stars->game_object();
+    content::build_rate_panel(*box);
 }
 
 // The contact information panel, opened at the scene root.
