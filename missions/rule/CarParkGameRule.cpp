@@ -20,11 +20,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "frame/data/Main.h"
+#include "frame/data/LevelDataData.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "missions/nodes/EasyTemplateNode.h"
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/selection/ModeInfo.h"
+#include "missions/ui/CarParkUICtrl.h"
+#include "services/rateme/RatemeLevelHandler.h"
 #include "ui/tween/UITween.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
@@ -60,6 +63,9 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.method("ShowAD", &CarParkGameRule::ShowAD);
     c.method("MissionComplete", &CarParkGameRule::MissionComplete);
     c.method("TriggerCheckPoint", &CarParkGameRule::TriggerCheckPoint);
+    // Result buttons
+    c.method("ShowRateOver", &CarParkGameRule::ShowRateOver);
+    c.method("SetNextButton", &CarParkGameRule::SetNextButton);
 }
 
 engine::Ref<CarParkGameRule> CarParkGameRule::single;
@@ -300,4 +306,37 @@ void CarParkGameRule::MissionComplete(const engine::Notification& note) {
 void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
     (void)note;
     engine::report_event("notification TriggerCheckPoint");
+}
+
+// Result buttons
+
+void CarParkGameRule::ShowRateOver() {
+    if (RatemeLevelHandler* rateme = RatemeLevelHandler::GetInstance())
+        rateme->CompleteLevel(std::to_string(level), [] { UITween::SetTweenTarget("RateOver"); });
+    else
+        engine::log_error("No rate-me handler; the level is not reported to it", this);
+    SetNextButton();
+}
+
+void CarParkGameRule::SetNextButton() {
+    if (!uiCtrl) {
+        engine::log_error("CarParkGameRule has no uiCtrl for the result buttons", this);
+        return;
+    }
+    auto user = Main::Sington()->GetUserData();
+    if (!user) return;
+    const int nowlevel = user->nowlevel();
+    auto show = [](const engine::Ref<engine::GameObject>& button, bool on) {
+        if (button) button->set_active(on);
+    };
+    auto row = Main::Sington()->GetNowLevelData(nowlevel);
+    if (row && !row->levelRewardItems().empty() && !row->hadRewarded()) {
+        show(uiCtrl->nextlevelButton, false);
+        show(uiCtrl->levelSelectButton, true);
+        show(uiCtrl->garageButton, false);
+    } else if (nowlevel <= uiCtrl->onlyNextButtonLevelLimit) {
+        show(uiCtrl->nextlevelButton, true);
+        show(uiCtrl->levelSelectButton, false);
+        show(uiCtrl->garageButton, false);
+    }
 }

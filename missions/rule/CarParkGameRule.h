@@ -34,6 +34,7 @@ class Image;
 class Text;
 } // namespace engine
 
+class CarParkUICtrl;
 class EasyTemplateNode;
 class SetCarPositionNode;
 class UITween;
@@ -112,6 +113,17 @@ public:
     // Notification handlers: each prints its report line.
     void MissionComplete(const engine::Notification& note);
     void TriggerCheckPoint(const engine::Notification& note);
+
+    // Result buttons
+    // The level's HUD and panels.
+    engine::Ref<CarParkUICtrl> uiCtrl;
+    // Reports the level to the rate-me helper (when its dialog closes, or at
+    // once without one, the tween "RateOver" snaps shown), then SetNextButton.
+    void ShowRateOver();
+    // A level reward waiting in the level list offers only the level-select
+    // button; levels up to uiCtrl's onlyNextButtonLevelLimit only the next-level
+    // button; otherwise the buttons keep the states the scene gave them.
+    void SetNextButton();
 
 private:
     // False (after logging and leaving for the title) when the level cannot be built.

@@ -1,0 +1,349 @@
+#include "content/scenes/IngameHud.h"
+
+#include <any>
+#include <memory>
+#include <string>
+
+#include "content/scenes/MissionInfoBar.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "missions/tasks/MissionInfoUI.h"
+#include "missions/ui/CarParkUICtrl.h"
+#include "missions/ui/RewardInfo.h"
+#include "ui/controls/TwoStateButton.h"
+#include "ui/images/FillImage.h"
+#include "ui/tween/UITween.h"
+
+namespace content {
+
+namespace {
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// Laid out for a 1280x720 screen, positions from the parent's centre.
+constexpr Vector2 kScreen{1280, 720};
+const Vector3 kAbove{0, 720, 0};
+const Vector3 kCentre{0, 0, 0};
+
+GameObject* Rect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    GameObject* go = GameObject::create(name, parent->transform());
+    auto* rect = go->add_component<engine::RectTransform>();
+    rect->set_anchored_position(position);
+    rect->set_size_delta(size);
+    return go;
+}
+
+GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                  engine::Color color = engine::Color(0, 0, 0, 0.6f)) {
+    GameObject* go = Rect(name, parent, position, size);
+    go->add_component<engine::Image>()->set_color(color);
+    return go;
+}
+
+// Labels never take a press: the buttons under them do.
+engine::Text* Label(const std::string& name, GameObject* parent, Vector2 position, const std::string& text = "",
+                    int fontSize = 24, Vector2 size = {160, 36}) {
+    auto* label = Rect(name, parent, position, size)->add_component<engine::Text>();
+    label->set_text(text);
+    label->set_font_size(fontSize);
+    label->set_alignment(engine::TextAnchor::MiddleCenter);
+    label->set_raycast_target(false);
+    return label;
+}
+
+engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 position, const std::string& caption,
+                           Vector2 size = {200, 70}) {
+    GameObject* go = Panel(name, parent, position, size, engine::Color(1, 1, 1, 1));
+    auto* button = go->add_component<engine::Button>();
+    Label("Text", go, {0, 0}, caption, 24, size);
+    return button;
+}
+
+// A click sends `method` to the rule's object, with the button's own object
+// as the argument when asked.
+void BindToRule(engine::Button* button, CarParkGameRule& rule, const std::string& method, bool passButton = false) {
+    engine::Ref<GameObject> target(rule.game_object());
+    engine::Ref<GameObject> self(button->game_object());
+    button->on_click.add_listener([target, self, method, passButton] {
+        if (!target) return;
+        std::any arg;
+        if (passButton) arg = self.get();
+        target->send_message(method, arg, engine::SendMessageOptions::RequireReceiver);
+    });
+}
+
+engine::Button* RuleButton(const std::string& name, GameObject* parent, Vector2 position, const std::string& caption,
+                           CarParkGameRule& rule, const std::string& method) {
+    engine::Button* button = MakeButton(name, parent, position, caption);
+    BindToRule(button, rule, method);
+    return button;
+}
+
+UITween* Tween(GameObject* go, const std::string& id, UITween::UITweenType type) {
+    auto* tween = go->add_component<UITween>();
+    tween->tweenName = id;
+    tween->tweenType = type;
+    return tween;
+}
+
+// Slides from `out` to `in` when shown and back to `out` when hidden.
+UITween* SlideTween(GameObject* go, const std::string& id, Vector3 out, Vector3 in) {
+    UITween* tween = Tween(go, id, UITween::UITweenType::uiPosition);
+    tween->showStartPosition = out;
+    tween->showTargetPosition = in;
+    tween->hidePosition = out;
+    return tween;
+}
+
+// Grows from `from` to full size when shown, shrinks to nothing when hidden.
+UITween* PopTween(GameObject* go, const std::string& id, float from = 0.0f) {
+    UITween* tween = Tween(go, id, UITween::UITweenType::uiScale);
+    tween->showStartScale = {from, from, 1};
+    tween->showTargetScale = {1, 1, 1};
+    tween->hideScale = {0, 0, 1};
+    return tween;
+}
+
+// A reward table: rows of price, count and total, and the table's total.
+RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows) {
+    GameObject* root = Rect(name, parent, position, {240, 200});
+    RewardInfo table;
+    engine::Ref<engine::Text>* cells[3][3] = {{&table.good1Price, &table.good1Num, &table.good1Total},
+                                              {&table.good2Price, &table.good2Num, &table.good2Total},
+                                              {&table.good3Price, &table.good3Num, &table.good3Total}};
+    const char* columns[3] = {"Price", "Num", "Total"};
+    for (int r = 0; r < rows; ++r) {
+        GameObject* row = Rect("Row" + std::to_string(r + 1), root, {0, 70.0f - 40.0f * r}, {240, 36});
+        for (int c = 0; c < 3; ++c)
+            *cells[r][c] = Label(columns[c], row, {-80.0f + 80.0f * c, 0}, "", 20, {76, 32});
+    }
+    table.rewardTotal = Label("Total", root, {0, -80}, "0", 28, {200, 40});
+    return table;
+}
+
+// "Reward" of the win or result panel: the comparison view with its two
+// choices, the received view and the watch-advert item.
+struct RewardViews {
+    GameObject* root;
+    GameObject* compare;
+    GameObject* received;
+    GameObject* watchAd;
+};
+
+RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl& hud, bool career) {
+    RewardViews v{};
+    v.root = Rect("Reward", panel, position, {520, 340});
+    PopTween(v.root, "winReward");
+    v.root->transform()->set_local_scale({0, 0, 1});
+
+    v.compare = Rect("Compare", v.root, {0, 20}, {520, 280});
+    const int rows = career ? 2 : 3;
+    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows);
+    (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows);
+    engine::Ref<CarParkUICtrl> self(&hud);
+    auto choose = [self, career](bool isAdd) {
+        return [self, career, isAdd] {
+            if (!self) return;
+            if (career) self->GetCareerReward(isAdd);
+            else self->GetReward(isAdd);
+        };
+    };
+    MakeButton("TakeBase", v.compare, {-130, -110}, "Take")->on_click.add_listener(choose(false));
+    MakeButton("TakeAdd", v.compare, {130, -110}, "Watch video")->on_click.add_listener(choose(true));
+    v.compare->set_active(false);
+
+    v.received = Rect("Received", v.root, {0, 20}, {520, 280});
+    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows);
+
+    v.watchAd = Panel("WatchAd", v.root, {0, -150}, {320, 44}, engine::Color(1, 0.85f, 0.2f, 1));
+    Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44});
+    return v;
+}
+
+// The win info: coin figures and the count figures with their second labels.
+void BuildWinInfo(GameObject* panel, CarParkUICtrl& hud) {
+    GameObject* info = Rect("WinInfo", panel, {-330, 40}, {520, 300});
+    PopTween(info, "winOver");
+    auto counted = [info](const std::string& name, float y) {
+        engine::Text* count = Label(name, info, {-140, y}, "x0", 24, {120, 36});
+        Label("Value", count->game_object(), {110, 0}, "x0", 24, {100, 36});
+        return count;
+    };
+    hud.starInfo = counted("StarInfo", 90);
+    hud.starBonue = Label("StarBonus", info, {170, 90}, "0");
+    hud.timeInfo = counted("TimeInfo", 40);
+    hud.timeBonus = Label("TimeBonus", info, {170, 40}, "0");
+    hud.goodInfo = counted("GoodInfo", -10);
+    hud.goodsBonus = Label("GoodsBonus", info, {170, -10}, "0");
+    hud.totalBonus = Label("TotalBonus", info, {170, -70}, "0", 32);
+}
+
+void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    GameObject* root = Rect("HUD", canvas, {0, 0}, kScreen);
+    hud.gameUIControl.push_back(root);
+
+    hud.gameTimeText = Label("Timer", root, {0, 320}, "00:00", 36, {200, 50});
+    GameObject* bar = Panel("TimeBar", root, {0, 285}, {300, 16}, engine::Color(0.3f, 0.8f, 0.3f, 1));
+    auto* barImage = bar->get_component<engine::Image>();
+    barImage->set_type(engine::Image::Type::Filled);
+    barImage->set_fill_method(engine::Image::FillMethod::Horizontal);
+    barImage->set_raycast_target(false);
+    auto* fill = bar->add_component<FillImage>();
+    fill->maskImage = barImage;
+    hud.timeFillImg = fill;
+
+    hud.bestTime = Label("BestTime", root, {230, 320}, "00:00", 24, {100, 36});
+    hud.ObjectInPromode.push_back(hud.bestTime->game_object());
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "BestStar" + std::to_string(i);
+        GameObject* star = Panel(name, root, {280.0f + 36.0f * i, 320}, {32, 32}, engine::Color(1, 0.85f, 0.1f, 1));
+        star->get_component<engine::Image>()->set_raycast_target(false);
+        PopTween(star, name, 1.0f);
+        hud.ObjectInPromode.push_back(star);
+    }
+
+    hud.peopleCountText = Label("People", root, {-540, 320}, "", 24, {200, 36});
+    hud.infoText = Label("Info", root, {0, 120}, "", 48, {700, 80});
+    PopTween(hud.infoText->game_object(), "ShowInfo");
+    hud.infoText->transform()->set_local_scale({0, 0, 1});
+
+    GameObject* busInfo = Panel("UIBusInfo", root, {-500, 200}, {240, 100});
+    busInfo->get_component<engine::Image>()->set_raycast_target(false);
+    SlideTween(busInfo, "UIBusInfo", {-900, 200, 0}, {-500, 200, 0});
+
+    RuleButton("Pause", root, {590, 310}, "II", rule, "ShowPause");
+    RuleButton("CameraNext", root, {590, 220}, "Cam", rule, "CameraNextChange");
+    engine::Button* skip = RuleButton("Skip", root, {0, -120}, "Skip", rule, "SkipWalk");
+    skip->game_object()->set_active(false);
+    hud.skipWalkingAnimationButton = skip;
+
+    GameObject* cameras = Rect("Cameras", root, {590, 10}, {80, 320});
+    const char* views[4] = {"Camera", "FristCamera", "Camera1", "CarBack"};
+    auto normal = std::make_shared<engine::Sprite>("CameraButton", Vector2(70, 70));
+    auto selected = std::make_shared<engine::Sprite>("CameraButtonSelected", Vector2(70, 70));
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* button =
+            MakeButton("Camera" + std::to_string(i), cameras, {0, 120.0f - 80.0f * i}, std::to_string(i + 1), {70, 70});
+        BindToRule(button, rule, "ChangeCameraByName", true);
+        auto* two = button->game_object()->add_component<TwoStateButton>();
+        two->buttonName = views[i];
+        two->icons = {normal, selected};
+        hud.cameraButtons.push_back(two);
+    }
+}
+
+void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
+    SlideTween(pause, "Pause", kAbove, kCentre);
+    Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
+    RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause");
+    RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
+    RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
+    RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
+    hud.pause = pause;
+}
+
+void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    GameObject* win = Panel("Win", canvas, {0, 0}, kScreen);
+    SlideTween(win, "win", kAbove, kCentre);
+    hud.win = win;
+
+    GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "Star" + std::to_string(i);
+        GameObject* star = Panel(name, stars, {-240.0f + 120.0f * i, 0}, {90, 90}, engine::Color(1, 0.85f, 0.1f, 1));
+        PopTween(star, name);
+        star->transform()->set_local_scale({0, 0, 1});
+    }
+
+    BuildWinInfo(win, hud);
+    RewardViews reward = BuildRewardViews(win, {300, 40}, hud, false);
+    hud.compareRootLevel = reward.compare;
+    hud.rewardRootLevel = reward.received;
+    hud.watchAdItemLevel = reward.watchAd;
+
+    GameObject* rateOver = Label("RateOver", win, {300, -225}, "Thanks for playing!", 24, {400, 36})->game_object();
+    PopTween(rateOver, "RateOver");
+    rateOver->transform()->set_local_scale({0, 0, 1});
+
+    GameObject* buttons = Rect("Buttons", win, {0, -300}, {1280, 90});
+    SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
+    hud.nextlevelButton = RuleButton("Next", buttons, {-420, 0}, "Next", rule, "OnNextLevel")->game_object();
+    RuleButton("Retry", buttons, {-210, 0}, "Retry", rule, "OnReset");
+    hud.garageButton = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage")->game_object();
+    hud.levelSelectButton =
+        RuleButton("LevelSelect", buttons, {210, 0}, "Levels", rule, "OnLevelSelect")->game_object();
+    RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
+    engine::Button* extra = MakeButton("Extra", buttons, {-420, 110}, "Bonus video");
+    BindToRule(extra, rule, "SuccessGetAdditionRewoard", true);
+
+    engine::Text* rewardText = Label("RewardText", win, {-200, -190}, "", 32, {200, 44});
+    PopTween(rewardText->game_object(), "RewardTextAnimation", 0.5f);
+    rewardText->game_object()->set_active(false);
+    rule.RewordText = rewardText;
+
+    win->set_active(false);
+}
+
+void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen);
+    SlideTween(fail, "Fail", kAbove, kCentre);
+    hud.OverInfo = Label("OverInfo", fail, {0, 180}, "", 48, {700, 80});
+    RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
+    RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
+    RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    hud.fail = fail;
+    fail->set_active(false);
+}
+
+void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    GameObject* result = Panel("Result", canvas, {0, 0}, kScreen);
+    SlideTween(result, "result", kAbove, kCentre);
+    hud.result = result;
+    Label("Title", result, {0, 280}, "Free ride over", 48, {500, 70});
+
+    RewardViews reward = BuildRewardViews(result, {0, 60}, hud, true);
+    hud.compareRootCareer = reward.compare;
+    hud.rewardRootCareer = reward.received;
+    hud.watchAdItemCareer = reward.watchAd;
+
+    GameObject* buttons = Rect("Buttons", result, {0, -300}, {1280, 90});
+    SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
+    RuleButton("Retry", buttons, {-315, 0}, "Retry", rule, "OnReset");
+    RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
+    RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");
+    RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
+    result->set_active(false);
+}
+} // namespace
+
+CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rule) {
+    GameObject* holder = GameObject::create("CarParkUICtrl", canvas.transform());
+    holder->add_component<engine::RectTransform>();
+    auto* hud = holder->add_component<CarParkUICtrl>();
+    hud->gameRule = &rule;
+    hud->multipleNum = 2;
+
+    BuildHud(&canvas, *hud, rule);
+    hud->missionInfoUI = build_mission_info_bar(canvas);
+    BuildPause(&canvas, *hud, rule);
+    BuildWin(&canvas, *hud, rule);
+    BuildFail(&canvas, *hud, rule);
+    BuildResult(&canvas, *hud, rule);
+
+    GameObject* mask = Panel("BlackMask", &canvas, {0, 0}, kScreen, engine::Color(0, 0, 0, 1));
+    mask->get_component<engine::Image>()->set_raycast_target(false);
+    hud->blackmask = mask;
+
+    rule.uiCtrl = hud;
+    return hud;
+}
+
+} // namespace content
