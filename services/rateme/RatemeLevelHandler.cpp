@@ -107,8 +107,8 @@ void RatemeLevelHandler::awake() {
     engine::dont_destroy_on_load(game_object());
     engine::Ref<RatemeLevelHandler> self(this);
     scene_loaded_id_ = engine::Engine::current().scenes().scene_loaded.add_listener(
-        [self](engine::Scene*, engine::LoadSceneMode) {
-            if (self) self->OnSceneLoaded();
+        [self](engine::Scene*, engine::LoadSceneMode mode) {
+            if (self) self->OnSceneLoaded(mode == engine::LoadSceneMode::Single);
         });
     listening_ = true;
 
@@ -130,8 +130,14 @@ void RatemeLevelHandler::on_destroy() {
     }
 }
 
-void RatemeLevelHandler::OnSceneLoaded() {
+void RatemeLevelHandler::OnSceneLoaded(bool replacedScenes) {
     sceneChangeFlagWhileDelay = true;
+    if (replacedScenes && onCloseCallBack) {
+        // The question went with the scene it was asked in, and so did the
+        // level whose action this was: it must not run into the next scene.
+        engine::log_warning("The rate-me question was closed by a scene load: its level's action is dropped", this);
+        onCloseCallBack = nullptr;
+    }
     if (!onlyShowDiaglogAfterGameCompleteMenu && canShowDialgoNow) {
         canShowDialgoNow = false;
         ShowRatemeDialog();

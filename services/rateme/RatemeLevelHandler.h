@@ -70,7 +70,7 @@ public:
     void on_destroy() override;
 
 private:
-    void OnSceneLoaded();
+    void OnSceneLoaded(bool replacedScenes);
     bool listening_ = false;
     std::int64_t scene_loaded_id_ = 0;
 };

@@ -99,7 +99,7 @@ engine::Camera* SmoothFollow::RenderCamera() const {
 }
 
 void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
-    if (!target) return;
+    if (!target || !nowFollowData) return;
     const bool snapping = ignoreTimedeltaTime;
     // Held for the whole step: nothing below replaces the current view.
     std::shared_ptr<SmoothFollowData> view = nowFollowData;
@@ -165,11 +165,11 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
 
 void SmoothFollow::FixPosition(const engine::Vector3& position) {
     engine::Transform* pivot = transform();
-    const SmoothFollowData& v = *nowFollowData;
-    if (!v.usePositionDamping || !target) {
+    if (!nowFollowData || !nowFollowData->usePositionDamping || !target) {
         pivot->set_position(position);
         return;
     }
+    const SmoothFollowData& v = *nowFollowData;
     engine::Transform* followed = target->transform();
     const float dt = delta_time();
     engine::Vector3 local = followed->inverse_transform_point(pivot->position());
@@ -223,7 +223,7 @@ void SmoothFollow::OverrideCamera(const std::shared_ptr<SmoothFollowData>& cdata
     for (auto& view : cameraList) {
         if (!view || view->name != cdata->name) continue;
         view = cdata->Copy();
-        if (nowFollowData->name == cdata->name) nowFollowData = view;
+        if (nowFollowData && nowFollowData->name == cdata->name) nowFollowData = view;
         engine::log_info("Override:" + cdata->name, this);
         return;
     }
@@ -248,7 +248,7 @@ void SmoothFollow::ChangeTargetAtNext(engine::GameObject* newTarget) { nextTarge
 // --- shake
 
 void SmoothFollow::ShakeCamera(float duration, float strength, int vibrato, float randmness, bool snapping) {
-    if (isShaking || !nowFollowData->useShake) return;
+    if (isShaking || !nowFollowData || !nowFollowData->useShake) return;
     engine::Camera* camera = RenderCamera();
     if (!camera) {
         engine::log_error("SmoothFollow: no camera under \"AnchorPoint\" to shake", this);

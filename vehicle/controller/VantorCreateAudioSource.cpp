@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "frame/audio/SoundSetting.h"
 
 engine::AudioSource* VantorCreateAudioSource::NewAudioSource(engine::GameObject* go, const std::string& audioName,
                                                              float minDistance, float maxDistance, float volume,
@@ -17,6 +18,8 @@ engine::AudioSource* VantorCreateAudioSource::NewAudioSource(engine::GameObject*
     engine::GameObject* holder = engine::GameObject::create(audioName, go->transform());
     holder->transform()->set_position_and_rotation(go->transform()->position(), go->transform()->rotation());
     auto* source = holder->add_component<engine::AudioSource>();
+    // Follows the sound switch and is silent while the game clock is frozen.
+    SoundSetting::AdditionSoundAudio(source, true);
     source->priority = 128;
     source->min_distance = minDistance;
     source->max_distance = maxDistance;

@@ -236,6 +236,7 @@ TEST_F(RatemeLevelHandlerTest, ActionRunsOnceWhenThePromptClosesByEachAnswer) {
         {"one-step yes", false, {"MessageBoxRoot/Yes"}, true, true},
         {"one-step no", false, {"MessageBoxRoot/No"}, false, false},
     };
+    engine().time().set_time_scale(0);  // the win menu stops the game's time
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         engine::prefs().delete_all();
@@ -344,6 +345,28 @@ TEST_F(RatemeLevelHandlerTest, AQuestionDueBeforeASceneLoadWaitsForTheNextLevel)
     handler()->ShowRatemeDialogWithCheck(nullptr);
     EXPECT_FALSE(asking());
     EXPECT_TRUE(win_and_decline("4"));
+}
+
+TEST_F(RatemeLevelHandlerTest, AQuestionLeftOpenByTheLevelsSceneDropsThatLevelsAction) {
+    win("1");
+    win("2");
+    win("3");
+    ASSERT_TRUE(asking());
+    // An added scene leaves the question and its action alone.
+    engine().scenes().load_scene("RatemeB", engine::LoadSceneMode::Additive);
+    step();
+    ASSERT_TRUE(asking());
+    EXPECT_TRUE(handler()->onCloseCallBack);
+    press("MessageBoxRoot/Yes");
+    engine().scenes().load_scene("RatemeA");
+    step();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_FALSE(handler()->onCloseCallBack);
+    EXPECT_TRUE(log().has(engine::LogLevel::Warning,
+                          "The rate-me question was closed by a scene load: its level's action is dropped"));
+    handler()->OnRatemeDialogClose();
+    win("4");
+    EXPECT_EQ(ran, (Ids{"1", "2", "4"}));
 }
 
 // --- the never switch and the stars ------------------------------------------------------

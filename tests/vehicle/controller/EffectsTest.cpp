@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "vehicle/BusFixture.h"
 #include "vehicle/controller/VantorCreateAudioSource.h"
@@ -56,6 +57,20 @@ TEST_F(EffectsTest, AudioSourcesAreMadeUnderTheSoundHolderAndOneShotsGoAfterThei
     EXPECT_FALSE(gone);
     EXPECT_TRUE(kept);
     EXPECT_FALSE(kept->is_playing());
+}
+
+TEST_F(EffectsTest, VehicleSoundsFollowTheSoundSwitch) {
+    engine::GameObject* owner = engine::GameObject::create("Owner");
+    auto clip = std::make_shared<engine::AudioClip>("Hum", 2.0f);
+    SoundSetting::set_MixerMuted(true);
+    engine::Ref<AudioSource> made_while_off = VantorCreateAudioSource::NewAudioSource(owner, "A", 1, 2, 1, clip, true, true, false);
+    EXPECT_TRUE(made_while_off->mute);
+    SoundSetting::set_MixerMuted(false);
+    EXPECT_FALSE(made_while_off->mute);
+    engine::Ref<AudioSource> made_while_on = VantorCreateAudioSource::NewAudioSource(owner, "B", 1, 2, 1, clip, true, true, false);
+    EXPECT_FALSE(made_while_on->mute);
+    SoundSetting::set_MixerMuted(true);
+    EXPECT_TRUE(made_while_on->mute);
 }
 
 TEST_F(EffectsTest, EngineWindAndBrakeSoundsFollowThePedalsAndTheSpeed) {
