@@ -144,6 +144,36 @@ TEST_F(LevelOutcomeTest, StarsComeFromTheTimeAloneWithStrictThresholds) {
     }
 }
 
+// The reward tables come in later the more stars there are to show: 1 s, and
+// 0.3 s more for each star.
+TEST_F(LevelOutcomeTest, TheRewardTablesComeInAfterTheStars) {
+    struct Case {
+        float t;
+        float delay;  // real time from the win panel
+    };
+    auto row = Row(2);
+    const Case cases[] = {
+        {row->g3st() - 1, 1.9f}, {row->g2st() - 1, 1.6f}, {row->g1st() - 1, 1.3f}, {row->g1st() + 1, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.t);
+        Row(2)->set_nowStars(0);
+        CarParkGameRule* rule = PlayLevel(2);
+        ASSERT_NE(rule, nullptr);
+        rule->time = c.t;
+        engine::notifications().post("MissionComplete", nullptr);
+        run_for(2.0);
+        while (!rule->uiCtrl->win->active_self()) step();
+        UITween* reward = nullptr;
+        for (UITween* tween : engine::find_objects_of_type<UITween>())
+            if (tween->tweenName == "winReward") reward = tween;
+        ASSERT_NE(reward, nullptr);
+        run_for(c.delay - 0.1);
+        EXPECT_FALSE(reward->isShow);
+        run_for(0.2);
+        EXPECT_TRUE(reward->isShow);
+    }
+}
+
 TEST_F(LevelOutcomeTest, AReplayPaysOnlyForStarsBeyondTheBestAndFlagsAreNeverCleared) {
     auto row = Row(2);
     CarParkGameRule* rule = PlayLevel(2);
