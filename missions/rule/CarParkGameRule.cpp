@@ -38,8 +38,6 @@
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 // In-level services
-#include <type_traits>
-
 #include "engine/input/DPadAxis.h"
 #include "missions/nodes/MissionArrow.h"
 #include "ui/controls/TwoStateButton.h"
@@ -780,14 +778,6 @@ constexpr float kCameraFadeTime = 0.5f;
 constexpr float kCameraFadeKeep = 0.0f;
 constexpr int kRearViewButton = 3;
 
-// The vehicle's object, whether userCar holds the object or its controller.
-template <class T>
-engine::GameObject* VehicleObject(T* car) {
-    if constexpr (std::is_base_of_v<engine::GameObject, T>)
-        return car;
-    else
-        return car ? car->game_object() : nullptr;
-}
 } // namespace
 
 bool CarParkGameRule::IsInFirstView() const {
@@ -899,7 +889,7 @@ void CarParkGameRule::ChangeToLookOther() {
 
 void CarParkGameRule::FreashLookTarget() {
     if (!arrow || !ingameMission) return;
-    engine::GameObject* nearest = ingameMission->GetNearestTarget(VehicleObject(userCar.get()), arrowLookOther);
+    engine::GameObject* nearest = ingameMission->GetNearestTarget(userCar ? userCar->game_object() : nullptr, arrowLookOther);
     arrow->lookTarget = nearest ? nearest->transform() : nullptr;
     if (arrowLookOther && !nearest) ChangeToLookMain();
 }

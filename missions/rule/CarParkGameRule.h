@@ -191,7 +191,6 @@ public:
     // (firstCameraViewName) is involved. Missing optional objects are skipped:
     // no arrow, no door or skip button, no door callbacks. A camera change
     // without a follow camera or without the view in cameraList logs an error.
-    //
     // The arrow above the vehicle pointing at the nearest target.
     engine::Ref<MissionArrow> arrow;
     // Run by the open-doors button (and parentAction after it), by the close-doors button.

@@ -18,6 +18,7 @@
 #include "engine/input/VirtualInput.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -500,6 +501,82 @@ TEST_F(ArrowTest, AimsHidesByDistanceAndTiltsByDirection) {
     arrow->lookTarget = nullptr;
     step();
     EXPECT_EQ(arrow->transform()->local_scale(), Vector3(0));
+}
+
+// --- the level clock, in the game's level scene
+
+class LevelClockTest : public testing_support::EngineTest {
+protected:
+    LevelClockTest() {
+        content::register_content(engine());
+        step();
+    }
+    // Level 1 with the engine started and its tip read: the timer runs.
+    CarParkGameRule* PlayLevel1() {
+        Main::Sington()->GetUserData()->set_nowlevel(1);
+        engine().scenes().load_scene("ingame");
+        step();
+        step();
+        CarParkGameRule* rule = CarParkGameRule::single.get();
+        if (!rule) return nullptr;
+        EXPECT_TRUE(UiTestDriver::click("Canvas/EnginButton"));
+        run_for(2.5);
+        if (UiTestDriver::find("Tip/Panel")) EXPECT_TRUE(UiTestDriver::click("Tip/Panel"));
+        step();
+        return rule;
+    }
+};
+
+TEST_F(LevelClockTest, StopTimeFreezesTheTimerAndTheDriversSeatTimeUntilResetTime) {
+    CarParkGameRule* rule = PlayLevel1();
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->decreaseTime);
+    rule->followCamera->ChangeCameraByName(rule->firstCameraViewName, true);
+    ASSERT_TRUE(rule->IsInFirstView());
+
+    float time = rule->time, seat = rule->ingameMission->firstCameraKeepTime;
+    run_for(1.0);
+    EXPECT_NEAR(rule->time - time, 1.0f, 0.05f);
+    EXPECT_NEAR(rule->ingameMission->firstCameraKeepTime - seat, 1.0f, 0.05f);
+
+    rule->StopTime();
+    time = rule->time;
+    seat = rule->ingameMission->firstCameraKeepTime;
+    run_for(2.0);
+    EXPECT_FLOAT_EQ(rule->time, time);
+    EXPECT_FLOAT_EQ(rule->ingameMission->firstCameraKeepTime, seat);
+
+    rule->ResetTime();
+    run_for(1.0);
+    EXPECT_NEAR(rule->time - time, 1.0f, 0.05f);
+    EXPECT_NEAR(rule->ingameMission->firstCameraKeepTime - seat, 1.0f, 0.05f);
+}
+
+// The level's pause button holds the on-screen pedals with the game.
+TEST_F(LevelClockTest, PauseInTheLevelReleasesAndHoldsThePedalsUntilResume) {
+    CarParkGameRule* rule = PlayLevel1();
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->controlRoot);
+    GameObject* throttle = UiTestDriver::find("MobileCarControl/Throttle");
+    ASSERT_NE(throttle, nullptr);
+    auto* pedal = throttle->get_component<engine::DPadAxis>();
+    ASSERT_NE(pedal, nullptr);
+    pedal->on_pointer_down(3);
+    ASSERT_TRUE(pedal->is_held());
+
+    ASSERT_TRUE(UiTestDriver::click("Canvas/HUD/Pause"));
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 0.0f);
+    EXPECT_FALSE(pedal->is_held());
+    EXPECT_FALSE(pedal->enabled());
+    const float time = rule->time;
+    run_for(1.0);
+    EXPECT_FLOAT_EQ(rule->time, time);
+
+    ASSERT_TRUE(UiTestDriver::click("Canvas/Pause/Resume"));
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 1.0f);
+    EXPECT_TRUE(pedal->enabled());
+    run_for(1.0);
+    EXPECT_GT(rule->time, time + 0.9f);
 }
 
 } // namespace
