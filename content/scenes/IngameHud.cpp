@@ -178,7 +178,11 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
         else self->GetReward(isAdd);
     };
     MakeButton("TakeBase", v.compare, {-130, -110}, "Take")->on_click.add_listener([choose] { choose(false); });
-    AdvertButton("TakeAdd", v.compare, {130, -110}, "Watch video", [choose](RewardWatchAdButton*) { choose(true); });
+    // A video that pays out after the base reward was taken meanwhile pays nothing more.
+    engine::Ref<GameObject> compare(v.compare);
+    AdvertButton("TakeAdd", v.compare, {130, -110}, "Watch video", [choose, compare](RewardWatchAdButton*) {
+        if (compare && compare->active_self()) choose(true);
+    });
     v.compare->set_active(false);
 
     v.received = Rect("Received", v.root, {0, 20}, {520, 280});
