@@ -102,7 +102,6 @@ RewardWatchAdButton* AdvertButton(const std::string& name, GameObject* parent, V
     advert->adStateNoAvailableText = noAdvert;
     advert->availableActionButton = [](RewardWatchAdButton* self) { SDKManager::Instance()->WatchRewardAd(self); };
     advert->finishWatchAdActionButton = std::move(reward);
-    advert->SetAdState();
     engine::Ref<RewardWatchAdButton> self(advert);
     button->on_click.add_listener([self] {
         if (self) self->OnClickWatchVideo();

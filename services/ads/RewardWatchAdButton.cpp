@@ -14,7 +14,7 @@ ENGINE_CLASS(RewardWatchAdButton, SDKComponent, "RewardWatchAdButton") {
     c.method("OnClickWatchVideo", &RewardWatchAdButton::OnClickWatchVideo);
 }
 
-void RewardWatchAdButton::awake() { SetAdState(); }
+void RewardWatchAdButton::start() { SetAdState(); }
 
 void RewardWatchAdButton::update() {
     adStateFlag = SDKManager::Instance()->IsRewardAdReady();

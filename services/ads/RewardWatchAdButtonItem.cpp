@@ -13,7 +13,7 @@ ENGINE_CLASS(RewardWatchAdButtonItem, SDKComponent, "RewardWatchAdButtonItem") {
     c.method("OnClickWatchVideo", &RewardWatchAdButtonItem::OnClickWatchVideo);
 }
 
-void RewardWatchAdButtonItem::awake() { SetAdState(); }
+void RewardWatchAdButtonItem::start() { SetAdState(); }
 
 void RewardWatchAdButtonItem::update() {
     adStateFlag = SDKManager::Instance()->IsRewardAdReady();

@@ -16,7 +16,7 @@ void WatchAdButtonWithTwoStates::ToggleActive(engine::GameObject* object, bool f
     if (object && object->alive() && object->active_self() != flag) object->set_active(flag);
 }
 
-void WatchAdButtonWithTwoStates::awake() { SetAdState(); }
+void WatchAdButtonWithTwoStates::start() { SetAdState(); }
 
 void WatchAdButtonWithTwoStates::update() { CheckAdState(false); }
 

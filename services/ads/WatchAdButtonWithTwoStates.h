@@ -32,6 +32,6 @@ public:
     // Sets the object active only when its own flag differs; a missing object is skipped.
     static void ToggleActive(engine::GameObject* object, bool flag);
 
-    void awake() override;
+    void start() override;
     void update() override;
 };

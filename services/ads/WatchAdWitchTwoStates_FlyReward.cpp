@@ -10,7 +10,7 @@ ENGINE_CLASS(WatchAdWitchTwoStates_FlyReward, SDKComponent, "WatchAdWitchTwoStat
     c.method("OnClickWatchVideo", &WatchAdWitchTwoStates_FlyReward::OnClickWatchVideo);
 }
 
-void WatchAdWitchTwoStates_FlyReward::awake() { SetAdState(); }
+void WatchAdWitchTwoStates_FlyReward::start() { SetAdState(); }
 
 void WatchAdWitchTwoStates_FlyReward::update() { CheckAdState(); }
 

@@ -26,6 +26,6 @@ public:
     void OnClickWatchVideo();
     void OnRewardAdCompleted() override;
 
-    void awake() override;
+    void start() override;
     void update() override;
 };
