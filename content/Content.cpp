@@ -8,6 +8,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
 #include "vehicle/controller/BusTripReport.h"
 
 namespace content {
@@ -62,6 +64,9 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine::current_or_null())
+        if (auto user = Main::Sington()->GetUserData())
+            details += " level " + std::to_string(user->nowlevel()) + " coins " + std::to_string(user->money());
     return details;
 }
 

@@ -14,7 +14,8 @@ namespace content {
 
 void register_content(engine::Engine& engine);
 // The game's part of the app's state summary (" bus car1(Clone) speed 30.2 km/h
-// distance 80.5 m"), or "".
+// distance 80.5 m level 2 coins 566"): the bus when one drives, then the
+// player's current level and coins.
 std::string summary_details();
 
 } // namespace content

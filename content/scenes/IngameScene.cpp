@@ -1,11 +1,15 @@
-// The level scene "ingame" (build index 4): the level rule with its HUD pieces,
-// the driving controls, the engine button and its start tween, the door
-// buttons and the black cover.
+// The level scene "ingame" (build index 4): the level rule with its task
+// record, the follow camera, the HUD with its result panels and the task
+// message bar, the driving controls, the engine button and its start tween,
+// the door buttons and the black cover.
 // The level and the vehicle come from their templates when the rule starts.
 
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/DialogAnchor.h"
+#include "content/scenes/FollowCameraRig.h"
+#include "content/scenes/IngameHud.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -18,7 +22,9 @@
 #include "engine/ui/Text.h"
 #include "frame/scenes/CitySceneAutoLoad.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/tasks/InGameMission.h"
 #include "ui/tween/UITween.h"
+#include "vehicle/camera/SmoothFollow.h"
 
 namespace content {
 
@@ -64,6 +70,8 @@ CONTENT_SCENE(4, "ingame") {
     engine::GameObject* rule_object = engine::GameObject::create("CarParkGameRule");
     rule_object->set_active(false);
     auto* rule = rule_object->add_component<CarParkGameRule>();
+    rule->ingameMission = rule_object->add_component<InGameMission>();
+    rule->followCamera = build_follow_camera();
 
     // The on-screen driving controls: pedals, the stored steering scheme and
     // the drive/reverse switch, shown once the engine is started.
@@ -77,7 +85,6 @@ CONTENT_SCENE(4, "ingame") {
     rule->freeModeShow = free_hud;
     rule->proModeShow = pro_hud;
     rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
-    rule->RewordText = MakeText("RewordText", pro_hud, {0, 0});
 
     engine::GameObject* coins = Rect("MoneyTween", canvas, {520, 320}, {120, 40})->game_object();
     coins->add_component<engine::Image>();
@@ -107,11 +114,17 @@ CONTENT_SCENE(4, "ingame") {
     rule->enginButton = engine_button;
     rule->enginTweenTime = 1.0f;
 
+    // The HUD with its panels and the task message bar, over the level's own buttons.
+    build_ingame_hud(*canvas, *rule);
+
     engine::RectTransform* black = Rect("BlackPanel", canvas, {0, 0}, {1280, 720});
     auto* black_image = black->game_object()->add_component<engine::Image>();
     black_image->set_color(engine::Color(0, 0, 0, 1));
     black_image->set_raycast_target(false);
     rule->blackPanel = black_image;
+
+    // The free ride's quit question opens here, above the HUD.
+    add_dialog_anchor(canvas->transform());
 
     // The streets to drive on: the city comes in with the first level of a run.
     engine::GameObject* city_loader = engine::GameObject::create("CityLoader");
@@ -120,7 +133,7 @@ CONTENT_SCENE(4, "ingame") {
     rule->npcRoot = engine::GameObject::create("NpcRoot");
     rule->npcRoot->set_active(false);
 
-    rule->cameraList = {"Camera", "FristCamera"};
+    rule->cameraList = {"Camera", "FristCamera", "Camera1"};
     rule->MusicList = {"Radio1", "Radio2", "Radio3"};
     rule_object->set_active(true);
 }

@@ -137,7 +137,12 @@ std::string Main::GetLevelKey(int levelIndex) {
 }
 
 std::shared_ptr<LevelDataData> Main::GetNowLevelData(int levelIndex) {
-    return DataExtensions::TryGetCustom<LevelDataData>(GetLevelKey(levelIndex));
+    // Only the game data's own level rows: past the last level there is none
+    // (a row looked up under any other key would be an empty one).
+    const std::string key = GetLevelKey(levelIndex);
+    const engine::DataDictionary* dict = DataExtensions::GetDataDictionary();
+    if (!dict || !dict->contains(key)) return nullptr;
+    return DataExtensions::TryGetCustom<LevelDataData>(key);
 }
 
 std::vector<std::shared_ptr<CarData>> Main::GetAllCars() { return DataExtensions::GetDataList<CarData>(); }

@@ -55,7 +55,7 @@ public:
     std::shared_ptr<UserDataData> GetUserData();
     // "level<n>" while the user row's nowScene is "scene1", else "scene2level<n>".
     std::string GetLevelKey(int levelIndex);
-    // The level row of GetLevelKey, looked up anew.
+    // The level row of GetLevelKey, looked up anew; none when the game data has no such row.
     std::shared_ptr<LevelDataData> GetNowLevelData(int levelIndex);
     // Every vehicle row in file order, built anew.
     std::vector<std::shared_ptr<CarData>> GetAllCars();

@@ -1,5 +1,7 @@
 #include "missions/nodes/CompleteOneMission.h"
 
+#include "missions/rule/CarParkGameRule.h"
+
 ENGINE_CLASS(CompleteOneMission, MissionNode, "CompleteOneMission") {
     c.field("missionIndex", &CompleteOneMission::missionIndex);
 }
@@ -11,5 +13,6 @@ void CompleteOneMission::GetExData() {
 
 void CompleteOneMission::MissionStart() {
     MissionNode::MissionStart();
+    if (CarParkGameRule* rule = CarParkGameRule::single.get()) rule->CompleteInGameMission(missionIndex);
     MissionComplete();
 }

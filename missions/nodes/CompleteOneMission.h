@@ -1,5 +1,6 @@
 #pragma once
-// Marks one of the level's tasks as done, then completes.
+// Reports one of the level's tasks as done to the level rule (its message
+// shows in the message bar), then completes.
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 
 ENGINE_CLASS(SetCarPositionNode, MissionNode, "SetCarPositionNode") {
     c.method("SetCarPosition", &SetCarPositionNode::SetCarPosition);

@@ -122,6 +122,14 @@ TEST_F(GameDataTest, LevelKeyFollowsTheChosenMap) {
     }
 }
 
+TEST_F(GameDataTest, ThereIsNoLevelRowPastTheLastLevel) {
+    Main* data_store = Main::Sington();
+    data_store->GetUserData()->set_nowScene("scene1");
+    EXPECT_TRUE(data_store->GetNowLevelData(3));
+    EXPECT_EQ(data_store->GetNowLevelData(999), nullptr);
+    EXPECT_EQ(data_store->GetNowLevelData(0), nullptr);
+}
+
 TEST_F(GameDataTest, EarningAndPayingCoins) {
     EXPECT_EQ(money(), 400);
     int writes = store().writes;

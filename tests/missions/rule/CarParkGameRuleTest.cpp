@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -23,28 +24,27 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vector3;
 
+// The bus is a rigid body: one physics step may pass between its placing and
+// the check, so its height is allowed that step's fall.
 void ExpectNear(const Vector3& a, const Vector3& b) {
     EXPECT_NEAR(a.x, b.x, 1e-3f);
-    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-2f);
     EXPECT_NEAR(a.z, b.z, 1e-3f);
 }
 
-// The game's content with a plain bus as the player's vehicle.
+// The game's content with its first bus as the player's vehicle.
 class CarParkGameRuleTest : public testing_support::EngineTest {
 protected:
     CarParkGameRuleTest() {
         content::register_content(engine());
-        engine().resources().register_template("Bus/TestBus", [](GameObject& root) {
-            root.set_tag("Player");
-            GameObject::create("ParkCube", root.transform());
-        });
-        Main::Sington()->GetUserData()->set_nowcar("TestBus");
+        Main::Sington()->GetUserData()->set_nowcar("car1");
         ModeInfo::GetSington();
         step();
         log_mark_ = log().entries().size();
@@ -53,7 +53,10 @@ protected:
     int NewErrors() {
         int n = 0;
         for (std::size_t i = log_mark_; i < log().entries().size(); ++i)
-            if (log().entries()[i].level >= engine::LogLevel::Error) ++n;
+            if (log().entries()[i].level >= engine::LogLevel::Error) {
+                ++n;
+                ADD_FAILURE() << "logged: " << log().entries()[i].text;
+            }
         return n;
     }
     std::size_t log_mark_ = 0;
@@ -86,8 +89,8 @@ struct ModeCase {
 
 TEST_F(CarParkGameRuleTest, EachModeSpawnsTheVehicleBuildsOrSkipsTheTemplateAndWritesItsFlags) {
     const ModeCase cases[] = {
-        // Level 1 starts at (0, 0, -40) facing 0; the free ride at (-40, 0, -40).
-        {"career", ModeTypes::Mission, -1, -1, {0, 3, -40}, 0, true, true, -1, -1},
+        // Level 1 starts at (-96, 0, -40) facing east; the free ride at (-40, 0, -40).
+        {"career", ModeTypes::Mission, -1, -1, {-96, 3, -40}, 90, true, true, -1, -1},
         {"first free ride", ModeTypes::Free, -1, -1, {-40, 3, -40}, 0, true, true, 1, 1},
         {"free-ride resume", ModeTypes::Free, 1, 1, {10, 4, 5}, 90, false, false, 1, 1},
         {"free ride after a failure", ModeTypes::Free, 1, 0, {-40, 3, -40}, 0, true, false, 1, 1},
@@ -108,6 +111,7 @@ TEST_F(CarParkGameRuleTest, EachModeSpawnsTheVehicleBuildsOrSkipsTheTemplateAndW
         ASSERT_NE(rule, nullptr);
         ASSERT_TRUE(rule->userCar);
         EXPECT_EQ(rule->isFreeMode, c.mode == ModeTypes::Free);
+        ASSERT_TRUE(rule->userCar->game_object()->get_component<engine::Rigidbody>());
         ExpectNear(rule->userCar->transform()->position(), c.spawn);
         EXPECT_NEAR(rule->userCar->transform()->euler_angles().y, c.spawnYaw, 1e-2f);
         EXPECT_EQ(static_cast<bool>(rule->levelCreator), c.templateBuilt);
@@ -128,7 +132,7 @@ TEST_F(CarParkGameRuleTest, EachModeSpawnsTheVehicleBuildsOrSkipsTheTemplateAndW
     EXPECT_EQ(NewErrors(), 0);
 }
 
-TEST_F(CarParkGameRuleTest, EveryCareerLevelPlacesTheBusRunsItsStepsAndAnnouncesTheWin) {
+TEST_F(CarParkGameRuleTest, EveryCareerLevelPlacesTheBusRunsItsStepsAndIsWonInItsEndZone) {
     for (int level = 1; level <= 5; ++level) {
         SCOPED_TRACE(level);
         engine().scenes().load_scene("Cover");
@@ -142,20 +146,35 @@ TEST_F(CarParkGameRuleTest, EveryCareerLevelPlacesTheBusRunsItsStepsAndAnnounces
         run_for(0.5);
         if (level == 1) {
             // Level 1 waits at its welcome tip until the player taps it.
-            EXPECT_FALSE(Reported("notification MissionComplete"));
             run_for(2.0);
             ASSERT_TRUE(engine::UiTestDriver::click("Tip/Panel"));
             step();
         }
         EXPECT_TRUE(Reported("node SetCarPosition--Running..."));
         EXPECT_TRUE(Reported("node SetCarPosition--Done"));
-        EXPECT_TRUE(Reported("node Success--Running..."));
-        EXPECT_TRUE(Reported("notification MissionComplete"));
-        // The start node put the bus 3 units above itself, with its angles.
-        ExpectNear(rule->userCar->transform()->position(),
-                   rule->carStartPosition->transform()->position() + Vector3(0, 3, 0));
+        // The start node put the bus above itself, with its angles; it has
+        // settled on the road since.
+        const Vector3 at = rule->userCar->transform()->position();
+        const Vector3 start = rule->carStartPosition->transform()->position();
+        EXPECT_NEAR(at.x, start.x, 0.1f);
+        EXPECT_NEAR(at.z, start.z, 0.1f);
+        EXPECT_LT(at.y, start.y + 3.0f);
         EXPECT_NEAR(rule->userCar->transform()->euler_angles().y,
-                    rule->carStartPosition->transform()->euler_angles().y, 1e-2f);
+                    rule->carStartPosition->transform()->euler_angles().y, 0.5f);
+        // The steps have run; the level is won only in its end zone.
+        EXPECT_FALSE(Reported("notification MissionComplete"));
+        EXPECT_FALSE(rule->isWin);
+
+        // Set the bus down in the end zone.
+        GameObject* zone = rule->levelCreator->game_object()->transform()->find("EndZone")->game_object();
+        ASSERT_NE(zone, nullptr);
+        auto* body = rule->userCar->game_object()->get_component<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        body->set_velocity({0, 0, 0});
+        rule->userCar->transform()->set_position(zone->transform()->position() + Vector3(0, 1, 0));
+        run_for(0.2);
+        EXPECT_TRUE(Reported("notification MissionComplete"));
+        EXPECT_TRUE(rule->isWin);
     }
     EXPECT_EQ(NewErrors(), 0);
 }
