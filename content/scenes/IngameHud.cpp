@@ -1,6 +1,7 @@
 #include "content/scenes/IngameHud.h"
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "frame/sdk/SDKManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/MissionInfoUI.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "missions/ui/RewardInfo.h"
+#include "services/ads/RewardWatchAdButton.h"
 #include "ui/controls/TwoStateButton.h"
 #include "ui/images/FillImage.h"
 #include "ui/tween/UITween.h"
@@ -86,6 +89,26 @@ engine::Button* RuleButton(const std::string& name, GameObject* parent, Vector2 
     return button;
 }
 
+// A rewarded-video button: while a video is ready a click asks the SDK hub
+// for it, and `reward` runs only once the video has paid out; without one the
+// button shows "No video" and a click tells the player to check the connection.
+RewardWatchAdButton* AdvertButton(const std::string& name, GameObject* parent, Vector2 position,
+                                  const std::string& caption, std::function<void(RewardWatchAdButton*)> reward) {
+    engine::Button* button = MakeButton(name, parent, position, caption);
+    GameObject* go = button->game_object();
+    engine::Text* noAdvert = Label("NoAdText", go, {0, 0}, "No video", 24, {200, 70});
+    auto* advert = go->add_component<RewardWatchAdButton>();
+    advert->adStateAvailableText = go->transform()->find("Text")->game_object()->get_component<engine::Text>();
+    advert->adStateNoAvailableText = noAdvert;
+    advert->availableActionButton = [](RewardWatchAdButton* self) { SDKManager::Instance()->WatchRewardAd(self); };
+    advert->finishWatchAdActionButton = std::move(reward);
+    engine::Ref<RewardWatchAdButton> self(advert);
+    button->on_click.add_listener([self] {
+        if (self) self->OnClickWatchVideo();
+    });
+    return advert;
+}
+
 UITween* Tween(GameObject* go, const std::string& id, UITween::UITweenType type) {
     auto* tween = go->add_component<UITween>();
     tween->tweenName = id;
@@ -149,14 +172,16 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows);
     engine::Ref<CarParkUICtrl> self(&hud);
     auto choose = [self, career](bool isAdd) {
-        return [self, career, isAdd] {
-            if (!self) return;
-            if (career) self->GetCareerReward(isAdd);
-            else self->GetReward(isAdd);
-        };
+        if (!self) return;
+        if (career) self->GetCareerReward(isAdd);
+        else self->GetReward(isAdd);
     };
-    MakeButton("TakeBase", v.compare, {-130, -110}, "Take")->on_click.add_listener(choose(false));
-    MakeButton("TakeAdd", v.compare, {130, -110}, "Watch video")->on_click.add_listener(choose(true));
+    MakeButton("TakeBase", v.compare, {-130, -110}, "Take")->on_click.add_listener([choose] { choose(false); });
+    // A video that pays out after the base reward was taken meanwhile pays nothing more.
+    engine::Ref<GameObject> compare(v.compare);
+    AdvertButton("TakeAdd", v.compare, {130, -110}, "Watch video", [choose, compare](RewardWatchAdButton*) {
+        if (compare && compare->active_self()) choose(true);
+    });
     v.compare->set_active(false);
 
     v.received = Rect("Received", v.root, {0, 20}, {520, 280});
@@ -281,8 +306,12 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     hud.levelSelectButton =
         RuleButton("LevelSelect", buttons, {210, 0}, "Levels", rule, "OnLevelSelect")->game_object();
     RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
-    engine::Button* extra = MakeButton("Extra", buttons, {-420, 110}, "Bonus video");
-    BindToRule(extra, rule, "SuccessGetAdditionRewoard", true);
+    engine::Ref<GameObject> ruleObject(rule.game_object());
+    AdvertButton("Extra", buttons, {-420, 110}, "Bonus video", [ruleObject](RewardWatchAdButton* button) {
+        if (!ruleObject) return;
+        ruleObject->send_message("SuccessGetAdditionRewoard", std::any(button->game_object()),
+                                 engine::SendMessageOptions::RequireReceiver);
+    });
 
     engine::Text* rewardText = Label("RewardText", win, {-200, -190}, "", 32, {200, 44});
     PopTween(rewardText->game_object(), "RewardTextAnimation", 0.5f);

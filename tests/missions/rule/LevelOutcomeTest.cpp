@@ -17,6 +17,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/LevelDataData.h"
@@ -369,7 +370,12 @@ TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
     const int coins = User()->money();
     GameObject* extra = engine::UiTestDriver::find("Canvas/Win/Buttons/Extra");
     ASSERT_NE(extra, nullptr);
+    auto& ads = engine().service<engine::AdMediationSdk>();
+    ads.set_rewarded_video_available(true);
+    step();
     ASSERT_TRUE(engine::UiTestDriver::click(*extra));
+    EXPECT_EQ(User()->money(), coins);  // paid once the bonus video has been watched
+    run_for(ads.reward_time + 0.1);
     EXPECT_EQ(User()->money(), coins + rule->bonusReward);
     EXPECT_FALSE(extra->active_self());  // used up
     auto row = Row(2);

@@ -92,6 +92,12 @@ TEST_F(HudTest, TheChoicesOfTheComparisonViewPayTheirTableOnce) {
         run_for(1.2);  // the win panel slid in and the reward view grew after its delay
         EXPECT_EQ(Money(), before);
         ASSERT_TRUE(engine::UiTestDriver::click(std::string("Canvas/Win/Reward/Compare/") + choice.button));
+        if (choice.paid == 400) {
+            // The multiplied reward waits for the video to pay out.
+            EXPECT_EQ(Money(), before);
+            EXPECT_TRUE(hud->compareRootLevel->active_self());
+            WatchVideo();
+        }
         EXPECT_EQ(Money() - before, choice.paid);
         EXPECT_FALSE(hud->compareRootLevel->active_self());
         EXPECT_TRUE(hud->rewardRootLevel->active_self());
@@ -121,6 +127,8 @@ TEST_F(HudTest, TheResultPanelShowsTwoRowsWithUnmultipliedPricesAndPaysItsChoice
     EXPECT_EQ(Money(), before);
     run_for(2.7);
     ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Result/Reward/Compare/TakeAdd"));
+    EXPECT_EQ(Money(), before);
+    WatchVideo();
     EXPECT_EQ(Money() - before, 165);
     EXPECT_EQ(TextAt("Result/Reward/Received/Get/Total"), "165");
     EXPECT_FALSE(hud->watchAdItemCareer->active_self());

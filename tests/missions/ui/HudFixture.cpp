@@ -60,6 +60,13 @@ void HudTest::SetAdvertReady(bool ready) {
     engine::Engine::current().service<engine::AdMediationSdk>().set_rewarded_video_available(ready);
 }
 
+void HudTest::WatchVideo() {
+    auto& sdk = engine::Engine::current().service<engine::AdMediationSdk>();
+    ASSERT_TRUE(sdk.showing_rewarded_video()) << "no video was asked for";
+    run_for(sdk.reward_time + 0.1);
+    EXPECT_FALSE(sdk.showing_rewarded_video());
+}
+
 int HudTest::NewErrors() const {
     int n = 0;
     const auto& entries = engine::Engine::current().log().entries();

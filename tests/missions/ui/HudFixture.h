@@ -56,6 +56,8 @@ protected:
     int Money() const;
     // Makes the rewarded advert ready or not, as the advert SDK would.
     void SetAdvertReady(bool ready);
+    // Plays the rewarded video a button asked for to its end, until the SDK has paid it out.
+    void WatchVideo();
     // Errors logged since the fixture was set up.
     int NewErrors() const;
     // The text of the label at a path under the canvas ("Win/Reward/Compare/Base/Total").

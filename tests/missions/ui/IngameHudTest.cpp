@@ -14,6 +14,7 @@
 #include "missions/ui/CarParkUICtrl.h"
 #include "tests/missions/ui/HudFixture.h"
 #include "ui/controls/TwoStateButton.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/images/FillImage.h"
 #include "ui/tween/UITween.h"
 
@@ -118,8 +119,55 @@ TEST_F(IngameHudTest, WinButtonsReachTheRuleByName) {
                     {"Win/Buttons/Retry", "OnReset", false},
                     {"Win/Buttons/Garage", "OnGarage", false},
                     {"Win/Buttons/LevelSelect", "OnLevelSelect", false},
-                    {"Win/Buttons/Menu", "OnMenu", false},
-                    {"Win/Buttons/Extra", "SuccessGetAdditionRewoard", true}});
+                    {"Win/Buttons/Menu", "OnMenu", false}});
+}
+
+TEST_F(IngameHudTest, AVideoThatPaysOutAfterTheBaseRewardWasTakenPaysNothingMore) {
+    hud->multipleNum = 2;
+    hud->OpenWin();
+    SetAdvertReady(true);
+    hud->SetRewardInfo(100, 2, 0, 0, 0, 0, 0.0f, true);
+    run_for(1.2);
+    const int before = Money();
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Win/Reward/Compare/TakeAdd"));
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Win/Reward/Compare/TakeBase"));
+    EXPECT_EQ(Money() - before, 200);
+    WatchVideo();
+    EXPECT_EQ(Money() - before, 200);
+    EXPECT_EQ(TextAt("Win/Reward/Received/Get/Total"), "200");
+}
+
+TEST_F(IngameHudTest, TheExtraRewardIsAskedOfTheRuleOnlyOnceItsVideoHasPaidOut) {
+    hud->OpenWin();
+    run_for(0.6);
+    GameObject* extra = At("Win/Buttons/Extra");
+    ASSERT_NE(extra, nullptr);
+
+    // No video: the button says so, and a press only tells the player to check the connection.
+    SetAdvertReady(false);
+    step();
+    EXPECT_EQ(TextAt("Win/Buttons/Extra/Text"), "Bonus video");
+    EXPECT_FALSE(At("Win/Buttons/Extra/Text")->active_self());
+    EXPECT_TRUE(At("Win/Buttons/Extra/NoAdText")->active_self());
+    ASSERT_TRUE(engine::UiTestDriver::can_press(*extra));
+    extra->get_component<engine::Button>()->press();
+    EXPECT_TRUE(recorder->messages.empty());
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "Please check your internet connection");
+    InfoWindowsCtrl::ClearInfo();
+    step();
+
+    SetAdvertReady(true);
+    step();
+    EXPECT_TRUE(At("Win/Buttons/Extra/Text")->active_self());
+    EXPECT_FALSE(At("Win/Buttons/Extra/NoAdText")->active_self());
+    extra->get_component<engine::Button>()->press();
+    EXPECT_TRUE(recorder->messages.empty());
+    WatchVideo();
+    ASSERT_EQ(recorder->messages.size(), 1u);
+    EXPECT_EQ(recorder->messages[0].method, "SuccessGetAdditionRewoard");
+    EXPECT_EQ(recorder->messages[0].argument, extra);
+    EXPECT_EQ(NewErrors(), 0);
 }
 
 TEST_F(IngameHudTest, FailButtonsReachTheRuleByName) {
