@@ -1,6 +1,7 @@
 #include "frame/scenes/Loading.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,18 @@ std::string Loading::loadName;
 
 namespace {
 engine::StaticReset reset_loading([] { Loading::loadName.clear(); });
+
+constexpr const char* kTitle = "Cover";
+
+// The scene to open: the target, or the title when the game has no such scene
+// (a dead loading screen would leave the player nowhere to go).
+std::string TargetOrTitle() {
+    const engine::SceneManager& scenes = engine::Engine::current().scenes();
+    if (scenes.build_index_of(Loading::loadName) >= 0 || Loading::loadName == kTitle) return Loading::loadName;
+    engine::log_error("The game has no scene \"" + Loading::loadName + "\"; back to the title");
+    return kTitle;
 }
+} // namespace
 
 void Loading::LoadScene(const std::string& sceneName, const std::string& loadingScene) {
     loadName = sceneName;
@@ -36,7 +48,7 @@ void Loading::start() {
 
 void Loading::StartLoadScene() {
     isStart = true;
-    async = engine::Engine::current().scenes().load_scene_async(loadName);
+    async = engine::Engine::current().scenes().load_scene_async(TargetOrTitle());
 }
 
 void Loading::update() {
@@ -52,6 +64,6 @@ void Loading::update() {
         value = 1.0f - (keepTime - dt) / totleTime;
         keepTime -= dt;
     } else {
-        FadeEffect::DoChangeScene(loadName, 0.5f, 0.2f);
+        if (!FadeEffect::single) FadeEffect::DoChangeScene(TargetOrTitle(), 0.5f, 0.2f);
     }
 }

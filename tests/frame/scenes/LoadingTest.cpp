@@ -110,6 +110,22 @@ TEST_F(SceneFlowTest, SecondRequestChangesTheTargetButNotTheFader) {
     EXPECT_FALSE(engine::GameObject::find("In B"));
 }
 
+// A target the game does not have (a screen not built yet) must not leave the
+// player on the loading screen: the title opens instead, with an error logged once.
+TEST_F(SceneFlowTest, ATargetThatIsNotInTheGameLeadsBackToTheTitle) {
+    for (float keep : {-1.0f, 0.3f}) {
+        timed_keep_time = keep;
+        open("SceneA");
+        engine().log().clear();
+        Loading::LoadScene("NoSuchScene", keep < 0 ? "Loading" : "TimedLoading");
+        ASSERT_GT(time_when([&] { return active() == "Cover"; }), 0) << keep;
+        int errors = 0;
+        for (const auto& entry : engine().log().entries())
+            if (entry.text.find("no scene \"NoSuchScene\"; back to the title") != std::string::npos) ++errors;
+        EXPECT_EQ(errors, 1) << keep;
+    }
+}
+
 TEST_F(SceneFlowTest, DirectChangeFadesOnlyOnceAndRunsItsFinishEvent) {
     open("SceneA");
     const double asked = now();
