@@ -72,9 +72,6 @@ CONTENT_SCENE(6, "LevelSelect") {
         *engine::Engine::current().resources().load_template("LevelList/LevelIcon"), strip->transform());
     auto* maker = strip->game_object()->add_component<LevelListMaker>();
     maker->copyLevel = templ;
-    maker->tileXDistance = kColumnDistance;
-    maker->tileYDistance = -kRowDistance;
-    maker->pageDistance = kPageDistance;
     list->maker = maker;
     list->pageSelect = pager;
 
