@@ -1,0 +1,73 @@
+// The level list's object template "LevelList/LevelIcon": one level's button
+// with its number, the no-star mark, the lock, three stars (hidden until a
+// level's best stars show them) and two reward slots (icon and text).
+//
+//   LevelIcon            button, LevelIcon
+//     Number             the level number
+//     NoStar             shown on an unlocked level without stars
+//     Lock               enabled on a locked level
+//     Stars/Star1..Star3
+//     Rewards/Reward0..Reward1/Icon, Info
+
+#include "content/Registry.h"
+#include "content/scenes/TitleWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "missions/selection/LevelIcon.h"
+
+namespace {
+
+namespace t = content::title;
+using engine::GameObject;
+
+engine::Image* make_image(const char* name, GameObject* parent, engine::Vector2 position, engine::Vector2 size,
+                          engine::Color colour) {
+    auto* image = t::make_rect(name, parent, position, size)->game_object()->add_component<engine::Image>();
+    image->set_color(colour);
+    image->set_raycast_target(false);
+    return image;
+}
+
+} // namespace
+
+CONTENT_TEMPLATE("LevelList/LevelIcon") {
+    auto* rect = root.add_component<engine::RectTransform>();
+    rect->set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->set_pivot({0.5f, 0.5f});
+    rect->set_size_delta({180, 150});
+    root.add_component<engine::Image>()->set_color({0.2f, 0.45f, 0.8f, 1});
+    auto* button = root.add_component<engine::Button>();
+    auto* icon = root.add_component<LevelIcon>();
+    engine::Ref<LevelIcon> self(icon);
+    button->on_click.add_listener([self] {
+        if (self) self->OnClick();
+    });
+
+    icon->levelText = t::make_text("Number", &root, {0, 20}, "");
+    icon->nostarImg = make_image("NoStar", &root, {0, -35}, {120, 30}, {0.4f, 0.4f, 0.4f, 1});
+    icon->lockimage = make_image("Lock", &root, {60, 45}, {40, 40}, {0.1f, 0.1f, 0.1f, 1});
+
+    GameObject* stars = t::make_rect("Stars", &root, {0, -35}, {150, 40})->game_object();
+    icon->star = stars;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Star" + std::to_string(i + 1);
+        engine::Image* star = make_image(name.c_str(), stars, {-45.0f + 45.0f * i, 0}, {36, 36}, {1, 0.85f, 0.1f, 1});
+        star->game_object()->set_active(false);
+        icon->stars.emplace_back(star);
+    }
+
+    GameObject* rewards = t::make_rect("Rewards", &root, {0, -95}, {180, 40})->game_object();
+    icon->levelRewardRoot = rewards;
+    for (int i = 0; i < 2; ++i) {
+        const std::string name = "Reward" + std::to_string(i);
+        GameObject* slot = t::make_rect(name.c_str(), rewards, {-45.0f + 90.0f * i, 0}, {90, 40})->game_object();
+        LevelRewardInfo info;
+        info.rewardRoot = slot;
+        info.rewardImg = make_image("Icon", slot, {-30, 0}, {30, 30}, {1, 1, 1, 1});
+        info.rewardText = t::make_text("Info", slot, {15, 0}, "");
+        icon->levelReward.push_back(info);
+    }
+}

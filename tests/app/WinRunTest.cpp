@@ -1,0 +1,93 @@
+// The shipped win script run twice on one data folder: the title's help, the
+// help screen's play button and the level list's level 1 icon open the level
+// both times; the first win pays the stars' coins, the replay with no new
+// stars pays nothing, and the saved progress is the first win's.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <string>
+
+#include <sqlite3.h>
+
+#include "app/GameApp.h"
+
+namespace {
+
+class WinRunTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    WinRunTest() {
+        std::random_device rd;
+        dir = std::filesystem::temp_directory_path() / ("busgame-win-" + std::to_string(rd()));
+        std::filesystem::create_directories(dir);
+    }
+    ~WinRunTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string run() {
+        busgame::AppOptions o;
+        o.seconds = 90;
+        o.data_dir = dir.string();
+        o.script = "content/scripts/level1_win.txt";
+        testing::internal::CaptureStdout();
+        busgame::GameApp::run(o);
+        return testing::internal::GetCapturedStdout();
+    }
+    // The stored value of a preference as text ("" when not stored).
+    std::string stored(const std::string& key) {
+        sqlite3* db = nullptr;
+        std::string value;
+        if (sqlite3_open((dir / "prefs.db").string().c_str(), &db) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW) {
+                value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return value;
+    }
+    // The coins the win line reports; -1 without a win line.
+    static int won_coins(const std::string& out) {
+        std::smatch m;
+        if (!std::regex_search(out, m, std::regex(R"(level 1 won at [0-9.]+ s stars 3 coins (\d+))"))) return -1;
+        return std::stoi(m[1]);
+    }
+    static int summary_coins(const std::string& out) {
+        std::smatch m;
+        if (!std::regex_search(out, m, std::regex(R"(summary scene ingame .* coins (\d+) time)"))) return -1;
+        return std::stoi(m[1]);
+    }
+};
+
+TEST_F(WinRunTest, TheLevelListStartsLevelOneOnAFreshAndOnAUsedDataFolder) {
+    const std::string first = run();
+    for (const char* scene : {"scene Help at ", "scene LevelSelect at ", "scene ingame at "})
+        EXPECT_NE(first.find(scene), std::string::npos) << scene << "\n" << first;
+    const int paid = won_coins(first);
+    EXPECT_GT(paid, 0) << first;
+    // The shipped user row starts with 500 coins.
+    const int coins = summary_coins(first);
+    EXPECT_EQ(coins, 500 + paid) << first;
+    EXPECT_EQ(stored("level1_isLevelCompleted"), "1");
+    EXPECT_EQ(stored("level1_nowStars"), "3");
+    EXPECT_EQ(stored("level2_isunlock"), "1");
+    const std::string money = stored("UserData_money");
+    ASSERT_FALSE(money.empty());
+    EXPECT_EQ(std::stoi(money), coins);
+
+    const std::string second = run();
+    EXPECT_NE(second.find("scene LevelSelect at "), std::string::npos) << second;
+    EXPECT_EQ(won_coins(second), 0) << second;
+    EXPECT_EQ(summary_coins(second), coins) << second;
+    EXPECT_EQ(stored("UserData_money"), money);
+    EXPECT_EQ(stored("level1_nowStars"), "3");
+}
+
+} // namespace
