@@ -777,7 +777,6 @@ namespace {
 constexpr float kCameraFadeTime = 0.5f;
 constexpr float kCameraFadeKeep = 0.0f;
 constexpr int kRearViewButton = 3;
-
 } // namespace
 
 bool CarParkGameRule::IsInFirstView() const {
