@@ -4,6 +4,7 @@
 // the door buttons and the black cover.
 // The level and the vehicle come from their templates when the rule starts.
 
+#include <memory>
 #include <string>
 
 #include "content/Registry.h"
@@ -12,6 +13,10 @@
 #include "content/scenes/IngameHud.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/CitySceneAutoLoad.h"
+#include "missions/nodes/MissionArrow.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "ui/tween/UITween.h"
@@ -96,8 +102,15 @@ CONTENT_SCENE(4, "ingame") {
     coin_tween->hideScale = {1, 1, 1};
     rule->moneyTween = coin_tween;
 
+    engine::Ref<CarParkGameRule> rule_ref(rule);
     rule->openDoorButton = MakeButton("OpenDoor", canvas, {0, -240});
+    rule->openDoorButton->on_click.add_listener([rule_ref] {
+        if (rule_ref) rule_ref->OpenDoorClicked();
+    });
     rule->closeDoorButton = MakeButton("CloseDoor", canvas, {0, -240});
+    rule->closeDoorButton->on_click.add_listener([rule_ref] {
+        if (rule_ref) rule_ref->CloseButtonCliced();
+    });
     engine::GameObject* door = Rect("Door", canvas, {0, -400}, {300, 120})->game_object();
     door->add_component<engine::Image>();
     SlideTween(door, "Door");
@@ -107,7 +120,6 @@ CONTENT_SCENE(4, "ingame") {
     SlideTween(start_panel, "EnginStart");
 
     engine::Button* engine_button = MakeButton("EnginButton", canvas, {0, -160});
-    engine::Ref<CarParkGameRule> rule_ref(rule);
     engine_button->on_click.add_listener([rule_ref] {
         if (rule_ref) rule_ref->EngineClicked();
     });
@@ -129,6 +141,19 @@ CONTENT_SCENE(4, "ingame") {
     // The streets to drive on: the city comes in with the first level of a run.
     engine::GameObject* city_loader = engine::GameObject::create("CityLoader");
     city_loader->add_component<CitySceneAutoLoad>()->delayTime = 0;
+
+    // The arrow over the bus towards the nearest target: it rides on the
+    // vehicle (given to it when the vehicle is spawned), its mesh floating
+    // above the roof.
+    engine::GameObject* arrow_object = engine::GameObject::create("MissionArrow");
+    auto* arrow = arrow_object->add_component<MissionArrow>();
+    arrow->arrowMat = std::make_shared<engine::Material>("MissionArrow");
+    engine::GameObject* arrow_mesh = engine::GameObject::create("Mesh", arrow_object->transform());
+    arrow_mesh->transform()->set_local_position({0, 5.5f, 0});
+    arrow_mesh->transform()->set_local_scale({1.2f, 0.4f, 2.0f});
+    arrow_mesh->add_component<engine::MeshFilter>()->set_shared_mesh(std::make_shared<engine::Mesh>("Arrow"));
+    arrow_mesh->add_component<engine::MeshRenderer>()->set_shared_materials({arrow->arrowMat});
+    rule->arrow = arrow;
 
     rule->npcRoot = engine::GameObject::create("NpcRoot");
     rule->npcRoot->set_active(false);

@@ -174,8 +174,9 @@ void CarParkGameRule::SetMode() {
 }
 
 void CarParkGameRule::start() {
-    if (openDoorButton) openDoorButton->game_object()->set_active(false);
-    if (closeDoorButton) closeDoorButton->game_object()->set_active(false);
+    ToggleSkipButton(false);
+    ToggleCloseButton(false, {});
+    ToggleOpenDoor(false, {});
     ShowEnginStart();
     engine::notifications().add_observer(this, "MissionComplete");
     engine::notifications().add_observer(this, "TriggerCheckPoint");
@@ -194,6 +195,8 @@ void CarParkGameRule::start() {
 
 void CarParkGameRule::StartCameraAndHints() {
     if (followCamera && userCar) followCamera->target = userCar->game_object();
+    // The vehicle is spawned here, so the arrow learns what to ride on now.
+    if (arrow && userCar) arrow->target = userCar->transform();
     ChangeToLookMain();
     nowCameraIndex = 0;
     engine::prefs().set_int("NowCamera", 0);

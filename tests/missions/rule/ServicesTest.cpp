@@ -580,3 +580,30 @@ TEST_F(LevelClockTest, PauseInTheLevelReleasesAndHoldsThePedalsUntilResume) {
 }
 
 } // namespace
+
+namespace {
+// The level scene's arrow rides on the spawned bus and points at a main target
+// once the refresh has seen it; the door buttons run the callbacks the bus sets.
+TEST_F(LevelClockTest, TheArrowRidesOnTheBusAndTheDoorButtonsRunTheirCallbacks) {
+    CarParkGameRule* rule = PlayLevel1();
+    ASSERT_NE(rule, nullptr);
+    ASSERT_TRUE(rule->arrow && rule->userCar);
+    EXPECT_EQ(rule->arrow->target.get(), rule->userCar->transform());
+
+    GameObject* stop = GameObject::create("Stop");
+    stop->transform()->set_position(rule->userCar->transform()->position() + engine::Vector3(60, 0, 0));
+    rule->ingameMission->mainTarget.push_back(engine::Ref<GameObject>(stop));
+    run_for(1.1);
+    EXPECT_EQ(rule->arrow->lookTarget.get(), stop->transform());
+
+    int opened = 0, closed = 0;
+    rule->ToggleOpenDoor(true, [&] { ++opened; });
+    step();
+    EXPECT_TRUE(UiTestDriver::click("Canvas/OpenDoor"));
+    EXPECT_EQ(opened, 1);
+    rule->ToggleCloseButton(true, [&] { ++closed; });
+    step();
+    EXPECT_TRUE(UiTestDriver::click("Canvas/CloseDoor"));
+    EXPECT_EQ(closed, 1);
+}
+} // namespace
