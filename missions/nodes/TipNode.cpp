@@ -45,7 +45,10 @@ void TipNode::ShowTip() {
         tip->transform()->set_parent(nullptr, true);
         tip->set_active(true);
     }
-    TimeManager::set_scale(0.0f);
+    // A pause lock rather than the scale itself: a pause opened over the tip
+    // keeps the game paused when the tip is tapped away, and resuming while
+    // the tip still shows leaves the game standing until it is read.
+    TimeManager::FreezeTime(game_object());
     start_routine(UnlockTaps());
 }
 
@@ -61,6 +64,6 @@ void TipNode::MissionComplete() {
         tip->set_active(false);
         tip->transform()->set_parent(transform(), true);
     }
-    TimeManager::set_scale(1.0f);
+    TimeManager::UnFreezeTime(game_object());
     MissionNode::MissionComplete();
 }

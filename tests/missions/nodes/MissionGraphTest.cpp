@@ -249,6 +249,38 @@ TEST_F(MissionGraphTest, TheSuccessNodeAnnouncesTheWinAndWaits) {
     EXPECT_EQ(after->starts, 0);
 }
 
+// The tip holds the game still without taking over the wanted time scale: a
+// pause opened over it outlasts the tap, and a resume before the tap waits for it.
+TEST_F(MissionGraphTest, TheTipNodeHoldsTheGameWithoutUndoingAPause) {
+    Transform* root = level();
+    auto* tip = node<TipNode>("Tip", root);
+    tip->tip = GameObject::create("TipPanel", tip->transform());
+    tip->delayTime = 0.0f;
+    node("After", root);
+    step();
+    for (bool resume_first : {false, true}) {
+        SCOPED_TRACE(resume_first ? "resumed before the tap" : "tapped while paused");
+        TimeManager::set_scale(1.0f);
+        tip->MissionStart();
+        run_for(0.1);
+        ASSERT_EQ(TimeManager::scale(), 0.0f);
+        TimeManager::set_scale(0.0f);  // the pause panel opens over the tip
+        if (resume_first) {
+            TimeManager::set_scale(1.0f);
+            run_for(0.1);
+            EXPECT_EQ(engine().time().time_scale(), 0.0f);  // the tip still holds the game
+        }
+        run_for(1.0);
+        engine().input().press_key(engine::KeyCode::Mouse0);
+        run_for(0.1);
+        ASSERT_FALSE(tip->tip->active_self());
+        EXPECT_EQ(engine().time().time_scale(), resume_first ? 1.0f : 0.0f);
+        TimeManager::set_scale(1.0f);  // resume
+        step();
+        EXPECT_EQ(engine().time().time_scale(), 1.0f);
+    }
+}
+
 TEST_F(MissionGraphTest, TheTipNodeShowsItsTipAndWaitsForATapAfterOneSecond) {
     Transform* root = level();
     auto* tip = node<TipNode>("Tip", root);
