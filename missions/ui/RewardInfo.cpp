@@ -37,5 +37,10 @@ void RewardInfo::CopyValue(const RewardInfo& targetvalue) {
     Copy(good2Price, targetvalue.good2Price);
     Copy(good2Num, targetvalue.good2Num);
     Copy(good2Total, targetvalue.good2Total);
+    // The third row too: the received table shows every row of what was paid,
+    // not a row left over from an earlier fill.
+    Copy(good3Price, targetvalue.good3Price);
+    Copy(good3Num, targetvalue.good3Num);
+    Copy(good3Total, targetvalue.good3Total);
     Copy(rewardTotal, targetvalue.rewardTotal);
 }

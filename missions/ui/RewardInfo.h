@@ -28,7 +28,7 @@ public:
     // table total as the plain number.
     void SetValue(std::int64_t p1, std::int64_t c1, std::int64_t t1, std::int64_t p2, std::int64_t c2,
                   std::int64_t t2, std::int64_t p3, std::int64_t c3, std::int64_t t3, std::int64_t total);
-    // Copies the texts of the first two rows and of the total (the third row
-    // is not copied), each only where this table has the label.
+    // Copies the texts of the three rows and of the total, each only where
+    // both tables have the label.
     void CopyValue(const RewardInfo& targetvalue);
 };

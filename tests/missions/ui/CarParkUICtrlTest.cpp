@@ -220,14 +220,14 @@ TEST_F(HudTest, WinInfoSplitsTheCountsAtTheComma) {
     EXPECT_EQ(NewErrors(), 0);
 }
 
-TEST_F(HudTest, CopyValueCopiesTheFirstTwoRowsAndTheTotalOnly) {
+TEST_F(HudTest, CopyValueCopiesEveryRowAndTheTotal) {
     hud->OpenWin();
     hud->rewardGet.SetValue(9, 9, 9, 9, 9, 9, 9, 9, 9, 9);
     hud->rewardBase.SetValue(1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
     hud->rewardGet.CopyValue(hud->rewardBase);
     const std::pair<const char*, const char*> expected[] = {
         {"Row1/Price", "x1"}, {"Row1/Num", "x2"}, {"Row1/Total", "3"}, {"Row2/Price", "x4"}, {"Row2/Num", "x5"},
-        {"Row2/Total", "6"},  {"Row3/Price", "x9"}, {"Row3/Num", "x9"}, {"Row3/Total", "9"},  {"Total", "10"},
+        {"Row2/Total", "6"},  {"Row3/Price", "x7"}, {"Row3/Num", "x8"}, {"Row3/Total", "9"},  {"Total", "10"},
     };
     for (auto [cell, text] : expected) EXPECT_EQ(TextAt(std::string("Win/Reward/Received/Get/") + cell), text) << cell;
 
