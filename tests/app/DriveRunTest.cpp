@@ -4,38 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <regex>
 #include <string>
 
-#include "app/GameApp.h"
 #include "app/ScriptRunner.h"
+#include "tests/app/AppRunTest.h"
 
 namespace {
 
-class DriveRunTest : public ::testing::Test {
-protected:
-    std::filesystem::path dir;
-    DriveRunTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("busgame-drive-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    ~DriveRunTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string run(double seconds, const std::string& script) {
-        busgame::AppOptions o;
-        o.seconds = seconds;
-        o.data_dir = dir.string();
-        o.script = script;
-        testing::internal::CaptureStdout();
-        busgame::GameApp::run(o);
-        return testing::internal::GetCapturedStdout();
-    }
-};
+using DriveRunTest = app_test::AppRunTest;
 
 TEST_F(DriveRunTest, HoldingTheThrottleDrivesTheBusForwardThroughTheGears) {
     std::string out = run(40, "content/scripts/level1_drive.txt");

@@ -1,36 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <regex>
 #include <string>
 
-#include "app/GameApp.h"
+#include "tests/app/AppRunTest.h"
 
 namespace {
 
-class StartupRunTest : public ::testing::Test {
+class StartupRunTest : public app_test::AppRunTest {
 protected:
-    std::filesystem::path dir;
-    StartupRunTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("busgame-app-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    ~StartupRunTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string run(double seconds) {
-        busgame::AppOptions o;
-        o.seconds = seconds;
-        o.data_dir = dir.string();
-        testing::internal::CaptureStdout();
-        int code = busgame::GameApp::run(o);
-        std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(code, 0);
-        return out;
-    }
     static double cover_time(const std::string& out) {
         std::smatch m;
         if (!std::regex_search(out, m, std::regex("scene Cover at ([0-9.]+) s"))) return -1;

@@ -5,54 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
 #include <regex>
 #include <string>
 
-#include <sqlite3.h>
-
-#include "app/GameApp.h"
+#include "tests/app/AppRunTest.h"
 
 namespace {
 
-class WinRunTest : public ::testing::Test {
+class WinRunTest : public app_test::AppRunTest {
 protected:
-    std::filesystem::path dir;
-    WinRunTest() {
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("busgame-win-" + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-    }
-    ~WinRunTest() override {
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
-    std::string run() {
-        busgame::AppOptions o;
-        o.seconds = 90;
-        o.data_dir = dir.string();
-        o.script = "content/scripts/level1_win.txt";
-        testing::internal::CaptureStdout();
-        busgame::GameApp::run(o);
-        return testing::internal::GetCapturedStdout();
-    }
-    // The stored value of a preference as text ("" when not stored).
-    std::string stored(const std::string& key) {
-        sqlite3* db = nullptr;
-        std::string value;
-        if (sqlite3_open((dir / "prefs.db").string().c_str(), &db) == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW) {
-                value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            }
-            sqlite3_finalize(st);
-        }
-        sqlite3_close(db);
-        return value;
-    }
+    std::string run() { return AppRunTest::run(90, "content/scripts/level1_win.txt"); }
     // The coins the win line reports; -1 without a win line.
     static int won_coins(const std::string& out) {
         std::smatch m;
