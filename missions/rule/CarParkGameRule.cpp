@@ -307,6 +307,10 @@ bool CarParkGameRule::StartCareer() {
     return SpawnCar(pose->position() + up * carInitUpOffset, pose->rotation());
 }
 
+void CarParkGameRule::CallRealtime(float seconds, void (CarParkGameRule::*step)()) {
+    engine::tween::delayed_call(seconds, [this, step] { (this->*step)(); }, true).set_target(this);
+}
+
 void CarParkGameRule::LeaveLevel() { Loading::LoadScene("Cover", "Loading"); }
 
 bool CarParkGameRule::CarControl() const { return userCar && userCar->canControl; }
@@ -382,13 +386,7 @@ void CarParkGameRule::update() {
     if (time <= 0 && !isFail) {
         isFail = true;
         if (uiCtrl) uiCtrl->ShowInfo("Time Out!");
-        engine::Ref<CarParkGameRule> self(this);
-        engine::tween::delayed_call(
-            1.0f,
-            [self] {
-                if (self) self->ShowFail();
-            },
-            true);
+        CallRealtime(1.0f, &CarParkGameRule::ShowFail);
         engine::AudioManager::play_sound("TimeOut");
     }
 
@@ -444,13 +442,7 @@ void CarParkGameRule::MissionComplete(const engine::Notification& note) {
     TimeManager::set_scale(0.5f);
     engine::AudioManager::stop_all_playlists();
     engine::AudioManager::play_sound("LevelComplete");
-    engine::Ref<CarParkGameRule> self(this);
-    engine::tween::delayed_call(
-        2.0f,
-        [self] {
-            if (self) self->ShowWinUI();
-        },
-        true);
+    CallRealtime(2.0f, &CarParkGameRule::ShowWinUI);
 }
 
 void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
@@ -580,13 +572,7 @@ void CarParkGameRule::DeadAndSetCameraFix() {
 void CarParkGameRule::ShowOutSideOver() {
     TimeManager::set_scale(0.5f);
     if (uiCtrl) uiCtrl->ShowInfo("Accident!");
-    engine::Ref<CarParkGameRule> self(this);
-    engine::tween::delayed_call(
-        2.0f,
-        [self] {
-            if (self) self->ShowFail();
-        },
-        true);
+    CallRealtime(2.0f, &CarParkGameRule::ShowFail);
     engine::AudioManager::play_sound("TimeOut");
 }
 
@@ -618,13 +604,7 @@ void CarParkGameRule::QuitFreeMode() {
     TimeManager::set_scale(0.5f);
     set_CarControl(false);
     engine::AudioManager::stop_all_playlists();
-    engine::Ref<CarParkGameRule> self(this);
-    engine::tween::delayed_call(
-        2.0f,
-        [self] {
-            if (self) self->ShowWinUI();
-        },
-        true);
+    CallRealtime(2.0f, &CarParkGameRule::ShowWinUI);
 }
 
 void CarParkGameRule::ExitMission() {

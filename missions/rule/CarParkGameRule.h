@@ -264,6 +264,8 @@ private:
     static void LoadThroughLoading(const std::string& scene);
     // The scene this level runs in (reloaded by retry and next level).
     std::string CurrentSceneName() const;
+    // Runs one of the rule's steps `seconds` of real time from now (dropped with the rule).
+    void CallRealtime(float seconds, void (CarParkGameRule::*step)());
 
     bool winShown_ = false;      // the win panel was filled (scored and paid)
     bool failReported_ = false;  // the fail panel's report line was printed
