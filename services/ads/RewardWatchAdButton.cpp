@@ -26,7 +26,7 @@ void RewardWatchAdButton::SetAdState() {
     if (engine::Text* available = adStateAvailableText.get()) available->game_object()->set_active(adStateFlag);
     if (engine::Image* image = adStateImage.get()) {
         image->set_sprite(adStateFlag ? availableSprite : noAvailableSprite);
-        if (setNativeSize) image->set_native_size();
+        if (UsesNativeSize()) image->set_native_size();
     }
     preAdStateFalg = adStateFlag;
 }
@@ -39,8 +39,10 @@ void RewardWatchAdButton::OnClickWatchVideo() {
     }
     if (noAvailableAction) noAvailableAction();
     if (noAvailableActionButton) noAvailableActionButton(this);
-    if (showNoVailableAdDialog) InfoWindowsCtrl::AddInfo(game_object(), InfoWindowsCtrl::checkinternet, "", true, "");
+    if (showNoVailableAdDialog) InfoWindowsCtrl::AddInfo(game_object(), NoAdvertTip(), "", true, "");
 }
+
+const char* RewardWatchAdButton::NoAdvertTip() const { return InfoWindowsCtrl::checkinternet; }
 
 void RewardWatchAdButton::OnRewardAdCompleted() {
     if (finishWatchAdAction) finishWatchAdAction();

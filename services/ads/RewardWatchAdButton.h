@@ -45,4 +45,9 @@ public:
 
     void start() override;
     void update() override;
+
+protected:
+    // Whether the image takes its sprite's native size, and the tip shown when no video is ready.
+    virtual bool UsesNativeSize() const { return setNativeSize; }
+    virtual const char* NoAdvertTip() const;
 };

@@ -1,50 +1,16 @@
 #pragma once
-// The list-item form of RewardWatchAdButton: the same steps, its image always
-// takes the sprite's native size and its tip names the missing advert.
-//
-// A rewarded-video button whose owner supplies the steps: the available
-// actions run on a click while a video is ready (the owner asks the SDK hub for
-// the video there), the no-advert actions otherwise (with a tip when
-// showNoVailableAdDialog), and the finish actions once the video has paid out.
-// Its labels and image follow the readiness each frame. OnClickWatchVideo is
-// bound to the button's click by the owner.
+// The list-item form of RewardWatchAdButton: the same steps, but its image
+// always takes the sprite's native size (whatever setNativeSize says) and its
+// tip names the missing advert.
 
-#include <functional>
-#include <memory>
+#include "services/ads/RewardWatchAdButton.h"
 
-#include "engine/core/Ref.h"
-#include "frame/sdk/SDKComponent.h"
-
-namespace engine {
-class Image;
-class Sprite;
-class Text;
-} // namespace engine
-
-class RewardWatchAdButtonItem : public SDKComponent {
+class RewardWatchAdButtonItem : public RewardWatchAdButton {
     ENGINE_COMPONENT(RewardWatchAdButtonItem)
 public:
-    using ButtonAction = std::function<void(RewardWatchAdButtonItem*)>;
+    RewardWatchAdButtonItem() = default;
 
-    bool adStateFlag = false;
-    bool preAdStateFalg = true;
-    engine::Ref<engine::Text> adStateAvailableText;
-    engine::Ref<engine::Text> adStateNoAvailableText;
-    engine::Ref<engine::Image> adStateImage;
-    std::shared_ptr<engine::Sprite> availableSprite;
-    std::shared_ptr<engine::Sprite> noAvailableSprite;
-    std::function<void()> availableAction;
-    std::function<void()> noAvailableAction;
-    std::function<void()> finishWatchAdAction;
-    ButtonAction availableActionButton;
-    ButtonAction noAvailableActionButton;
-    ButtonAction finishWatchAdActionButton;
-    bool showNoVailableAdDialog = true;
-
-    void SetAdState();
-    void OnClickWatchVideo();
-    void OnRewardAdCompleted() override;
-
-    void start() override;
-    void update() override;
+protected:
+    bool UsesNativeSize() const override { return true; }
+    const char* NoAdvertTip() const override;
 };
