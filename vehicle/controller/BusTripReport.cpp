@@ -41,14 +41,11 @@ void BusTripReport::update() {
     }
 }
 
-std::string BusTripReport::state() const {
+std::string BusTripReport::figures() const {
     const float speed = controller_ ? controller_->speed : 0.0f;
-    return "bus " + name() + " speed " + engine::text::fixed(speed, 1) + " km/h distance " +
-           engine::text::fixed(distance, 1) + " m";
+    return "speed " + engine::text::fixed(speed, 1) + " km/h distance " + engine::text::fixed(distance, 1) + " m";
 }
 
-void BusTripReport::report(const std::string& what) {
-    const float speed = controller_ ? controller_->speed : 0.0f;
-    engine::report_event("bus " + name() + " " + what + " speed " + engine::text::fixed(speed, 1) + " km/h distance " +
-                         engine::text::fixed(distance, 1) + " m");
-}
+std::string BusTripReport::state() const { return "bus " + name() + " " + figures(); }
+
+void BusTripReport::report(const std::string& what) { engine::report_event("bus " + name() + " " + what + " " + figures()); }

@@ -28,6 +28,8 @@ public:
     void update() override;
 
 private:
+    // "speed <v> km/h distance <d> m"
+    std::string figures() const;
     void report(const std::string& what);
 
     engine::Ref<VantorCarControllerV2> controller_;
