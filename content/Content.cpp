@@ -11,6 +11,7 @@
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
 #include "vehicle/controller/BusTripReport.h"
+#include "vehicle/passengers/BusRoadInfo.h"
 
 namespace content {
 
@@ -64,6 +65,9 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine* engine = engine::Engine::current_or_null())
+        if (BusRoadInfo* passengers = engine->find_object_of_type<BusRoadInfo>())
+            details += " passengers " + std::to_string(passengers->totalMissionPeopleCount());
     if (engine::Engine::current_or_null())
         if (auto user = Main::Sington()->GetUserData())
             details += " level " + std::to_string(user->nowlevel()) + " coins " + std::to_string(user->money());
