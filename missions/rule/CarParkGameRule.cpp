@@ -36,6 +36,7 @@
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/camera/SmoothFollow.h"
+#include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 // In-level services
 #include "engine/input/DPadAxis.h"
@@ -318,7 +319,11 @@ bool CarParkGameRule::CarControl() const { return userCar && userCar->canControl
 void CarParkGameRule::set_CarControl(bool value) {
     if (value && (isFail || isWin)) return;
     if (userCar) userCar->canControl = value;
-    if (controlRoot) controlRoot->set_active(value && enginIsStart);
+    if (controlRoot) {
+        const bool shown = controlRoot->active_self();
+        controlRoot->set_active(value && enginIsStart);
+        if (!shown && controlRoot->active_self()) engine::report_event("controls on");
+    }
 }
 
 void CarParkGameRule::ShowEnginStart() {
@@ -331,6 +336,8 @@ void CarParkGameRule::ShowEnginStart() {
 
 void CarParkGameRule::EngineClicked() {
     enginIsStart = true;
+    if (userCar)
+        if (auto* trip = userCar->get_component<BusTripReport>()) trip->PlayerStartedEngine();
     if (enginButton) enginButton->set_interactable(false);
     UITween::ShowTween("EnginStart");
     engine::AudioManager::play_sound("EnginStart");

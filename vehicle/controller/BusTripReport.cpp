@@ -6,6 +6,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
 ENGINE_CLASS(BusTripReport, engine::Behaviour, "BusTripReport") { c.field("distance", &BusTripReport::distance); }
@@ -32,7 +33,8 @@ void BusTripReport::update() {
     if (!car) return;
     if (car->engineRunning != running_) {
         running_ = car->engineRunning;
-        report(running_ ? "engine on" : "engine off");
+        // The vehicle's own start before the player asked for it stays silent.
+        if (player_started_ || !running_ || !car->runEngineAtAwake) report(running_ ? "engine on" : "engine off");
     }
     if (car->currentGear != gear_ || car->reverseGear != reverse_) {
         gear_ = car->currentGear;
@@ -41,9 +43,27 @@ void BusTripReport::update() {
     }
 }
 
+void BusTripReport::PlayerStartedEngine() {
+    if (player_started_) return;
+    player_started_ = true;
+    VantorCarControllerV2* car = controller_.get();
+    if (car && car->engineRunning) {
+        running_ = true;
+        report("engine on");
+    }
+}
+
+float BusTripReport::ground_speed() const {
+    VantorCarControllerV2* car = controller_.get();
+    engine::Rigidbody* body = car ? car->rigid.get() : get_component<engine::Rigidbody>();
+    if (!body) return 0.0f;
+    engine::Vector3 v = body->velocity();
+    v.y = 0;
+    return engine::math::magnitude(v) * 3.6f;
+}
+
 std::string BusTripReport::figures() const {
-    const float speed = controller_ ? controller_->speed : 0.0f;
-    return "speed " + engine::text::fixed(speed, 1) + " km/h distance " + engine::text::fixed(distance, 1) + " m";
+    return "speed " + engine::text::fixed(ground_speed(), 1) + " km/h distance " + engine::text::fixed(distance, 1) + " m";
 }
 
 std::string BusTripReport::state() const { return "bus " + name() + " " + figures(); }
