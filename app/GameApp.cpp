@@ -154,6 +154,8 @@ int GameApp::run(const AppOptions& options) {
     }
     if (options.list) ScriptRunner::list(engine, "");
     summary();
+    // The summary closes the report: what the engine's teardown closes is not a player's change.
+    engine.report().set_echo(false);
     if (has_script && !script.finished()) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;

@@ -17,6 +17,7 @@
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "ui/dialogs/DialogReport.h"
 
 namespace content {
 
@@ -52,6 +53,7 @@ CONTENT_TEMPLATE("Node/TipNode") {
     tip->add_component<engine::RectTransform>();
     tip->add_component<engine::Canvas>()->set_sorting_order(10);
     tip->add_component<engine::GraphicRaycaster>();
+    tip->add_component<DialogReport>();
     engine::GameObject* panel = engine::GameObject::create("Panel", tip->transform());
     panel->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(1280, 720));
     panel->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));

@@ -24,6 +24,7 @@
 #include "engine/time/TimeState.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
+#include "frame/data/MoneyReason.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
@@ -456,6 +457,7 @@ void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
     (void)note;
     engine::report_event("notification TriggerCheckPoint");
     if (!isFreeMode) {
+        MoneyReason reason("check point");
         if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + user->normalCheckPointReward());
     }
     engine::AudioManager::play_sound("Buy");
@@ -655,6 +657,7 @@ void CarParkGameRule::SuccessGetAdditionRewoard(engine::GameObject* rewardButton
 }
 
 void CarParkGameRule::GetVideoRew(int count) {
+    MoneyReason reason("video reward");
     if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + count);
     engine::AudioManager::play_sound("Buy");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -215,6 +216,7 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         nextTarget = nullptr;
     }
     engine::log_info("changeto" + nowFollowData->name, this);
+    engine::report_event("camera " + nowFollowData->name);
     OnChangeCamera.invoke(target.get(), nowFollowData);
 }
 
