@@ -10,6 +10,8 @@
 //   after 1 axis Vertical 1             hold a virtual axis at a value
 //   after 1 hold Panel/Throttle 10      press a UI object and hold it down that long;
 //                                       the next step counts from the release
+//   after 1 press Panel/Throttle        put the pointer down on a UI object and go on
+//   after 3 release Panel/Throttle      let the pressed object go
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
 //   list [Canvas/Menu]                  the objects a player could press now (all, or under
@@ -33,7 +35,7 @@ public:
     struct Step {
         enum class Timing { None, At, After } timing = Timing::None;
         double seconds = 0;
-        std::string command;   // wait, click, hold, key, axis, tilt, print
+        std::string command;   // wait, click, hold, press, release, key, axis, tilt, print
         std::vector<std::string> args;
         std::string rest;      // the text after the command word
         double within = -1;    // wait: the most seconds it waits (-1: the default bound)
@@ -76,6 +78,9 @@ private:
     bool failed_ = false;
     double release_at_ = -1;        // real time at which a held press ends; -1 while none is held
     double wait_since_ = -1;        // real time at which the current wait began; -1 while none waits
+    std::string pressed_;           // the path a "press" step holds down; empty while none
+    // Puts the pointer down on the object at the path; false (with a report line) when it cannot be pressed.
+    bool pointer_down(engine::Engine& engine, const Step& step);
 };
 
 } // namespace busgame
