@@ -85,9 +85,10 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
 
 bool ScriptRunner::take_within(Step& step, std::string& error) {
     const std::size_t n = step.args.size();
-    if (n < 2 || step.args[n - 2] != "within") return true;
+    const bool bare = n >= 1 && step.args[n - 1] == "within";  // "within" with no time after it
+    if (!bare && (n < 2 || step.args[n - 2] != "within")) return true;
     double seconds = 0;
-    if (n < 4 || !parse_double(step.args[n - 1], seconds) || seconds <= 0) {
+    if (bare || n < 4 || !parse_double(step.args[n - 1], seconds) || seconds <= 0) {
         error = "expected 'wait scene|line <what> within <seconds>'";
         return false;
     }

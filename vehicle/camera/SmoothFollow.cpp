@@ -204,6 +204,7 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         engine::log_warning("没有这个名字的摄像头.", this);
         return;
     }
+    const std::string before = nowFollowData ? nowFollowData->name : std::string();
     nowFollowData = data->Copy();
     oldDistance = nowFollowData->distance;
     if (!smooth) {
@@ -216,7 +217,7 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         nextTarget = nullptr;
     }
     engine::log_info("changeto" + nowFollowData->name, this);
-    engine::report_event("camera " + nowFollowData->name);
+    if (nowFollowData->name != before) engine::report_event("camera " + nowFollowData->name);
     OnChangeCamera.invoke(target.get(), nowFollowData);
 }
 
