@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/audio/BGMStayCtrl.h"
 #include "frame/audio/SoundSetting.h"
+#include "ui/dialogs/DialogReport.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/Cover.h"
 #include "ui/tween/UITween.h"
@@ -90,6 +91,7 @@ CONTENT_SCENE(1, "Cover") {
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
     add_scale_tween(setting, "Setting", false);
+    setting->add_component<DialogReport>();
     t::make_text("Caption", setting, {0, 150}, "Settings");
     t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
         if (c) c->OnCloseSetting();
@@ -115,6 +117,7 @@ CONTENT_SCENE(1, "Cover") {
     // The panel shown when free ride is still locked.
     GameObject* locked = t::make_rect("FreeModePanel", canvas, {0, 0}, {640, 360})->game_object();
     add_scale_tween(locked, "FreeModePanel", false);
+    locked->add_component<DialogReport>();
     t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
     cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
     cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");

@@ -282,6 +282,7 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
     SlideTween(pause, "Pause", kAbove, kCentre);
+    pause->add_component<DialogReport>();
     Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
     RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause");
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");

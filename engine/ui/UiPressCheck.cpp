@@ -63,6 +63,11 @@ std::string hidden_why(const GameObject& go) {
 
 } // namespace
 
+bool UiPressCheck::shown(const GameObject& go) {
+    const std::string why = hidden_why(go);
+    return why.empty() || why == "of no size" || why == "not on a screen canvas" || why == "not a UI object";
+}
+
 std::string UiPressCheck::Answer::describe(std::string_view path) const {
     std::string p(path);
     switch (result) {

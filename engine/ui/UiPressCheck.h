@@ -38,6 +38,10 @@ public:
     // object itself takes no press.
     static std::string kind_of(const GameObject& go);
 
+    // Whether the object shows: active, not scaled to nothing, its centre on
+    // the screen (for UI objects under a canvas).
+    static bool shown(const GameObject& go);
+
     static Answer check(std::string_view path);
     static Answer check(GameObject& target);
 

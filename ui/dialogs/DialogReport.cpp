@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Report.h"
+#include "engine/ui/UiPressCheck.h"
 
 ENGINE_CLASS(DialogReport, engine::Behaviour, "DialogReport") { c.field("dialogName", &DialogReport::dialogName); }
 
@@ -24,24 +25,19 @@ std::string DialogReport::Top() {
     if (!e) return "";
     const DialogReport* top = nullptr;
     for (DialogReport* d : e->find_objects_of_type<DialogReport>())
-        if (d->opened_ > 0 && d->announced_ && (!top || d->opened_ > top->opened_)) top = d;
+        if (d->opened_ > 0 && (!top || d->opened_ > top->opened_)) top = d;
     return top ? top->DialogName() : "";
 }
 
-void DialogReport::on_enable() {
-    opened_ = ++next_order;
-    announced_ = false;
-}
-
 void DialogReport::late_update() {
-    if (opened_ == 0 || announced_) return;
-    announced_ = true;
-    engine::report_event("dialog " + DialogName() + " opened");
+    const bool shown = engine::UiPressCheck::shown(*game_object());
+    if (shown == (opened_ > 0)) return;
+    opened_ = shown ? ++next_order : 0;
+    engine::report_event("dialog " + DialogName() + (shown ? " opened" : " closed"));
 }
 
 void DialogReport::on_disable() {
     if (opened_ == 0) return;
     opened_ = 0;
-    if (announced_) engine::report_event("dialog " + DialogName() + " closed");
-    announced_ = false;
+    engine::report_event("dialog " + DialogName() + " closed");
 }
