@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "app/GameApp.h"
+#include "tests/app/AppRunTest.h"
 #include "tests/app/ScriptedGameTest.h"
 
 namespace {
@@ -84,6 +86,24 @@ TEST(ScriptStepLines, WaitBoundsListsAndKeysAreReadOrRefusedWithAReason) {
         EXPECT_EQ(runner.load(c.line, error), c.ok) << c.line << ": " << error;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.line << ": " << error;
     }
+}
+
+using ListFlagTest = app_test::AppRunTest;
+
+TEST_F(ListFlagTest, TheRunEndsWithWhatAPlayerCouldPressOnTheTitle) {
+    busgame::AppOptions o;
+    std::string error;
+    ASSERT_TRUE(busgame::GameApp::parse({"--seconds", "4", "--list"}, o, error)) << error;
+    o.data_dir = dir.string();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(busgame::GameApp::run(o), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    const auto listed = out.find("pressable Canvas/Menu/Career button\n");
+    EXPECT_NE(listed, std::string::npos) << out;
+    EXPECT_NE(out.find("pressable Canvas/Menu/Sound toggle\n"), std::string::npos) << out;
+    EXPECT_LT(listed, out.find("summary scene Cover")) << out;
+    // The settings panel is closed: none of its buttons.
+    EXPECT_EQ(out.find("pressable Canvas/SettingPanel"), std::string::npos) << out;
 }
 
 } // namespace
