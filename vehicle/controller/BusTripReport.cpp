@@ -31,11 +31,7 @@ void BusTripReport::update() {
 
     VantorCarControllerV2* car = controller_.get();
     if (!car) return;
-    if (car->engineRunning != running_) {
-        running_ = car->engineRunning;
-        // The vehicle's own start before the player asked for it stays silent.
-        if (player_started_ || !running_ || !car->runEngineAtAwake) report(running_ ? "engine on" : "engine off");
-    }
+    sync_engine();
     if (car->currentGear != gear_ || car->reverseGear != reverse_) {
         gear_ = car->currentGear;
         reverse_ = car->reverseGear;
@@ -44,13 +40,22 @@ void BusTripReport::update() {
 }
 
 void BusTripReport::PlayerStartedEngine() {
-    if (player_started_) return;
     player_started_ = true;
+    sync_engine();
+}
+
+void BusTripReport::sync_engine() {
     VantorCarControllerV2* car = controller_.get();
-    if (car && car->engineRunning) {
-        running_ = true;
-        report("engine on");
-    }
+    if (!car) return;
+    const bool running = car->engineRunning;
+    // The vehicle's own first start (runEngineAtAwake) shows only once the
+    // player has asked for the engine; any start after a stop is the player's.
+    if (!running && ran_) own_start_ = false;
+    ran_ = running;
+    const bool shown = running && own_start_ && car->runEngineAtAwake && !player_started_ ? running_ : running;
+    if (shown == running_) return;
+    running_ = shown;
+    report(running_ ? "engine on" : "engine off");
 }
 
 float BusTripReport::ground_speed() const {

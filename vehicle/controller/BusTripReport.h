@@ -39,11 +39,15 @@ private:
     // "speed <v> km/h distance <d> m"
     std::string figures() const;
     void report(const std::string& what);
+    // Reports the engine's state when the one the player sees has changed.
+    void sync_engine();
 
     engine::Ref<VantorCarControllerV2> controller_;
     engine::Vector3 last_position_{0, 0, 0};
-    bool running_ = false;
-    bool player_started_ = false;
+    bool running_ = false;         // the engine state last reported
+    bool player_started_ = false;  // the level's engine button was pressed
+    bool own_start_ = true;        // no stop yet: a start is the vehicle's own
+    bool ran_ = false;             // the engine ran at the last look
     int gear_ = 0;
     bool reverse_ = false;
 };

@@ -49,6 +49,21 @@ TEST_F(BusTripReportTest, EngineAndGearChangesAreReportedWithSpeedAndDistance) {
     EXPECT_NE(last.find(" km/h distance " + engine::text::fixed(trip->distance, 1) + " m at "), std::string::npos) << last;
 }
 
+TEST_F(BusTripReportTest, AStopAndStartBeforeTheEngineButtonAreThePlayersOwn) {
+    make_ground();
+    spawn();
+    run_for(3.0);
+    car->KillOrStartEngine();  // the engine key: off, and on again
+    step();
+    EXPECT_FALSE(engine().report().contains("engine off"));  // it was never shown on
+    car->KillOrStartEngine();
+    run_for(2.5);
+    EXPECT_EQ(engine().report().lines().size(), 1u);
+    EXPECT_EQ(engine().report().lines().front().rfind("bus car1(Clone) engine on ", 0), 0u);
+    car->get_component<BusTripReport>()->PlayerStartedEngine();  // no second line
+    EXPECT_EQ(engine().report().lines().size(), 1u);
+}
+
 TEST_F(BusTripReportTest, APressBeforeTheEngineRunsReportsItWhenItComesOn) {
     make_ground();
     spawn();
