@@ -20,11 +20,12 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 30.0;
 
 const char* kUsage =
-    "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]\n"
+    "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
     "  --seconds S     run S seconds of game time (60 frames a second)\n"
     "  --frames N      run N frames\n"
     "  --data-dir DIR  where the preferences database and saved files live\n"
     "  --script FILE   play the steps of a script (see content/scripts/)\n"
+    "  --list          at the end, print the objects a player could press, with their paths\n"
     "  --log           also print the game's log on standard error\n";
 
 void print_summary(engine::Engine& e) {
@@ -70,6 +71,8 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             if (!value(o.script)) return false;
         } else if (a == "--log") {
             o.echo_log = true;
+        } else if (a == "--list") {
+            o.list = true;
         } else {
             error = "unknown argument " + a;
             return false;
@@ -149,7 +152,10 @@ int GameApp::run(const AppOptions& options) {
             break;
         }
     }
+    if (options.list) ScriptRunner::list(engine, "");
     summary();
+    // The summary closes the report: what the engine's teardown closes is not a player's change.
+    engine.report().set_echo(false);
     if (has_script && !script.finished()) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;

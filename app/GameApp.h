@@ -4,9 +4,10 @@
 // runs the frame loop from build index 0 on the deterministic clock (60 frames
 // a second), headless, printing report lines on standard output.
 //
-//   busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]
+//   busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]
 //
-// Without a bound the run lasts until the script ends, or 30 seconds.
+// Without a bound the run lasts until the script ends, or 30 seconds. --list
+// prints the objects a player could press when the run ends.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ struct AppOptions {
     std::string data_dir;
     std::string script;
     bool echo_log = false;
+    bool list = false;
 };
 
 class GameApp {

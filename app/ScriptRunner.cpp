@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 
 namespace busgame {
@@ -55,7 +56,11 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
         auto pos = line.find(step.command, i == 0 ? 0 : line.find(w[1]) + w[1].size());
         step.rest = engine::text::trim(line.substr(pos + step.command.size()));
         const std::string& c = step.command;
-        bool ok = (c == "wait" && step.args.size() >= 2 && (step.args[0] == "scene" || step.args[0] == "line")) ||
+        if (c == "wait" && !take_within(step, error)) {
+            error = "line " + std::to_string(number) + ": " + error;
+            return false;
+        }
+        bool ok = (c == "list" && step.args.size() <= 1) || (c == "wait" && step.args.size() >= 2 && (step.args[0] == "scene" || step.args[0] == "line")) ||
                   (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) ||
                   ((c == "press" || c == "release") && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
@@ -70,12 +75,67 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
             return false;
         }
         if (c == "key" && engine::key_from_name(step.args[0]) == engine::KeyCode::None) {
-            error = "line " + std::to_string(number) + ": unknown key " + step.args[0];
+            error = "line " + std::to_string(number) + ": unknown key " + step.args[0] + " (keys: " + key_names() + ")";
             return false;
         }
         steps_.push_back(std::move(step));
     }
     return true;
+}
+
+bool ScriptRunner::take_within(Step& step, std::string& error) {
+    const std::size_t n = step.args.size();
+    const bool bare = n >= 1 && step.args[n - 1] == "within";  // "within" with no time after it
+    if (!bare && (n < 2 || step.args[n - 2] != "within")) return true;
+    double seconds = 0;
+    if (bare || n < 4 || !parse_double(step.args[n - 1], seconds) || seconds <= 0) {
+        error = "expected 'wait scene|line <what> within <seconds>'";
+        return false;
+    }
+    step.within = seconds;
+    step.args.resize(n - 2);
+    step.rest = engine::text::trim(step.rest.substr(0, step.rest.rfind("within")));
+    return true;
+}
+
+std::string ScriptRunner::key_names() {
+    std::string names;
+    bool letters = false, digits = false, functions = false;
+    auto add = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+    for (int v = 1; v < 1024; ++v) {
+        std::string name = engine::key_name(static_cast<engine::KeyCode>(v));
+        if (name == "None") break;
+        if (name.size() == 1) {
+            if (!letters) add("A to Z");
+            letters = true;
+        } else if (name.rfind("Alpha", 0) == 0) {
+            if (!digits) add("Alpha0 to Alpha9");
+            digits = true;
+        } else if (name.size() <= 3 && name[0] == 'F') {
+            if (!functions) add("F1 to F12");
+            functions = true;
+        } else {
+            add(name);
+        }
+    }
+    return names;
+}
+
+void ScriptRunner::list(engine::Engine& engine, const std::string& under) {
+    if (!under.empty() && !engine::UiPressCheck::find_any(under)) {
+        engine.report().line("list: no object " + under);
+        return;
+    }
+    for (const auto& item : engine::UiPressCheck::pressables(under))
+        engine.report().line("pressable " + item.path + " " + item.kind);
+}
+
+bool ScriptRunner::check_press(engine::Engine& engine, const Step& step, const std::string& path) {
+    engine::UiPressCheck::Answer answer = engine::UiPressCheck::check(path);
+    if (answer.ok()) return true;
+    engine.report().line("script line " + std::to_string(step.line) + ": cannot press " + path + ": " +
+                         answer.describe(path));
+    return false;
 }
 
 std::string ScriptRunner::waiting_for() const {
@@ -100,16 +160,36 @@ void ScriptRunner::advance(engine::Engine& engine, const std::function<void()>& 
 bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::function<void()>& print_summary) {
     if (s.command == "wait") {
         std::string what = engine::text::trim(s.rest.substr(s.args[0].size()));
+        bool done = false;
         if (s.args[0] == "scene") {
             engine::Scene* active = engine.scenes().active_scene();
-            return active && active->name() == what;
+            done = active && active->name() == what;
+        } else {
+            const auto& lines = engine.report().lines();
+            for (std::size_t i = report_mark_; i < lines.size() && !done; ++i)
+                done = lines[i].find(what) != std::string::npos;
         }
-        const auto& lines = engine.report().lines();
-        for (std::size_t i = report_mark_; i < lines.size(); ++i)
-            if (lines[i].find(what) != std::string::npos) return true;
+        double now = engine.time().realtime_since_startup();
+        if (done) {
+            wait_since_ = -1;
+            return true;
+        }
+        if (wait_since_ < 0) wait_since_ = now;
+        double bound = s.within > 0 ? s.within : kDefaultWaitBound;
+        if (now - wait_since_ + 1e-9 >= bound) {
+            engine.report().line("script line " + std::to_string(s.line) + ": waited " + engine::text::fixed(bound, 1) +
+                                 " s for " + s.args[0] + " " + what + "; it did not come");
+            failed_ = true;
+            wait_since_ = -1;
+        }
         return false;
     }
+    if (s.command == "list") {
+        list(engine, s.args.empty() ? std::string() : s.args[0]);
+        return true;
+    }
     if (s.command == "click") {
+        if (!check_press(engine, s, s.args[0])) return true;
         engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
         if (!target || !engine.input().click(*target)) {
             engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
@@ -181,6 +261,7 @@ bool ScriptRunner::pointer_down(engine::Engine& engine, const Step& s) {
                              pressed_ + " is pressed");
         return false;
     }
+    if (!check_press(engine, s, s.args[0])) return false;
     engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
     engine::Vector2 center;
     if (!target || !engine::UiTestDriver::can_press(*target) || !engine::UiTestDriver::screen_center(*target, center)) {

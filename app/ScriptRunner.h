@@ -3,6 +3,8 @@
 //
 //   wait scene Cover                    until that scene is active
 //   wait line node SetCarPosition--Done until a report line containing the text is printed
+//   wait scene ingame within 20         either wait, failing the script after 20 s
+//                                       (a wait without "within" gives up after 180 s)
 //   after 0.5 click Canvas/Menu/Career  a press on a UI object, by path from its scene root
 //   after 0.5 key Escape                a key press (down this frame, up the next)
 //   after 1 axis Vertical 1             hold a virtual axis at a value
@@ -12,6 +14,8 @@
 //   after 3 release Panel/Throttle      let the pressed object go
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
+//   list [Canvas/Menu]                  the objects a player could press now (all, or under
+//                                       that path): "pressable <path> <kind>", one a line
 //
 // Times are seconds of unscaled time: "at" from start-up, "after" from the
 // previous step. '#' starts a comment.
@@ -34,6 +38,7 @@ public:
         std::string command;   // wait, click, hold, press, release, key, axis, tilt, print
         std::vector<std::string> args;
         std::string rest;      // the text after the command word
+        double within = -1;    // wait: the most seconds it waits (-1: the default bound)
         int line = 0;
     };
 
@@ -49,7 +54,21 @@ public:
     // What the script waits for, for the message when a run ends first.
     std::string waiting_for() const;
 
+    // A wait without "within" gives up after this many seconds.
+    static constexpr double kDefaultWaitBound = 180.0;
+
+    // The key names a "key" step takes, for the error on an unknown one.
+    static std::string key_names();
+    // Prints "pressable <path> <kind>" for every object a player could press
+    // now (under that path when one is given).
+    static void list(engine::Engine& engine, const std::string& under);
+
 private:
+    // Takes a trailing "within <seconds>" off a wait; false with an error when it is bad.
+    static bool take_within(Step& step, std::string& error);
+    // "cannot press P: ..." with the cause; true when the object can be pressed.
+    static bool check_press(engine::Engine& engine, const Step& step, const std::string& path);
+
     bool run(engine::Engine& engine, const Step& step, const std::function<void()>& print_summary);
 
     std::vector<Step> steps_;
@@ -58,6 +77,7 @@ private:
     std::size_t report_mark_ = 0;   // report lines before the previous step completed
     bool failed_ = false;
     double release_at_ = -1;        // real time at which a held press ends; -1 while none is held
+    double wait_since_ = -1;        // real time at which the current wait began; -1 while none waits
     std::string pressed_;           // the path a "press" step holds down; empty while none
     // Puts the pointer down on the object at the path; false (with a report line) when it cannot be pressed.
     bool pointer_down(engine::Engine& engine, const Step& step);

@@ -7,9 +7,13 @@
 #include "content/Registry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/time/TimeState.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "ui/dialogs/DialogReport.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/passengers/BusRoadInfo.h"
 
@@ -65,6 +69,14 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine* engine = engine::Engine::current_or_null()) {
+        // What the player sees: the game held or running, the level's timer, the dialog on top.
+        details += std::string(" paused ") + (engine->time().time_scale() <= 0.0f ? "yes" : "no");
+        if (CarParkGameRule* rule = CarParkGameRule::single.get())
+            details += " timer " + engine::text::fixed(rule->time, 1) + " s";
+        const std::string dialog = DialogReport::Top();
+        details += " dialog " + (dialog.empty() ? std::string("none") : dialog);
+    }
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusRoadInfo* passengers = engine->find_object_of_type<BusRoadInfo>())
             details += " passengers " + std::to_string(passengers->totalMissionPeopleCount());

@@ -54,7 +54,16 @@ void BuildCityLayout(engine::GameObject& root) {
     const float half_h = rows * kCityCell * 0.5f;
 
     // The ground: a slab whose top is at height 0, a little larger than the grid.
-    Box("Ground", root, {0, -0.5f, 0}, {cols * kCityCell + 40, 1, rows * kCityCell + 40});
+    const float ground_w = cols * kCityCell + 40, ground_h = rows * kCityCell + 40;
+    Box("Ground", root, {0, -0.5f, 0}, {ground_w, 1, ground_h});
+    // A wall along each edge of the ground, so that no vehicle drives off it.
+    engine::GameObject* walls = engine::GameObject::create("Walls", root.transform());
+    constexpr float kWallHeight = 4.0f, kWallThickness = 2.0f;
+    const float wx = ground_w * 0.5f + kWallThickness * 0.5f, wz = ground_h * 0.5f + kWallThickness * 0.5f;
+    Box("Wall_West", *walls, {-wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
+    Box("Wall_East", *walls, {wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
+    Box("Wall_South", *walls, {0, kWallHeight * 0.5f, -wz}, {ground_w, kWallHeight, kWallThickness});
+    Box("Wall_North", *walls, {0, kWallHeight * 0.5f, wz}, {ground_w, kWallHeight, kWallThickness});
 
     auto quad = FlatQuad();
     auto asphalt = std::make_shared<engine::Material>("Road");

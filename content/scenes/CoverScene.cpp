@@ -1,5 +1,5 @@
 // The title scene "Cover" (build index 1): sound and music switches, the
-// settings panel, help, career and free ride with its star lock, the title
+// settings panel with the control scheme, help, career and free ride with its star lock, the title
 // music and the back key's exit dialog.
 
 #include "content/Registry.h"
@@ -9,14 +9,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frame/audio/BGMStayCtrl.h"
 #include "frame/audio/SoundSetting.h"
+#include "ui/dialogs/DialogReport.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/Cover.h"
 #include "ui/tween/UITween.h"
+#include "vehicle/cockpit/CtrlChoose.h"
 
 namespace {
 
@@ -88,14 +91,33 @@ CONTENT_SCENE(1, "Cover") {
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
     add_scale_tween(setting, "Setting", false);
+    setting->add_component<DialogReport>();
     t::make_text("Caption", setting, {0, 150}, "Settings");
     t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
         if (c) c->OnCloseSetting();
     });
+    // The control scheme: buttons, steering wheel or tilt, the chosen one checked.
+    t::make_text("ControlsCaption", setting, {0, 60}, "Steering");
+    GameObject* controls = t::make_rect("Controls", setting, {0, -40}, {560, 120})->game_object();
+    auto* choose = controls->add_component<CtrlChoose>();
+    engine::Ref<CtrlChoose> ch(choose);
+    const char* schemes[3] = {"Buttons", "Wheel", "Tilt"};
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* button = t::make_button(schemes[i], controls, {-180.0f + 180.0f * i, 0}, {160, 100}, [ch, i] {
+            if (ch) ch->Choose(i);
+        });
+        t::make_text("Text", button->game_object(), {0, 0}, schemes[i]);
+        engine::RectTransform* mark = t::make_rect("Yes", button->game_object(), {60, 30}, {30, 30});
+        auto* check = mark->game_object()->add_component<engine::Image>();
+        check->set_color({0.3f, 0.9f, 0.4f, 1});
+        check->set_raycast_target(false);
+        choose->yess.emplace_back(mark->game_object());
+    }
 
     // The panel shown when free ride is still locked.
     GameObject* locked = t::make_rect("FreeModePanel", canvas, {0, 0}, {640, 360})->game_object();
     add_scale_tween(locked, "FreeModePanel", false);
+    locked->add_component<DialogReport>();
     t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
     cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
     cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");

@@ -1,11 +1,12 @@
 // The help scene "Help": how to drive, then back to the title or on to the
-// level selection. Both leave by a direct fade.
+// level selection. Both leave by a direct fade; the back key goes back.
 
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/title/HelpCtrl.h"
 #include "ui/tween/UITween.h"
 
@@ -26,9 +27,11 @@ CONTENT_SCENE(5, "Help") {
 
     auto* help = engine::GameObject::create("Help")->add_component<HelpCtrl>();
     engine::Ref<HelpCtrl> h(help);
-    t::make_button("Back", panel, {-200, -230}, {240, 90}, [h] {
+    engine::Button* back = t::make_button("Back", panel, {-200, -230}, {240, 90}, [h] {
         if (h) h->OnBack();
     });
+    // The back key goes back to the title, as the back button does.
+    engine::GameObject::create("BackKey")->add_component<BackKeyButton>()->buttons = {back};
     t::make_button("Play", panel, {200, -230}, {240, 90}, [h] {
         if (h) h->OnPlay();
     });

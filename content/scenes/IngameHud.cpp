@@ -20,8 +20,11 @@
 #include "missions/ui/RewardInfo.h"
 #include "services/ads/RewardWatchAdButton.h"
 #include "ui/controls/TwoStateButton.h"
+#include "ui/dialogs/DialogReport.h"
 #include "ui/images/FillImage.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/tween/UITween.h"
+#include "vehicle/cockpit/CtrlChoose.h"
 
 namespace content {
 
@@ -245,6 +248,18 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 
     RuleButton("Pause", root, {590, 310}, "II", rule, "ShowPause");
     RuleButton("CameraNext", root, {590, 220}, "Cam", rule, "CameraNextChange");
+
+    // The control scheme switch: each tap steps to the next scheme and the
+    // driving controls follow at once; its mark shows the scheme in use.
+    engine::Button* schemes = MakeButton("Controls", root, {-590, 40}, "", {90, 90});
+    auto* choose = schemes->game_object()->add_component<CtrlChoose>();
+    const char* marks[3] = {"Buttons", "Wheel", "Tilt"};
+    for (const char* mark : marks)
+        choose->yess.emplace_back(Label(mark, schemes->game_object(), {0, 0}, mark, 18, {90, 90})->game_object());
+    engine::Ref<CtrlChoose> chooser(choose);
+    schemes->on_click.add_listener([chooser] {
+        if (chooser) chooser->ChooseNExtControl();
+    });
     engine::Button* skip = RuleButton("Skip", root, {0, -120}, "Skip", rule, "SkipWalk");
     skip->game_object()->set_active(false);
     hud.skipWalkingAnimationButton = skip;
@@ -267,6 +282,7 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
     SlideTween(pause, "Pause", kAbove, kCentre);
+    pause->add_component<DialogReport>();
     Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
     RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause");
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
@@ -278,6 +294,7 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* win = Panel("Win", canvas, {0, 0}, kScreen);
     SlideTween(win, "win", kAbove, kCentre);
+    win->add_component<DialogReport>();
     hud.win = win;
 
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
@@ -324,6 +341,7 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen);
     SlideTween(fail, "Fail", kAbove, kCentre);
+    fail->add_component<DialogReport>();
     hud.OverInfo = Label("OverInfo", fail, {0, 180}, "", 48, {700, 80});
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
     RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
@@ -335,6 +353,7 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* result = Panel("Result", canvas, {0, 0}, kScreen);
     SlideTween(result, "result", kAbove, kCentre);
+    result->add_component<DialogReport>();
     hud.result = result;
     Label("Title", result, {0, 280}, "Free ride over", 48, {500, 70});
 
@@ -370,6 +389,12 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
     GameObject* mask = Panel("BlackMask", &canvas, {0, 0}, kScreen, engine::Color(0, 0, 0, 1));
     mask->get_component<engine::Image>()->set_raycast_target(false);
     hud->blackmask = mask;
+
+    // The back key: resume while the pause panel shows, else pause.
+    auto* back = holder->add_component<BackKeyButton>();
+    for (const char* path : {"Pause/Resume", "HUD/Pause"})
+        if (engine::Transform* t = canvas.transform()->find(path))
+            back->buttons.emplace_back(t->game_object()->get_component<engine::Button>());
 
     rule.uiCtrl = hud;
     return hud;

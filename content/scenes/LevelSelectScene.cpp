@@ -8,7 +8,7 @@
 //   Canvas/LevelPage/Levels/level<n>   the icon of level n (the row key), ten a
 //                                      page; level 1 to 10 on page 0
 //   Canvas/LevelPage/Prev, .../Next    the page arrows
-//   Canvas/Back                        back to the title
+//   Canvas/Back                        back to the title (the back key presses it)
 
 #include <string>
 
@@ -28,6 +28,7 @@
 #include "missions/selection/NextLevelIsUnlock.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "ui/controls/SelectType1.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/title/MainBackButton.h"
 #include "ui/title/ShowLevelPage.h"
 
@@ -100,4 +101,6 @@ CONTENT_SCENE(6, "LevelSelect") {
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";
+    // The back key steps back as the back button does.
+    GameObject::create("BackKey")->add_component<BackKeyButton>()->buttons = {back};
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "garage/UnlockTypePanel.h"
+#include "ui/dialogs/DialogReport.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/dialogs/MessageBox.h"
 #include "ui/images/FillInfo.h"
@@ -59,6 +60,7 @@ CONTENT_TEMPLATE("Dialog") {
     rect->set_size_delta({0, 0});
     root.add_component<engine::Image>()->set_color({0, 0, 0, 0.6f});  // dims the screen behind
     auto* dialog = root.add_component<InfoWindowsCtrl>();
+    root.add_component<DialogReport>();
     engine::RectTransform* body = Panel("Body", root.transform(), {520, 320});
     body->game_object()->add_component<engine::Image>();
     dialog->body = body->transform();
@@ -104,6 +106,7 @@ CONTENT_TEMPLATE("MessageBox") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     auto* box = root.add_component<MessageBox>();
+    root.add_component<DialogReport>();
     engine::RectTransform* message = Panel("MessageBoxRoot", root.transform(), {520, 320});
     message->game_object()->add_component<engine::Image>();
     box->messageBoxRoot = message->game_object();
@@ -131,6 +134,7 @@ CONTENT_TEMPLATE("InfoContact") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     auto* info = root.add_component<FillInfo>();
+    root.add_component<DialogReport>();
     engine::RectTransform* body = Panel("Body", root.transform(), {520, 320});
     body->game_object()->add_component<engine::Image>();
     info->contactText = Label("ContactText", body->transform(), {460, 160}, "support@busgame-studio.example", {0, 40});

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/nodes/SuccessNode.h"
 #include "missions/nodes/TipNode.h"
+#include "ui/dialogs/DialogReport.h"
 
 namespace content {
 
@@ -51,9 +53,12 @@ CONTENT_TEMPLATE("Node/TipNode") {
     tip->add_component<engine::RectTransform>();
     tip->add_component<engine::Canvas>()->set_sorting_order(10);
     tip->add_component<engine::GraphicRaycaster>();
+    tip->add_component<DialogReport>();
     engine::GameObject* panel = engine::GameObject::create("Panel", tip->transform());
     panel->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(1280, 720));
     panel->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
+    // The whole panel is the button to tap (the tip reads any tap while it shows).
+    panel->add_component<engine::Button>()->set_transition(engine::Selectable::Transition::None);
     engine::GameObject* label = engine::GameObject::create("Text", panel->transform());
     label->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(800, 200));
     label->add_component<engine::Text>()->set_text("Start the engine, then follow the arrow. Tap to go on.");

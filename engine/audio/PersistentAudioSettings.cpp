@@ -5,6 +5,8 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
+#include "engine/core/Text.h"
 #include "engine/prefs/Prefs.h"
 
 namespace engine {
@@ -27,7 +29,15 @@ bool write(const char* key, float volume) {
         return false;
     }
     try {
+        std::optional<float> before = read(key);
         prefs().set_float(key, volume);
+        // What the player switched shows in the run's report, once per change
+        // (a first write of full volume, the level it plays at, is none).
+        if (before ? *before != volume : volume != 1.0f) {
+            const bool whole = std::abs(volume - std::round(volume)) < 1e-6f;
+            report_event(std::string("setting ") + key + " " +
+                         (whole ? std::to_string(static_cast<int>(std::round(volume))) : text::fixed(volume, 2)));
+        }
     } catch (const PrefsWriteError& e) {
         log_error(std::string("Could not store ") + key + ": " + e.what());
     }

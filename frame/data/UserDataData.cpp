@@ -1,8 +1,13 @@
 #include "frame/data/UserDataData.h"
 
 #include "frame/data/DataField.h"
+#include "frame/data/MoneyReason.h"
 
-void UserDataData::set_money(int value) { DataField::assign(*this, "money", money_, value); }
+void UserDataData::set_money(int value) {
+    const int before = money_;
+    DataField::assign(*this, "money", money_, value);
+    MoneyReason::Report(before, money_);
+}
 void UserDataData::set_nowlevel(int value) { DataField::assign(*this, "nowlevel", nowlevel_, value); }
 void UserDataData::set_gamePP(int value) { DataField::assign(*this, "gamePP", gamePP_, value); }
 void UserDataData::set_maxPP(int value) { DataField::assign(*this, "maxPP", maxPP_, value); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Report.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Text.h"
@@ -25,7 +26,14 @@ engine::StaticReset reset_time_manager([] {
 });
 
 float engine_scale() { return engine::Engine::current().time().time_scale(); }
-void set_engine_scale(float value) { engine::Engine::current().time().set_time_scale(value); }
+// The game clock stopping and going again is what a player sees as the game
+// pausing and resuming: each is a report line.
+void set_engine_scale(float value) {
+    const bool was_stopped = engine_scale() <= 0.0f;
+    engine::Engine::current().time().set_time_scale(value);
+    const bool stopped = value <= 0.0f;
+    if (stopped != was_stopped) engine::report_event(stopped ? "paused" : "resumed");
+}
 } // namespace
 
 float TimeManager::scale() {

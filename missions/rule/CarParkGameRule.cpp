@@ -24,6 +24,7 @@
 #include "engine/time/TimeState.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
+#include "frame/data/MoneyReason.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
@@ -36,6 +37,7 @@
 #include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/camera/SmoothFollow.h"
+#include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 // In-level services
 #include "engine/input/DPadAxis.h"
@@ -326,7 +328,11 @@ bool CarParkGameRule::CarControl() const { return userCar && userCar->canControl
 void CarParkGameRule::set_CarControl(bool value) {
     if (value && (isFail || isWin)) return;
     if (userCar) userCar->canControl = value;
-    if (controlRoot) controlRoot->set_active(value && enginIsStart);
+    if (controlRoot) {
+        const bool shown = controlRoot->active_self();
+        controlRoot->set_active(value && enginIsStart);
+        if (!shown && controlRoot->active_self()) engine::report_event("controls on");
+    }
 }
 
 void CarParkGameRule::ShowEnginStart() {
@@ -339,6 +345,8 @@ void CarParkGameRule::ShowEnginStart() {
 
 void CarParkGameRule::EngineClicked() {
     enginIsStart = true;
+    if (userCar)
+        if (auto* trip = userCar->get_component<BusTripReport>()) trip->PlayerStartedEngine();
     if (enginButton) enginButton->set_interactable(false);
     UITween::ShowTween("EnginStart");
     engine::AudioManager::play_sound("EnginStart");
@@ -458,6 +466,7 @@ void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
     (void)note;
     engine::report_event("notification TriggerCheckPoint");
     if (!isFreeMode) {
+        MoneyReason reason("check point");
         if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + user->normalCheckPointReward());
     }
     engine::AudioManager::play_sound("Buy");
@@ -656,6 +665,7 @@ void CarParkGameRule::SuccessGetAdditionRewoard(engine::GameObject* rewardButton
 }
 
 void CarParkGameRule::GetVideoRew(int count) {
+    MoneyReason reason("video reward");
     if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + count);
     engine::AudioManager::play_sound("Buy");
 }

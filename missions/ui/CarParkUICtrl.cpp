@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
+#include "frame/data/MoneyReason.h"
 #include "frame/sdk/SDKManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/MissionInfoUI.h"
@@ -266,6 +267,7 @@ void CarParkUICtrl::PayTotal(const RewardInfo& table, const char* tableName) {
                           this);
         return;
     }
+    MoneyReason reason("level reward");
     Main::AdjustMoney(coins, false);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
+#include "frame/data/MoneyReason.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "services/ads/WatchAdGetReward.h"
@@ -26,6 +27,7 @@ engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 
 void ShopWacthAd::ChangeCoin(int count) {
     auto user = Main::Sington()->GetUserData();
+    MoneyReason reason("video reward");
     user->set_money(user->money() + count);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -203,6 +204,7 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         engine::log_warning("没有这个名字的摄像头.", this);
         return;
     }
+    const std::string before = nowFollowData ? nowFollowData->name : std::string();
     nowFollowData = data->Copy();
     oldDistance = nowFollowData->distance;
     if (!smooth) {
@@ -215,6 +217,7 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         nextTarget = nullptr;
     }
     engine::log_info("changeto" + nowFollowData->name, this);
+    if (nowFollowData->name != before) engine::report_event("camera " + nowFollowData->name);
     OnChangeCamera.invoke(target.get(), nowFollowData);
 }
 

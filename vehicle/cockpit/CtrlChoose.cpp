@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/prefs/Prefs.h"
 
@@ -37,6 +38,7 @@ void CtrlChoose::Freash() {
 void CtrlChoose::Choose(int id) {
     nowChoose = id;
     engine::prefs().set_int("CtrlType", id);
+    engine::report_event("setting CtrlType " + std::to_string(id));
     nowType = static_cast<CtrlType>(id);
     Freash();
 }

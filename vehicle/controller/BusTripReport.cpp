@@ -6,6 +6,7 @@
 #include "engine/core/Report.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
 ENGINE_CLASS(BusTripReport, engine::Behaviour, "BusTripReport") { c.field("distance", &BusTripReport::distance); }
@@ -30,10 +31,7 @@ void BusTripReport::update() {
 
     VantorCarControllerV2* car = controller_.get();
     if (!car) return;
-    if (car->engineRunning != running_) {
-        running_ = car->engineRunning;
-        report(running_ ? "engine on" : "engine off");
-    }
+    sync_engine();
     if (car->currentGear != gear_ || car->reverseGear != reverse_) {
         gear_ = car->currentGear;
         reverse_ = car->reverseGear;
@@ -41,9 +39,36 @@ void BusTripReport::update() {
     }
 }
 
+void BusTripReport::PlayerStartedEngine() {
+    player_started_ = true;
+    sync_engine();
+}
+
+void BusTripReport::sync_engine() {
+    VantorCarControllerV2* car = controller_.get();
+    if (!car) return;
+    const bool running = car->engineRunning;
+    // The vehicle's own first start (runEngineAtAwake) shows only once the
+    // player has asked for the engine; any start after a stop is the player's.
+    if (!running && ran_) own_start_ = false;
+    ran_ = running;
+    const bool shown = running && own_start_ && car->runEngineAtAwake && !player_started_ ? running_ : running;
+    if (shown == running_) return;
+    running_ = shown;
+    report(running_ ? "engine on" : "engine off");
+}
+
+float BusTripReport::ground_speed() const {
+    VantorCarControllerV2* car = controller_.get();
+    engine::Rigidbody* body = car ? car->rigid.get() : get_component<engine::Rigidbody>();
+    if (!body) return 0.0f;
+    engine::Vector3 v = body->velocity();
+    v.y = 0;
+    return engine::math::magnitude(v) * 3.6f;
+}
+
 std::string BusTripReport::figures() const {
-    const float speed = controller_ ? controller_->speed : 0.0f;
-    return "speed " + engine::text::fixed(speed, 1) + " km/h distance " + engine::text::fixed(distance, 1) + " m";
+    return "speed " + engine::text::fixed(ground_speed(), 1) + " km/h distance " + engine::text::fixed(distance, 1) + " m";
 }
 
 std::string BusTripReport::state() const { return "bus " + name() + " " + figures(); }
