@@ -48,7 +48,8 @@ TEST_F(ReportLinesRunTest, TheLevelOneWinReportsEachChangeInTheOrderThePlayerSee
     EXPECT_EQ(m[1].str(), won[1].str());
     ASSERT_EQ(summaries.size(), 1u);
     EXPECT_NE(summaries[0].find(" paused yes timer "), std::string::npos) << summaries[0];
-    EXPECT_NE(summaries[0].find(" dialog Win level 1 coins " + m[2].str()), std::string::npos) << summaries[0];
+    EXPECT_TRUE(std::regex_search(summaries[0], std::regex(" dialog Win passengers \\d+ level 1 coins " + m[2].str() + "( |$)")))
+        << summaries[0];
 }
 
 TEST_F(ReportLinesRunTest, SwitchesAndCameraViewsAreReportedOncePerChange) {
