@@ -137,6 +137,7 @@ int GameApp::run(const AppOptions& options) {
     // A script without a bound still ends: at most an hour of game time.
     if (max_frames < 0) max_frames = static_cast<long>(3600 / kFrame);
     auto summary = [&] { print_summary(engine); };
+    bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
     for (long frame = 0; frame < max_frames; ++frame) {
         engine.step(kFrame);
         if (has_script) {
@@ -146,11 +147,12 @@ int GameApp::run(const AppOptions& options) {
         }
         if (engine.application().quit_requested()) {
             engine.send_application_quit();
+            quit = true;
             break;
         }
     }
     summary();
-    if (has_script && !script.finished()) {
+    if (has_script && !script.finished() && !quit) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;
     }
