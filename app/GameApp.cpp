@@ -128,7 +128,6 @@ int GameApp::run(const AppOptions& options) {
     content::register_content(engine);
     if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
     else engine::log_warning("The build list is empty: nothing to show");
-    engine.send_application_focus(true);
 
     long max_frames = options.frames >= 0 ? options.frames
                       : options.seconds >= 0 ? static_cast<long>(options.seconds / kFrame + 0.5)
@@ -140,6 +139,8 @@ int GameApp::run(const AppOptions& options) {
     bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
     for (long frame = 0; frame < max_frames; ++frame) {
         engine.step(kFrame);
+        // The game comes to the front once its first scene is in place.
+        if (frame == 0) engine.send_application_focus(true);
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;

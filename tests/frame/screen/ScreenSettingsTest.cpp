@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/os/Application.h"
@@ -108,6 +109,19 @@ TEST_F(ScreenSettingsTest, SleepIsKeptOffInFrontAndHandedBackInTheBackground) {
     // Switched off: the setting stays as it is.
     manager->disableScreenSleepWhenFocuson = false;
     engine().send_application_focus(true);
+    EXPECT_EQ(engine().screen().sleep_timeout(), engine::Screen::kSystemSetting);
+}
+
+TEST_F(ScreenSettingsTest, TheSplashSetsTheDeviceUpAndTheSleepManagerStaysForTheRun) {
+    content::register_content(engine());
+    engine().scenes().load_scene(0);
+    step();
+    engine().send_application_focus(true);  // as the game comes to the front
+    EXPECT_EQ(engine().screen().sleep_timeout(), engine::Screen::kNeverSleep);
+    engine().scenes().load_scene("Cover");
+    run_frames(3);
+    ASSERT_TRUE(ScreenSleepManager::_instance);
+    engine().send_application_focus(false);
     EXPECT_EQ(engine().screen().sleep_timeout(), engine::Screen::kSystemSetting);
 }
 
