@@ -2,6 +2,7 @@
 // last window closed when another opens, toggles, the back key, and the
 // shipped window templates.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/controls/ClickChangeSprite.h"
 #include "ui/window/GameWindowInterface.h"
+#include "ui/window/TestWindow.h"
 
 namespace ui_tests {
 namespace {
@@ -135,6 +139,40 @@ TEST_F(GameWindowInterfaceTest, WindowsPlacedInASceneRegisterThemselves) {
     EXPECT_EQ(GW::GetWindow(GameWindow::Shop), live);
     EXPECT_EQ(built, 0);
     (void)w;
+}
+
+TEST_F(GameWindowInterfaceTest, TheMenuButtonsToggleTheSettingsAndDailyWindows) {
+    engine().resources().register_template("Window/DailyBonusWindow", [](engine::GameObject& root) {
+        root.add_component<engine::RectTransform>();
+        root.add_component<GameWindowInterface>();
+    });
+    engine::Image* button = ImageAt("SettingButton", {0, 0});
+    auto* look = button->game_object()->add_component<ClickChangeSprite>();
+    look->ActivateSprite = std::make_shared<engine::Sprite>("on", engine::Vector2(1, 1));
+    look->NoActivateSprite = std::make_shared<engine::Sprite>("off", engine::Vector2(1, 1));
+    auto* menu = GameObject("Menu")->add_component<TestWindow>();
+    menu->settingobj = look;
+    engine::GameObject* hidden = GameObject("LevelsButton");
+    menu->SettingHideOBJ = {hidden};
+    menu->Mask = GameObject("Mask");
+    menu->Mask->set_active(false);
+    EXPECT_EQ(TestWindow::test.get(), menu);
+
+    menu->OpenHelp();
+    GW* setting = GW::GetWindow(GameWindow::Setting);
+    EXPECT_TRUE(setting->isActivate);
+    EXPECT_EQ(button->sprite()->name(), "on");
+    EXPECT_FALSE(hidden->active_self());  // the settings cover the level button
+    menu->OpenHelp();  // the same button closes it again
+    EXPECT_FALSE(setting->isActivate);
+    EXPECT_EQ(button->sprite()->name(), "off");
+    EXPECT_TRUE(hidden->active_self());
+
+    menu->OpenDaily();
+    EXPECT_TRUE(menu->Mask->active_self());
+    menu->OpenDaily();
+    EXPECT_FALSE(menu->Mask->active_self());
+    EXPECT_FALSE(GW::GetWindow(GameWindow::DailyBonus)->isActivate);
 }
 
 TEST_F(GameWindowInterfaceTest, TheShippedTemplatesMakeEveryKindOfTheTable) {
