@@ -17,7 +17,8 @@ class ResourceFolder {
 public:
     // `path` is the folder's path below the resources root ("" for the root);
     // each entry is a kind and a name, its path made from the folder's.
-    ResourceFolder(std::string name, std::string path, std::initializer_list<std::pair<ResourceKind, const char*>> entries,
+    ResourceFolder(std::string name, std::string path,
+                   std::initializer_list<std::pair<ResourceKind, const char*>> entries,
                    std::vector<const ResourceFolder*> subfolders = {});
 
     const std::string& name() const { return name_; }

@@ -21,7 +21,16 @@ const ResourceFolder& SRResources::folder() {
                                         {Kind::Font, "HintFont"},
                                         {Kind::Text, "game_data"},
                                         {Kind::Text, "AdMediationSettings"}},
-                                       {&SRResources::Bus::folder(), &SRResources::Effects::folder(), &SRResources::Level::folder(), &SRResources::LevelList::folder(), &SRResources::Node::folder(), &SRResources::PhysicMaterials::folder(), &SRResources::Sounds::folder(), &SRResources::Splash::folder(), &SRResources::Widgets::folder(), &SRResources::Window::folder()});
+                                       {&SRResources::Bus::folder(),
+                                        &SRResources::Effects::folder(),
+                                        &SRResources::Level::folder(),
+                                        &SRResources::LevelList::folder(),
+                                        &SRResources::Node::folder(),
+                                        &SRResources::PhysicMaterials::folder(),
+                                        &SRResources::Sounds::folder(),
+                                        &SRResources::Splash::folder(),
+                                        &SRResources::Widgets::folder(),
+                                        &SRResources::Window::folder()});
     return folder;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A looping animation of the local Euler angles of a UI rectangle, turned by the tween library's rotate mode: it jumps to startValue and tweens to
+// A looping animation of the local Euler angles of a UI rectangle, turned by
+// the tween library's rotate mode: it jumps to startValue and tweens to
 // endValue over duration seconds, loopCount passes of loopType (-1 endless),
 // on unscaled time, after delay. Starting again, ending, or destroying the
 // component kills every tween of the rectangle.

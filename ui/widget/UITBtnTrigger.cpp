@@ -3,7 +3,9 @@
 #include "ui/widget/UITween.h"
 
 namespace Orvane::Widget {
-ENGINE_CLASS(UITBtnTrigger, engine::Behaviour, "Orvane.Widget.UITBtnTrigger") { c.field("useShow", &UITBtnTrigger::useShow); }
+ENGINE_CLASS(UITBtnTrigger, engine::Behaviour, "Orvane.Widget.UITBtnTrigger") {
+    c.field("useShow", &UITBtnTrigger::useShow);
+}
 
 void UITBtnTrigger::on_pointer_click(engine::PointerEventData&) {
     if (type == UITweenButtonEventType::OnClick) Trigger();

@@ -94,9 +94,10 @@ TEST_F(CataloguesTest, EveryCataloguedLayerIsTheEnginesLayerOfThatNumber) {
         int constant;
         const SRLayers::Entry& layer;
     };
-    for (Mask m : {Mask{SRLayerMask::Default, SRLayers::Default()}, Mask{SRLayerMask::Ignore_Raycast, SRLayers::Ignore_Raycast()},
-                   Mask{SRLayerMask::UI, SRLayers::UI()}, Mask{SRLayerMask::Vehicle, SRLayers::Vehicle()},
-                   Mask{SRLayerMask::Ground, SRLayers::Ground()}, Mask{SRLayerMask::CarCreatTrigger, SRLayers::CarCreatTrigger()},
+    for (Mask m : {Mask{SRLayerMask::Default, SRLayers::Default()},
+                   Mask{SRLayerMask::Ignore_Raycast, SRLayers::Ignore_Raycast()}, Mask{SRLayerMask::UI, SRLayers::UI()},
+                   Mask{SRLayerMask::Vehicle, SRLayers::Vehicle()}, Mask{SRLayerMask::Ground, SRLayers::Ground()},
+                   Mask{SRLayerMask::CarCreatTrigger, SRLayers::CarCreatTrigger()},
                    Mask{SRLayerMask::NpcCar, SRLayers::NpcCar()}, Mask{SRLayerMask::ParkArea, SRLayers::ParkArea()}})
         EXPECT_EQ(m.constant, m.layer.mask()) << m.layer.name;
     EXPECT_EQ(engine::LayerMask::get_mask({"Vehicle", "Ground"}), SRLayerMask::Vehicle | SRLayerMask::Ground);
@@ -136,7 +137,8 @@ TEST_F(CataloguesTest, TheDrivingAxesAreTheOnesTheOnScreenControlsWrite) {
         written.insert(stick->horizontal_axis_name);
         written.insert(stick->vertical_axis_name);
     }
-    for (auto* wheel : controls->get_components_in_children<MobileButtonDirHandle>(true)) written.insert(wheel->axisName);
+    for (auto* wheel : controls->get_components_in_children<MobileButtonDirHandle>(true))
+        written.insert(wheel->axisName);
     for (auto* tilt : controls->get_components_in_children<AccelerometerAxis>(true)) written.insert(tilt->axisName);
     EXPECT_EQ(written, (std::set<std::string>{SRInput::Horizontal.name, SRInput::Vertical.name, SRInput::Jump.name}));
     // Once the player holds the pedals, the axes are in the registry the bus reads.
@@ -149,8 +151,10 @@ TEST_F(CataloguesTest, TheDrivingAxesAreTheOnesTheOnScreenControlsWrite) {
     // The input settings' standard axes that no control of the game writes.
     for (const auto* axis : {&SRInput::Fire1, &SRInput::Fire2, &SRInput::Fire3, &SRInput::Mouse_X, &SRInput::Mouse_Y,
                              &SRInput::Mouse_ScrollWheel, &SRInput::Submit, &SRInput::Cancel, &SRInput::LeftVertical,
-                             &SRInput::LeftHorizontal})
-        EXPECT_FALSE(written.count(axis->name) || engine().input().has_axis(axis->name)) << axis->name;
+                             &SRInput::LeftHorizontal}) {
+        EXPECT_FALSE(written.count(axis->name)) << axis->name;
+        EXPECT_FALSE(engine().input().has_axis(axis->name)) << axis->name;
+    }
 }
 
 TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
