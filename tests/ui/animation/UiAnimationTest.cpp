@@ -93,6 +93,20 @@ TEST_F(UiAnimationTest, PlayOnceRunsTheFinishCallbackAndKeepsOrHidesTheLastFrame
     }
 }
 
+TEST_F(UiAnimationTest, ThePausedGameClockStopsOnlyAnAnimationOnGameTime) {
+    UiAnimation* real = Animation(2, 0);
+    UiAnimation* game = Animation(2, 0);
+    game->ignoreTimeScale = false;
+    engine::Engine::current().time().set_time_scale(0);
+    std::string seenReal = Watch(real, 0);
+    for (int i = 0; i < 4; ++i) {
+        run_frames(1, kStep);
+        seenReal += real->shower()->sprite()->name().substr(1);
+        EXPECT_EQ(game->shower()->sprite()->name(), "f0");
+    }
+    EXPECT_EQ(seenReal, "0011");
+}
+
 TEST_F(UiAnimationTest, PlayOnceWithDestroyRemovesTheObjectAfterItsFramesOnRealTime) {
     UiAnimation* anim = Animation(4, 0, false);
     engine::Ref<engine::GameObject> object(anim->game_object());
