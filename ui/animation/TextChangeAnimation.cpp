@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
