@@ -131,7 +131,6 @@ int GameApp::run(const AppOptions& options) {
     content::register_content(engine);
     if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
     else engine::log_warning("The build list is empty: nothing to show");
-    engine.send_application_focus(true);
 
     long max_frames = options.frames >= 0 ? options.frames
                       : options.seconds >= 0 ? static_cast<long>(options.seconds / kFrame + 0.5)
@@ -140,8 +139,11 @@ int GameApp::run(const AppOptions& options) {
     // A script without a bound still ends: at most an hour of game time.
     if (max_frames < 0) max_frames = static_cast<long>(3600 / kFrame);
     auto summary = [&] { print_summary(engine); };
+    bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
     for (long frame = 0; frame < max_frames; ++frame) {
         engine.step(kFrame);
+        // The game comes to the front once its first scene is in place.
+        if (frame == 0) engine.send_application_focus(true);
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;
@@ -149,6 +151,7 @@ int GameApp::run(const AppOptions& options) {
         }
         if (engine.application().quit_requested()) {
             engine.send_application_quit();
+            quit = true;
             break;
         }
     }
@@ -156,7 +159,7 @@ int GameApp::run(const AppOptions& options) {
     summary();
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);
-    if (has_script && !script.finished()) {
+    if (has_script && !script.finished() && !quit) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;
     }

@@ -12,6 +12,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/screen/ScreenSleepManager.h"
+#include "frame/screen/SetScreen.h"
 #include "frame/startup/SplashScreen.h"
 
 namespace content {
@@ -45,6 +47,11 @@ CONTENT_SCENE(0, "Splash") {
     SplashScreen::SplashImage game;
     game.splashSprite = res.load<engine::Sprite>(kGameLogo);
     splash->splashAnims = {studio, game};
+
+    // The device set-up: the designed resolution, and the screen kept awake while the game is in front.
+    engine::GameObject* device = engine::GameObject::create("ScreenSleepManager");
+    device->add_component<SetScreen>();
+    device->add_component<ScreenSleepManager>();
 }
 
 CONTENT_SETUP(splash_logos) {

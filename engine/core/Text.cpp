@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -268,5 +269,20 @@ std::string replace_all(std::string s, std::string_view from, std::string_view t
 }
 
 bool contains(std::string_view s, std::string_view fragment) { return s.find(fragment) != std::string_view::npos; }
+
+int compare_culture(std::string_view a, std::string_view b) {
+    auto fold = [](unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; };
+    std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        int fa = fold(static_cast<unsigned char>(a[i])), fb = fold(static_cast<unsigned char>(b[i]));
+        if (fa != fb) return fa < fb ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool la = a[i] >= 'a' && a[i] <= 'z', lb = b[i] >= 'a' && b[i] <= 'z';
+        if (la != lb) return la ? -1 : 1;
+    }
+    return 0;
+}
 
 } // namespace engine::text

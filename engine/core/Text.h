@@ -78,5 +78,9 @@ std::vector<std::string> split(std::string_view s, std::string_view separator);
 std::string join(const std::vector<std::string>& parts, std::string_view separator);
 std::string replace_all(std::string s, std::string_view from, std::string_view to);
 bool contains(std::string_view s, std::string_view fragment);
+// The order of names in lists the player sees: letters compared without case
+// first, and of two names that differ only in case the lower-case one first.
+// Negative, 0 or positive.
+int compare_culture(std::string_view a, std::string_view b);
 
 } // namespace engine::text

@@ -76,6 +76,19 @@ void Resources::unload_unused() {
     texts_.clear();
 }
 
+bool Resources::is_loaded(std::string_view path) const {
+    if (auto it = built_.find(path); it != built_.end() && it->second && it->second->alive()) return true;
+    return texts_.find(path) != texts_.end() || assets_.find(path) != assets_.end();
+}
+
+void Resources::unload(std::string_view path) {
+    if (auto it = built_.find(path); it != built_.end()) {
+        if (it->second && it->second->alive()) engine_.destroy_immediate(it->second);
+        built_.erase(it);
+    }
+    if (auto it = texts_.find(path); it != texts_.end()) texts_.erase(it);
+}
+
 GameObject* Resources::instantiate(std::string_view path) {
     GameObject* t = load_template(path);
     if (!t) {

@@ -47,6 +47,12 @@ public:
     const std::string& content_dir() const { return content_dir_; }
     // Drops built templates and cached texts (the next load rebuilds them).
     void unload_unused();
+    // Whether the resource at the path is in memory: a template built, a text
+    // read, or a named asset registered.
+    bool is_loaded(std::string_view path) const;
+    // Drops the path's built template or cached text (the next load makes it
+    // again); named assets stay, as the content registered them.
+    void unload(std::string_view path);
 
     // Builds a fresh copy of a template in the current scene: instantiate(load_template(path)).
     GameObject* instantiate(std::string_view path);

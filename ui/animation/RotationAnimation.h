@@ -1,0 +1,36 @@
+#pragma once
+// A looping animation of the local Euler angles of a UI rectangle, turned by
+// the tween library's rotate mode: it jumps to startValue and tweens to
+// endValue over duration seconds, loopCount passes of loopType (-1 endless),
+// on unscaled time, after delay. Starting again, ending, or destroying the
+// component kills every tween of the rectangle.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+class RectTransform;
+}
+
+class RotationAnimation : public engine::Behaviour {
+    ENGINE_COMPONENT(RotationAnimation)
+public:
+    float delay = 0;
+    float duration = 1;
+    engine::Ref<engine::RectTransform> item;
+    engine::Vector3 startValue{0, 0, 0};
+    engine::Vector3 endValue{0, 0, 0};
+    engine::tween::RotateMode rotateMode = engine::tween::RotateMode::Fast;
+    engine::tween::Ease easeType = engine::tween::Ease::Linear;
+    int loopCount = -1;
+    engine::tween::LoopType loopType = engine::tween::LoopType::Restart;
+
+    void StartTween();
+    void EndTween();
+
+    void start() override;
+    void on_destroy() override;
+};
