@@ -5,8 +5,11 @@
 // a second), headless, printing report lines on standard output.
 //
 //   busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]
+//           [--window [WxH]] [--screenshot FILE]
 //
 // Without a bound the run lasts until the script ends, or 30 seconds.
+// --window plays in a window (keyboard and mouse) on real time until the
+// window closes; --screenshot saves the last frame as a PNG file.
 
 #include <string>
 #include <vector>
@@ -19,6 +22,9 @@ struct AppOptions {
     std::string data_dir;
     std::string script;
     bool echo_log = false;
+    bool window = false;
+    int window_width = 1280, window_height = 720;
+    std::string screenshot;
 };
 
 class GameApp {

@@ -10,6 +10,8 @@
 //                                       the next step counts from the release
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
+//   after 1 screenshot title.png        the frame as a PNG file (relative names
+//                                       go into the data folder)
 //
 // Times are seconds of unscaled time: "at" from start-up, "after" from the
 // previous step. '#' starts a comment.
