@@ -21,7 +21,7 @@ float KeyboardControls::axis_value(const Input& in, std::string_view axis) {
 
 void KeyboardControls::feed(Input& input) {
     for (const char* axis : {"Horizontal", "Vertical", "Jump"})
-        input.virtual_input().set_axis(axis, axis_value(input, axis));
+        input.virtual_input().set_source_axis(kSource, axis, axis_value(input, axis));
 }
 
 void KeyboardControls::install(Engine& engine) {
