@@ -26,6 +26,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -114,25 +116,31 @@ std::shared_ptr<engine::Mesh> panel_box(const std::string& name, Vector3 size, i
     return mesh;
 }
 
-// A wheel: a short cylinder about the x axis.
+// A wheel: a short capped cylinder about the x axis.
 std::shared_ptr<engine::Mesh> wheel_mesh(float radius, float width) {
-    auto mesh = std::make_shared<engine::Mesh>("BusWheel");
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    const int segments = 12;
-    for (int i = 0; i < segments; ++i) {
-        float a = 2.0f * engine::math::kPi * static_cast<float>(i) / segments;
-        for (float x : {-width * 0.5f, width * 0.5f}) vertices.emplace_back(x, std::cos(a) * radius, std::sin(a) * radius);
-    }
-    for (int i = 0; i < segments; ++i) {
-        int a = 2 * i, b = a + 1, c = (2 * i + 2) % (2 * segments), d = c + 1;
-        triangles.insert(triangles.end(), {a, c, b, b, c, d});
-    }
-    mesh->set_vertices(std::move(vertices));
-    mesh->set_triangles(std::move(triangles));
-    mesh->recalculate_normals();
-    mesh->recalculate_bounds();
-    return mesh;
+    return engine::MeshBuilder::cylinder(radius, width, 16, false, "BusWheel");
+}
+
+// The paint of each vehicle, in the order of kBuses.
+const engine::Color kPaints[] = {{0.96f, 0.76f, 0.1f, 1}, {0.85f, 0.18f, 0.15f, 1}, {0.15f, 0.4f, 0.8f, 1},
+                                 {0.8f, 0.1f, 0.12f, 1},  {0.2f, 0.62f, 0.3f, 1},  {0.95f, 0.5f, 0.1f, 1},
+                                 {0.92f, 0.92f, 0.9f, 1}, {0.1f, 0.3f, 0.6f, 1}};
+
+std::shared_ptr<engine::Material> bus_material(const std::string& name, engine::Color color,
+                                               engine::Color emission = engine::Color(0, 0, 0, 0)) {
+    auto m = std::make_shared<engine::Material>(name);
+    m->set_color(color);
+    if (emission.a > 0) m->set_color("_EmissionColor", emission);
+    return m;
+}
+
+// A piece of the body's look (glass, doors, lamps) on the chassis, so that it leans and moves with it.
+void body_piece(engine::GameObject& chassis, const std::string& name, Vector3 at, Vector3 size,
+                const std::shared_ptr<engine::Material>& material) {
+    engine::GameObject* go = engine::GameObject::create(name, chassis.transform());
+    go->transform()->set_local_position(at);
+    go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
+    go->add_component<engine::MeshRenderer>()->set_shared_materials({material});
 }
 
 // Torque factor of a gear over the speed measure of the driven wheels: full
@@ -161,7 +169,15 @@ engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& na
     engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
     mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
     mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
-    mesh->add_component<engine::MeshRenderer>();
+    const auto rubber = bus_material("Tyre", {0.1f, 0.1f, 0.11f, 1});
+    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({rubber});
+    // A hub cap on the outer side shows the wheel turning.
+    engine::GameObject* hub = engine::GameObject::create(name + "Hub", mesh->transform());
+    hub->transform()->set_local_position({x < 0 ? -0.16f : 0.16f, tuning.wheel_radius * 0.35f, 0});
+    hub->add_component<engine::MeshFilter>()->set_shared_mesh(
+        engine::MeshBuilder::box({0.03f, tuning.wheel_radius * 0.5f, tuning.wheel_radius * 0.5f}, "Hub"));
+    const auto steel = bus_material("Hub", {0.8f, 0.8f, 0.82f, 1});
+    hub->add_component<engine::MeshRenderer>()->set_shared_materials({steel});
     mesh_out = mesh->transform();
     return wheel;
 }
@@ -201,7 +217,32 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
         panel_box(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}, 6));
-    chassis->add_component<engine::MeshRenderer>();
+    const std::size_t index = static_cast<std::size_t>(&tuning - kBuses);
+    chassis->add_component<engine::MeshRenderer>()->set_shared_materials(
+        {bus_material("BusPaint", index < std::size(kPaints) ? kPaints[index] : kPaints[0])});
+    {
+        // Windows all round the upper body, doors on the kerb side (right), lamps front and back.
+        const auto glass = bus_material("BusGlass", {0.12f, 0.16f, 0.22f, 1});
+        const auto door = bus_material("BusDoor", {0.2f, 0.22f, 0.25f, 1});
+        const auto head = bus_material("HeadLamp", {1, 1, 0.9f, 1}, {0.9f, 0.9f, 0.8f, 1});
+        const auto tail = bus_material("TailLamp", {0.6f, 0.05f, 0.05f, 1}, {0.5f, 0.02f, 0.02f, 1});
+        const float w = tuning.width * 0.5f, l = tuning.length * 0.5f, top = box_height * 0.5f;
+        const float glass_h = std::min(1.0f, box_height * 0.35f), glass_y = top - glass_h * 0.5f - 0.25f;
+        for (float sx : {-1.0f, 1.0f})
+            body_piece(*chassis, sx < 0 ? "WindowsL" : "WindowsR", {sx * (w + 0.01f), glass_y, -0.3f},
+                       {0.04f, glass_h, tuning.length - 2.6f}, glass);
+        body_piece(*chassis, "Windscreen", {0, glass_y - 0.2f, l + 0.01f}, {tuning.width - 0.3f, glass_h + 0.4f, 0.04f}, glass);
+        body_piece(*chassis, "RearWindow", {0, glass_y, -l - 0.01f}, {tuning.width - 0.6f, glass_h * 0.8f, 0.04f}, glass);
+        for (float dz : {l - 1.4f, 0.0f})
+            body_piece(*chassis, dz > 0 ? "FrontDoor" : "MiddleDoor", {w + 0.02f, -0.15f, dz},
+                       {0.04f, box_height - 0.5f, 1.2f}, door);
+        for (float sx : {-1.0f, 1.0f}) {
+            body_piece(*chassis, sx < 0 ? "HeadLampL" : "HeadLampR", {sx * (w - 0.35f), -top + 0.45f, l + 0.02f},
+                       {0.4f, 0.25f, 0.04f}, head);
+            body_piece(*chassis, sx < 0 ? "TailLampL" : "TailLampR", {sx * (w - 0.3f), -top + 0.55f, -l - 0.02f},
+                       {0.3f, 0.35f, 0.04f}, tail);
+        }
+    }
 
     engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
     steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});

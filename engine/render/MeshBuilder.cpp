@@ -75,6 +75,26 @@ std::shared_ptr<Mesh> MeshBuilder::plane(float width, float depth, std::string n
     return b.finish(std::move(name));
 }
 
+void MeshBuilder::append(Mesh& into, const Mesh& part, const Vector3& offset) {
+    std::vector<Vector3> v = into.vertices(), n = into.normals();
+    std::vector<Vector2> uv = into.uv();
+    std::vector<int> t = into.triangles();
+    const int base = static_cast<int>(v.size());
+    n.resize(v.size());
+    uv.resize(v.size());
+    for (std::size_t i = 0; i < part.vertices().size(); ++i) {
+        v.push_back(part.vertices()[i] + offset);
+        n.push_back(i < part.normals().size() ? part.normals()[i] : Vector3(0, 1, 0));
+        uv.push_back(i < part.uv().size() ? part.uv()[i] : Vector2(0, 0));
+    }
+    for (int index : part.triangles()) t.push_back(base + index);
+    into.set_vertices(std::move(v));
+    into.set_normals(std::move(n));
+    into.set_uv(std::move(uv));
+    into.set_triangles(std::move(t));
+    into.recalculate_bounds();
+}
+
 std::vector<Vector3> MeshBuilder::spline(const std::vector<Vector3>& p, int samples) {
     std::vector<Vector3> out;
     if (p.size() < 2) return out;
