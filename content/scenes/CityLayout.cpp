@@ -170,7 +170,7 @@ void BuildCityLayout(engine::GameObject& root) {
             }
         }
     }
-    Drawn("LaneMarkMesh", *roads, marks, Paint("LaneMark", {0.95f, 0.95f, 0.9f, 1}));
+    Drawn("LaneMarkMesh", *furniture, marks, Paint("LaneMark", {0.95f, 0.95f, 0.9f, 1}));
     Drawn("PavementMesh", *blocks, pavements, Paint("Pavement", {0.62f, 0.62f, 0.6f, 1}));
     Drawn("LampPostMesh", *furniture, posts, Paint("LampPost", {0.25f, 0.27f, 0.3f, 1}));
     Drawn("TreeMesh", *furniture, trees, Paint("Tree", {0.22f, 0.45f, 0.2f, 1}));

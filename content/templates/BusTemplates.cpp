@@ -116,9 +116,16 @@ std::shared_ptr<engine::Mesh> panel_box(const std::string& name, Vector3 size, i
     return mesh;
 }
 
-// A wheel: a short capped cylinder about the x axis.
+// A wheel: a short dark cylinder about the x axis with a light hub on each
+// side, off the axle so that it shows the wheel turning.
 std::shared_ptr<engine::Mesh> wheel_mesh(float radius, float width) {
-    return engine::MeshBuilder::cylinder(radius, width, 16, false, "BusWheel");
+    auto mesh = std::make_shared<engine::Mesh>("BusWheel");
+    engine::MeshBuilder::append(*mesh, *engine::MeshBuilder::cylinder(radius, width, 16), {0, 0, 0},
+                                {0.1f, 0.1f, 0.11f, 1});
+    auto hub = engine::MeshBuilder::box({0.02f, radius * 0.5f, radius * 0.5f});
+    for (float x : {-1.0f, 1.0f})
+        engine::MeshBuilder::append(*mesh, *hub, {x * (width * 0.5f + 0.01f), radius * 0.35f, 0}, {0.8f, 0.8f, 0.82f, 1});
+    return mesh;
 }
 
 // The paint of each vehicle, in the order of kBuses.
@@ -126,21 +133,34 @@ const engine::Color kPaints[] = {{0.96f, 0.76f, 0.1f, 1}, {0.85f, 0.18f, 0.15f, 
                                  {0.8f, 0.1f, 0.12f, 1},  {0.2f, 0.62f, 0.3f, 1},  {0.95f, 0.5f, 0.1f, 1},
                                  {0.92f, 0.92f, 0.9f, 1}, {0.1f, 0.3f, 0.6f, 1}};
 
-std::shared_ptr<engine::Material> bus_material(const std::string& name, engine::Color color,
-                                               engine::Color emission = engine::Color(0, 0, 0, 0)) {
+std::shared_ptr<engine::Material> bus_material(const std::string& name, engine::Color color) {
     auto m = std::make_shared<engine::Material>(name);
     m->set_color(color);
-    if (emission.a > 0) m->set_color("_EmissionColor", emission);
     return m;
 }
 
-// A piece of the body's look (glass, doors, lamps) on the chassis, so that it leans and moves with it.
-void body_piece(engine::GameObject& chassis, const std::string& name, Vector3 at, Vector3 size,
-                const std::shared_ptr<engine::Material>& material) {
-    engine::GameObject* go = engine::GameObject::create(name, chassis.transform());
-    go->transform()->set_local_position(at);
-    go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
-    go->add_component<engine::MeshRenderer>()->set_shared_materials({material});
+// The body with its windows all round the upper part, doors on the kerb side
+// (right) and lamps front and back, as one mesh: it leans and dents as one,
+// painted by its material (the pieces darken or light the paint by their
+// vertex colours).
+std::shared_ptr<engine::Mesh> body_mesh(const std::string& name, Vector3 size) {
+    auto mesh = panel_box(name, size, 6);
+    const engine::Color glass(0.15f, 0.18f, 0.25f, 1), door(0.3f, 0.3f, 0.32f, 1), head(1, 1, 1, 1),
+        tail(0.9f, 0.1f, 0.1f, 1);
+    auto piece = [&](Vector3 at, Vector3 extent, engine::Color c) {
+        engine::MeshBuilder::append(*mesh, *engine::MeshBuilder::box(extent), at, c);
+    };
+    const float w = size.x * 0.5f, l = size.z * 0.5f, top = size.y * 0.5f;
+    const float glass_h = std::min(1.0f, size.y * 0.35f), glass_y = top - glass_h * 0.5f - 0.25f;
+    for (float sx : {-1.0f, 1.0f}) piece({sx * (w + 0.01f), glass_y, -0.3f}, {0.04f, glass_h, size.z - 2.6f}, glass);
+    piece({0, glass_y - 0.2f, l + 0.01f}, {size.x - 0.3f, glass_h + 0.4f, 0.04f}, glass);
+    piece({0, glass_y, -l - 0.01f}, {size.x - 0.6f, glass_h * 0.8f, 0.04f}, glass);
+    for (float dz : {l - 1.4f, 0.0f}) piece({w + 0.02f, -0.15f, dz}, {0.04f, size.y - 0.5f, 1.2f}, door);
+    for (float sx : {-1.0f, 1.0f}) {
+        piece({sx * (w - 0.35f), -top + 0.45f, l + 0.02f}, {0.4f, 0.25f, 0.04f}, head);
+        piece({sx * (w - 0.3f), -top + 0.55f, -l - 0.02f}, {0.3f, 0.35f, 0.04f}, tail);
+    }
+    return mesh;
 }
 
 // Torque factor of a gear over the speed measure of the driven wheels: full
@@ -169,15 +189,7 @@ engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& na
     engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
     mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
     mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
-    const auto rubber = bus_material("Tyre", {0.1f, 0.1f, 0.11f, 1});
-    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({rubber});
-    // A hub cap on the outer side shows the wheel turning.
-    engine::GameObject* hub = engine::GameObject::create(name + "Hub", mesh->transform());
-    hub->transform()->set_local_position({x < 0 ? -0.16f : 0.16f, tuning.wheel_radius * 0.35f, 0});
-    hub->add_component<engine::MeshFilter>()->set_shared_mesh(
-        engine::MeshBuilder::box({0.03f, tuning.wheel_radius * 0.5f, tuning.wheel_radius * 0.5f}, "Hub"));
-    const auto steel = bus_material("Hub", {0.8f, 0.8f, 0.82f, 1});
-    hub->add_component<engine::MeshRenderer>()->set_shared_materials({steel});
+    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({bus_material("Wheel", engine::Color::white())});
     mesh_out = mesh->transform();
     return wheel;
 }
@@ -216,33 +228,10 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
     chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
-        panel_box(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}, 6));
+        body_mesh(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}));
     const std::size_t index = static_cast<std::size_t>(&tuning - kBuses);
     chassis->add_component<engine::MeshRenderer>()->set_shared_materials(
         {bus_material("BusPaint", index < std::size(kPaints) ? kPaints[index] : kPaints[0])});
-    {
-        // Windows all round the upper body, doors on the kerb side (right), lamps front and back.
-        const auto glass = bus_material("BusGlass", {0.12f, 0.16f, 0.22f, 1});
-        const auto door = bus_material("BusDoor", {0.2f, 0.22f, 0.25f, 1});
-        const auto head = bus_material("HeadLamp", {1, 1, 0.9f, 1}, {0.9f, 0.9f, 0.8f, 1});
-        const auto tail = bus_material("TailLamp", {0.6f, 0.05f, 0.05f, 1}, {0.5f, 0.02f, 0.02f, 1});
-        const float w = tuning.width * 0.5f, l = tuning.length * 0.5f, top = box_height * 0.5f;
-        const float glass_h = std::min(1.0f, box_height * 0.35f), glass_y = top - glass_h * 0.5f - 0.25f;
-        for (float sx : {-1.0f, 1.0f})
-            body_piece(*chassis, sx < 0 ? "WindowsL" : "WindowsR", {sx * (w + 0.01f), glass_y, -0.3f},
-                       {0.04f, glass_h, tuning.length - 2.6f}, glass);
-        body_piece(*chassis, "Windscreen", {0, glass_y - 0.2f, l + 0.01f}, {tuning.width - 0.3f, glass_h + 0.4f, 0.04f}, glass);
-        body_piece(*chassis, "RearWindow", {0, glass_y, -l - 0.01f}, {tuning.width - 0.6f, glass_h * 0.8f, 0.04f}, glass);
-        for (float dz : {l - 1.4f, 0.0f})
-            body_piece(*chassis, dz > 0 ? "FrontDoor" : "MiddleDoor", {w + 0.02f, -0.15f, dz},
-                       {0.04f, box_height - 0.5f, 1.2f}, door);
-        for (float sx : {-1.0f, 1.0f}) {
-            body_piece(*chassis, sx < 0 ? "HeadLampL" : "HeadLampR", {sx * (w - 0.35f), -top + 0.45f, l + 0.02f},
-                       {0.4f, 0.25f, 0.04f}, head);
-            body_piece(*chassis, sx < 0 ? "TailLampL" : "TailLampR", {sx * (w - 0.3f), -top + 0.55f, -l - 0.02f},
-                       {0.3f, 0.35f, 0.04f}, tail);
-        }
-    }
 
     engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
     steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});

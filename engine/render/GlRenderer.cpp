@@ -42,6 +42,7 @@ const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform mat3 u_normal_matrix;
@@ -49,7 +50,9 @@ uniform vec4 u_uv_transform;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
+out vec4 v_color;
 void main() {
+    v_color = a_color;
     vec4 world = u_model * vec4(a_position, 1.0);
     v_world = world.xyz;
     v_normal = u_normal_matrix * a_normal;
@@ -62,6 +65,7 @@ const char* kMeshFragment = R"(#version 330 core
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
+in vec4 v_color;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform vec3 u_emission;
@@ -79,7 +83,7 @@ uniform vec3 u_fog_color;
 uniform vec3 u_fog;
 out vec4 frag;
 void main() {
-    vec4 base = texture(u_texture, v_uv) * u_color;
+    vec4 base = texture(u_texture, v_uv) * u_color * v_color;
     vec3 c = base.rgb;
     vec3 to_eye = u_eye - v_world;
     if (u_lit == 1) {
@@ -327,6 +331,7 @@ GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
     const auto& v = mesh->vertices();
     std::uint64_t h = fnv(v.data(), v.size() * sizeof(Vector3));
     h = fnv(mesh->triangles().data(), mesh->triangles().size() * sizeof(int), h);
+    h = fnv(mesh->colors().data(), mesh->colors().size() * sizeof(Color), h);
     auto& slot = meshes_[mesh.get()];
     if (slot && slot->source.lock() == mesh && slot->hash == h) return slot.get();
     if (!slot) {
@@ -344,11 +349,14 @@ GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
         normals = copy.normals();
     }
     const auto& uv = mesh->uv();
+    const auto& colors = mesh->colors();
     std::vector<float> data;
-    data.reserve(v.size() * 8);
+    data.reserve(v.size() * 12);
     for (std::size_t i = 0; i < v.size(); ++i) {
         Vector2 t = i < uv.size() ? uv[i] : Vector2(0, 0);
-        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, t.x, t.y});
+        Color c = i < colors.size() ? colors[i] : Color::white();
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, t.x, t.y, c.r, c.g,
+                                 c.b, c.a});
     }
     glBindVertexArray(slot->vao);
     glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
@@ -356,10 +364,12 @@ GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles().size() * sizeof(int)),
                  mesh->triangles().data(), GL_STATIC_DRAW);
-    for (int a = 0; a < 3; ++a) glEnableVertexAttribArray(a);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(0));
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(6 * sizeof(float)));
+    for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    const GLsizei stride = 12 * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
     glBindVertexArray(0);
     slot->index_count = static_cast<int>(mesh->triangles().size());
     return slot.get();

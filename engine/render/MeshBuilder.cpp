@@ -75,18 +75,23 @@ std::shared_ptr<Mesh> MeshBuilder::plane(float width, float depth, std::string n
     return b.finish(std::move(name));
 }
 
-void MeshBuilder::append(Mesh& into, const Mesh& part, const Vector3& offset) {
+void MeshBuilder::append(Mesh& into, const Mesh& part, const Vector3& offset, const Color& color) {
     std::vector<Vector3> v = into.vertices(), n = into.normals();
     std::vector<Vector2> uv = into.uv();
+    std::vector<Color> colors = into.colors();
     std::vector<int> t = into.triangles();
     const int base = static_cast<int>(v.size());
     n.resize(v.size());
     uv.resize(v.size());
+    colors.resize(v.size(), Color::white());
     for (std::size_t i = 0; i < part.vertices().size(); ++i) {
         v.push_back(part.vertices()[i] + offset);
         n.push_back(i < part.normals().size() ? part.normals()[i] : Vector3(0, 1, 0));
         uv.push_back(i < part.uv().size() ? part.uv()[i] : Vector2(0, 0));
+        Color c = i < part.colors().size() ? part.colors()[i] : Color::white();
+        colors.push_back({c.r * color.r, c.g * color.g, c.b * color.b, c.a * color.a});
     }
+    into.set_colors(std::move(colors));
     for (int index : part.triangles()) t.push_back(base + index);
     into.set_vertices(std::move(v));
     into.set_normals(std::move(n));

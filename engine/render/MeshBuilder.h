@@ -28,9 +28,10 @@ public:
     // than two points give an empty mesh.
     static std::shared_ptr<Mesh> strip(const std::vector<Vector3>& points, float width, int samples = 8,
                                        std::string name = "Strip");
-    // Adds a copy of `part`, moved by `offset`, to `into` (one mesh, one draw,
-    // for many small pieces such as lane marks or lamp posts).
-    static void append(Mesh& into, const Mesh& part, const Vector3& offset);
+    // Adds a copy of `part`, moved by `offset` and coloured `color` (vertex
+    // colours), to `into`: one mesh, one draw, for many small pieces such as
+    // lane marks, lamp posts or a bus body with its windows.
+    static void append(Mesh& into, const Mesh& part, const Vector3& offset, const Color& color = Color::white());
     // Points along the Catmull-Rom spline through the control points, from the first to the last.
     static std::vector<Vector3> spline(const std::vector<Vector3>& points, int samples);
 };
