@@ -7,6 +7,9 @@
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 
+// SDL's desktop-bus and video helpers keep buffers for the process' lifetime.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libSDL2-2.0.so\n"; }
+
 namespace engine {
 
 Window::~Window() { close(); }
@@ -49,7 +52,8 @@ void Window::close() {
     if (!window_) return;
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up until the process ends: closing the display
+    // would unload the OpenGL driver under its own exit handlers.
     window_ = nullptr;
     context_ = nullptr;
 }

@@ -254,3 +254,17 @@ TEST_F(GlRendererTest, ScreenshotPngDecodesBackToTheSamePixels) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, HeadlessFramesMakeNoRendererAndCaptureStaysTheBackground) {
+    make_camera("Eye", Color::blue());
+    make_box("Red", {0, 0, 5}, Color::red());
+    run_frames(3);
+    EXPECT_EQ(engine().find_service<GlRenderer>(), nullptr);
+    auto shot = ScreenCapture::capture_screenshot_as_texture();
+    EXPECT_EQ(engine().find_service<GlRenderer>(), nullptr);
+    EXPECT_TRUE(is(shot->get_pixel(80, 60), Color::blue()));
+}
+
+} // namespace
