@@ -492,8 +492,8 @@ void GlRenderer::render_to_screen(int width, int height) {
     render_frame(0, width, height);
 }
 
-std::shared_ptr<Texture2D> GlRenderer::capture() {
-    if (!ready()) return nullptr;
+bool GlRenderer::render_offscreen() {
+    if (!ready()) return false;
     const int w = std::max(1, engine_.screen().width()), h = std::max(1, engine_.screen().height());
     if (!capture_fbo_ || capture_w_ != w || capture_h_ != h) {
         if (!capture_fbo_) {
@@ -512,6 +512,12 @@ std::shared_ptr<Texture2D> GlRenderer::capture() {
         capture_h_ = h;
     }
     render_frame(capture_fbo_, w, h);
+    return true;
+}
+
+std::shared_ptr<Texture2D> GlRenderer::capture() {
+    if (!render_offscreen()) return nullptr;
+    const int w = capture_w_, h = capture_h_;
     auto picture = std::make_shared<Texture2D>("Screenshot", w, h, TextureFormat::RGB24);
     glBindFramebuffer(GL_FRAMEBUFFER, capture_fbo_);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

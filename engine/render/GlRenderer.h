@@ -50,8 +50,9 @@ public:
 
     // Renders a frame into the default framebuffer of the given size (the window).
     void render_to_screen(int width, int height);
-    // Renders the current state into a picture of the screen's size (none
-    // without a context).
+    // Renders the current state into an offscreen picture of the screen's
+    // size (false without a context); capture() also reads it back.
+    bool render_offscreen();
     std::shared_ptr<Texture2D> capture();
     // Copies a render texture's picture into its pixels.
     bool read_back(RenderTexture& texture);
