@@ -20,6 +20,15 @@ bool Window::open(const std::string& title, int width, int height, std::string& 
         error = std::string("no display for a window: ") + SDL_GetError();
         return false;
     }
+    // Without a display SDL falls back on drivers that show nothing: only
+    // when asked for by name (SDL_VIDEODRIVER, as the tests do) are they a window.
+    const std::string driver = video_driver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        error = "no display for a window (set DISPLAY, or run under xvfb-run)";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
