@@ -633,6 +633,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         const auto& mats = renderer->shared_materials();
         const Material* m = !mats.empty() && mats.front() ? mats.front().get() : &kDefault;
         bool blend = transparent(*m) || tint.a < 0.999f;
+        if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
         draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
@@ -775,7 +776,8 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
         if (auto* mask2d = object->get_component<RectMask2D>(); mask2d && mask2d->enabled())
             clip_to(pixel_box(rt->world_corners()));
         auto* graphic = object->get_component<Graphic>();
-        if (graphic && graphic->enabled() && draw_own) {
+        // A graphic of no alpha shows nothing (it may still catch the pointer or clip as a mask).
+        if (graphic && graphic->enabled() && draw_own && graphic->drawn_color().a > 0.001f) {
             UiBatch batch{white_texture_, false, clip != nullptr, {0, 0, 0, 0}, {}};
             if (clip) std::copy(clip, clip + 4, batch.clip);
             Color col = graphic->drawn_color();
