@@ -58,4 +58,17 @@ TEST_F(KeyboardControlsTest, KeysCombineWithAnOnScreenPedalTheLargerMagnitudeWin
     EXPECT_FLOAT_EQ(pedal->value(), 0.5f);
 }
 
+TEST_F(KeyboardControlsTest, APedalRegisteredAfterTheKeyboardWroteTheAxisStillTakesIt) {
+    step();  // the keyboard has written every axis it drives (0: no key held)
+    Input& in = engine().input();
+    auto pedal = std::make_shared<VirtualAxis>("Vertical");
+    EXPECT_TRUE(in.virtual_input().register_axis(pedal));
+    EXPECT_EQ(log().count(LogLevel::Error), 0);
+    pedal->update(-0.6f);
+    step();
+    EXPECT_FLOAT_EQ(in.get_axis("Vertical"), -0.6f);
+    in.virtual_input().set_axis("Jump", 0.4f);  // writing by name makes a handle beside the source
+    EXPECT_FLOAT_EQ(in.get_axis("Jump"), 0.4f);
+}
+
 } // namespace
