@@ -2,13 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "app/FrameCapture.h"
 #include "app/ScriptRunner.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
+#include "engine/input/KeyboardControls.h"
 #include "engine/os/Application.h"
+#include "engine/os/Screen.h"
+#include "engine/os/Window.h"
+#include "engine/render/GlRenderer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
@@ -21,12 +28,15 @@ constexpr double kDefaultSeconds = 30.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
+    "               [--window [WxH]] [--screenshot FILE]\n"
     "  --seconds S     run S seconds of game time (60 frames a second)\n"
     "  --frames N      run N frames\n"
     "  --data-dir DIR  where the preferences database and saved files live\n"
     "  --script FILE   play the steps of a script (see content/scripts/)\n"
     "  --list          at the end, print the objects a player could press, with their paths\n"
-    "  --log           also print the game's log on standard error\n";
+    "  --log           also print the game's log on standard error\n"
+    "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
+    "  --screenshot F  save the last frame as a PNG file\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
@@ -73,6 +83,24 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             o.echo_log = true;
         } else if (a == "--list") {
             o.list = true;
+        } else if (a == "--window") {
+            o.window = true;
+            // An optional size: the next argument when it reads WIDTHxHEIGHT.
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string& size = args[i + 1];
+                auto x = size.find('x');
+                long long w = 0, h = 0;
+                if (x == std::string::npos || !engine::text::parse_long(size.substr(0, x), w) ||
+                    !engine::text::parse_long(size.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+                    error = "--window takes a size like 1280x720";
+                    return false;
+                }
+                o.window_width = static_cast<int>(w);
+                o.window_height = static_cast<int>(h);
+                ++i;
+            }
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
         } else {
             error = "unknown argument " + a;
             return false;
@@ -112,6 +140,8 @@ int GameApp::run(const AppOptions& options) {
         prefs_error = e.what();
         eo.prefs = std::make_unique<engine::MemoryPrefsStore>();
     }
+    // Made before the engine, so that the renderer's GL objects go while its context is alive.
+    engine::Window window;
     engine::Engine engine(std::move(eo));
     if (options.echo_log) engine.log().set_echo(true);
     else engine.log().set_echo_level(engine::LogLevel::Error);
@@ -128,26 +158,51 @@ int GameApp::run(const AppOptions& options) {
         return 2;
     }
 
+    if (options.window) {
+        std::string window_error;
+        if (!window.open(engine.application().product_name, options.window_width, options.window_height, window_error)) {
+            std::fprintf(stderr, "busgame: %s\n", window_error.c_str());
+            return 1;
+        }
+        engine.screen().set_size(window.drawable_width(), window.drawable_height());
+        engine.service<engine::GlRenderer>().use_current_context();
+        engine::KeyboardControls::install(engine);
+    }
+
     content::register_content(engine);
     if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
     else engine::log_warning("The build list is empty: nothing to show");
 
     long max_frames = options.frames >= 0 ? options.frames
                       : options.seconds >= 0 ? static_cast<long>(options.seconds / kFrame + 0.5)
-                      : has_script ? -1
+                      : has_script || options.window ? -1
                                    : static_cast<long>(kDefaultSeconds / kFrame + 0.5);
+    // A window stays until it is closed (a day of frames at most).
+    if (max_frames < 0 && options.window) max_frames = static_cast<long>(24 * 3600 / kFrame);
     // A script without a bound still ends: at most an hour of game time.
     if (max_frames < 0) max_frames = static_cast<long>(3600 / kFrame);
     auto summary = [&] { print_summary(engine); };
     bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point next_frame = Clock::now();
     for (long frame = 0; frame < max_frames; ++frame) {
+        if (window.is_open()) window.poll_events(engine);
         engine.step(kFrame);
         // The game comes to the front once its first scene is in place.
         if (frame == 0) engine.send_application_focus(true);
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;
-            if (script.finished() && options.frames < 0 && options.seconds < 0) break;
+            if (script.finished() && options.frames < 0 && options.seconds < 0 && !options.window) break;
+        }
+        if (window.is_open()) {
+            engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
+            window.swap();
+            // Real time: 60 frames a second, the game's clock stays the fixed step.
+            next_frame += std::chrono::microseconds(16667);
+            Clock::time_point now = Clock::now();
+            if (next_frame > now) std::this_thread::sleep_until(next_frame);
+            else if (now - next_frame > std::chrono::milliseconds(100)) next_frame = now;  // too slow: do not catch up
         }
         if (engine.application().quit_requested()) {
             engine.send_application_quit();
@@ -156,6 +211,11 @@ int GameApp::run(const AppOptions& options) {
         }
     }
     if (options.list) ScriptRunner::list(engine, "");
+    if (!options.screenshot.empty()) {
+        std::string shot_error;
+        if (!FrameCapture::save(engine, options.screenshot, shot_error))
+            std::fprintf(stderr, "busgame: no screenshot: %s\n", shot_error.c_str());
+    }
     summary();
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);

@@ -5,9 +5,12 @@
 // a second), headless, printing report lines on standard output.
 //
 //   busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]
+//           [--window [WxH]] [--screenshot FILE]
 //
 // Without a bound the run lasts until the script ends, or 30 seconds. --list
-// prints the objects a player could press when the run ends.
+// prints the objects a player could press when the run ends. --window plays
+// in a window (keyboard and mouse) on real time until the window closes;
+// --screenshot saves the last frame as a PNG file.
 
 #include <string>
 #include <vector>
@@ -21,6 +24,9 @@ struct AppOptions {
     std::string script;
     bool echo_log = false;
     bool list = false;
+    bool window = false;
+    int window_width = 1280, window_height = 720;
+    std::string screenshot;
 };
 
 class GameApp {

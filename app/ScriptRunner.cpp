@@ -1,11 +1,14 @@
 #include "app/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
+#include "app/FrameCapture.h"
 #include "engine/input/Input.h"
+#include "engine/os/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
@@ -64,7 +67,7 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
                   (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) ||
                   ((c == "press" || c == "release") && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
-                  (c == "print" && step.args.empty());
+                  (c == "print" && step.args.empty()) || (c == "screenshot" && step.args.size() == 1);
         if (!ok) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
             return false;
@@ -250,6 +253,18 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
     }
     if (s.command == "print") {
         print_summary();
+        return true;
+    }
+    if (s.command == "screenshot") {
+        // A relative name goes into the data folder.
+        std::filesystem::path file(s.args[0]);
+        if (file.is_relative() && !engine.application().data_dir().empty())
+            file = std::filesystem::path(engine.application().data_dir()) / file;
+        std::string error;
+        if (FrameCapture::save(engine, file.string(), error))
+            engine.report().line("screenshot " + s.args[0]);
+        else
+            engine.report().line("script line " + std::to_string(s.line) + ": no screenshot: " + error);
         return true;
     }
     return true;

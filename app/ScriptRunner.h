@@ -16,6 +16,8 @@
 //   after 10 print                      the state summary now
 //   list [Canvas/Menu]                  the objects a player could press now (all, or under
 //                                       that path): "pressable <path> <kind>", one a line
+//   after 1 screenshot title.png        the frame as a PNG file (relative names
+//                                       go into the data folder)
 //
 // Times are seconds of unscaled time: "at" from start-up, "after" from the
 // previous step. '#' starts a comment.

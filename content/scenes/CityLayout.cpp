@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 
 namespace content {
 
@@ -43,6 +46,21 @@ engine::GameObject* Box(const std::string& name, engine::GameObject& parent, con
     return go;
 }
 
+std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
+    auto m = std::make_shared<engine::Material>(name);
+    m->set_color(color);
+    return m;
+}
+
+// One object drawing a combined mesh (many small pieces, one draw).
+void Drawn(const std::string& name, engine::GameObject& parent, std::shared_ptr<engine::Mesh> mesh,
+           std::shared_ptr<engine::Material> material) {
+    if (mesh->vertex_count() == 0) return;
+    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
+    go->add_component<engine::MeshFilter>()->set_shared_mesh(std::move(mesh));
+    go->add_component<engine::MeshRenderer>()->set_shared_materials({std::move(material)});
+}
+
 } // namespace
 
 std::span<const std::string_view> CityGrid() { return kGrid; }
@@ -54,28 +72,64 @@ void BuildCityLayout(engine::GameObject& root) {
     const float half_h = rows * kCityCell * 0.5f;
 
     // The ground: a slab whose top is at height 0, a little larger than the grid.
-    const float ground_w = cols * kCityCell + 40, ground_h = rows * kCityCell + 40;
-    Box("Ground", root, {0, -0.5f, 0}, {ground_w, 1, ground_h});
+    const Vector3 ground_size(cols * kCityCell + 40, 1, rows * kCityCell + 40);
+    engine::GameObject* ground = Box("Ground", root, {0, -0.5f, 0}, ground_size);
+    ground->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(ground_size, "Ground"));
+    ground->add_component<engine::MeshRenderer>()->set_shared_materials({Paint("Verge", {0.42f, 0.5f, 0.34f, 1})});
+
     // A wall along each edge of the ground, so that no vehicle drives off it.
     engine::GameObject* walls = engine::GameObject::create("Walls", root.transform());
     constexpr float kWallHeight = 4.0f, kWallThickness = 2.0f;
+    const float ground_w = ground_size.x, ground_h = ground_size.z;
     const float wx = ground_w * 0.5f + kWallThickness * 0.5f, wz = ground_h * 0.5f + kWallThickness * 0.5f;
-    Box("Wall_West", *walls, {-wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
-    Box("Wall_East", *walls, {wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
-    Box("Wall_South", *walls, {0, kWallHeight * 0.5f, -wz}, {ground_w, kWallHeight, kWallThickness});
-    Box("Wall_North", *walls, {0, kWallHeight * 0.5f, wz}, {ground_w, kWallHeight, kWallThickness});
+    auto wall_paint = Paint("Wall", {0.55f, 0.55f, 0.57f, 1});
+    auto wall = [&](const char* name, Vector3 centre, Vector3 size) {
+        engine::GameObject* w = Box(name, *walls, centre, size);
+        w->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
+        w->add_component<engine::MeshRenderer>()->set_shared_materials({wall_paint});
+    };
+    wall("Wall_West", {-wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
+    wall("Wall_East", {wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
+    wall("Wall_South", {0, kWallHeight * 0.5f, -wz}, {ground_w, kWallHeight, kWallThickness});
+    wall("Wall_North", {0, kWallHeight * 0.5f, wz}, {ground_w, kWallHeight, kWallThickness});
+
+    // The sun, high in the south-west, and a bright sky light around it.
+    engine::GameObject* sun = engine::GameObject::create("Sun", root.transform());
+    sun->transform()->set_rotation(engine::math::euler(50, 30, 0));
+    auto* sunlight = sun->add_component<engine::Light>();
+    sunlight->type = engine::LightType::Directional;
+    sunlight->color = engine::Color(1.0f, 0.96f, 0.88f, 1);
+    sunlight->intensity = 0.8f;
+    engine::RenderSettings::current().ambient_sky_color = engine::Color(0.5f, 0.53f, 0.58f, 1);
 
     auto quad = FlatQuad();
     auto asphalt = std::make_shared<engine::Material>("Road");
     asphalt->set_color(engine::Color(0.2f, 0.2f, 0.22f, 1));
     auto concrete = std::make_shared<engine::Material>("Building");
     concrete->set_color(engine::Color(0.7f, 0.68f, 0.62f, 1));
+    const std::shared_ptr<engine::Material> facades[] = {concrete, Paint("BrickBuilding", {0.66f, 0.42f, 0.34f, 1}),
+                                                         Paint("GlassBuilding", {0.5f, 0.6f, 0.7f, 1})};
     auto grass = std::make_shared<engine::Material>("Grass");
     grass->set_color(engine::Color(0.3f, 0.55f, 0.25f, 1));
 
     engine::GameObject* roads = engine::GameObject::create("Roads", root.transform());
     engine::GameObject* blocks = engine::GameObject::create("Blocks", root.transform());
     engine::GameObject* furniture = engine::GameObject::create("StreetFurniture", root.transform());
+    // Pieces drawn together: lane marks, pavements with their kerbs, lamp posts and trees.
+    auto marks = std::make_shared<engine::Mesh>("LaneMarks");
+    auto pavements = std::make_shared<engine::Mesh>("Pavements");
+    auto posts = std::make_shared<engine::Mesh>("LampPosts");
+    auto trees = std::make_shared<engine::Mesh>("Trees");
+    auto dash_x = engine::MeshBuilder::plane(3.0f, 0.25f), dash_z = engine::MeshBuilder::plane(0.25f, 3.0f);
+    auto pavement = engine::MeshBuilder::box({kCityCell - 2, 0.15f, kCityCell - 2});
+    auto post = engine::MeshBuilder::box({0.25f, 4.0f, 0.25f});
+    auto crown = engine::MeshBuilder::box({3.0f, 3.0f, 3.0f});
+    auto trunk = engine::MeshBuilder::box({0.5f, 3.0f, 0.5f});
+    auto all_road = [&](int r, int c, bool row) {
+        for (int k = 0; k < (row ? cols : rows); ++k)
+            if (kGrid[row ? r : k][static_cast<std::size_t>(row ? k : c)] != '.') return false;
+        return true;
+    };
 
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -89,13 +143,22 @@ void BuildCityLayout(engine::GameObject& root) {
                 road->transform()->set_local_scale({kCityCell, 1, kCityCell});
                 road->add_component<engine::MeshFilter>()->set_shared_mesh(quad);
                 road->add_component<engine::MeshRenderer>()->set_shared_materials({asphalt});
+                // Dashed centre lines along streets (none on crossings).
+                const bool east_west = all_road(r, c, true), north_south = all_road(r, c, false);
+                if (east_west != north_south)
+                    for (float d = -kCityCell * 0.5f + 3; d < kCityCell * 0.5f - 2; d += 6)
+                        engine::MeshBuilder::append(*marks, east_west ? *dash_x : *dash_z,
+                                                    centre + (east_west ? Vector3(d, 0.03f, 0) : Vector3(0, 0.03f, d)));
                 continue;
             }
+            // The block stands on a raised pavement, its edge the kerb.
+            engine::MeshBuilder::append(*pavements, *pavement, centre + Vector3(0, 0.075f, 0));
             // Four lamps at the block's corners, on its pavement.
             const float corner = kCityCell * 0.5f - 1.5f;
             for (int k = 0; k < 4; ++k) {
                 const Vector3 at = centre + Vector3(k % 2 ? corner : -corner, 2.0f, k / 2 ? corner : -corner);
                 Box("StreetLamp_" + cell + "_" + std::to_string(k), *furniture, at, {0.3f, 4.0f, 0.3f});
+                engine::MeshBuilder::append(*posts, *post, at);
             }
             if (kind == 'P') {
                 engine::GameObject* park = engine::GameObject::create("Park_" + cell, blocks->transform());
@@ -106,6 +169,8 @@ void BuildCityLayout(engine::GameObject& root) {
                 for (int k = 0; k < 4; ++k) {
                     const Vector3 at = centre + Vector3(k % 2 ? 8.0f : -8.0f, 3.0f, k / 2 ? 8.0f : -8.0f);
                     Box("Tree_" + cell + "_" + std::to_string(k), *furniture, at, {1.0f, 6.0f, 1.0f});
+                    engine::MeshBuilder::append(*trees, *trunk, at - Vector3(0, 1.5f, 0));
+                    engine::MeshBuilder::append(*trees, *crown, at + Vector3(0, 1.5f, 0));
                 }
                 continue;
             }
@@ -115,10 +180,16 @@ void BuildCityLayout(engine::GameObject& root) {
                 const Vector3 at = centre + Vector3(k % 2 ? 8.0f : -8.0f, height * 0.5f, k / 2 ? 8.0f : -8.0f);
                 engine::GameObject* building = Box("Building_" + cell + "_" + std::to_string(k), *blocks, at,
                                                    {14.0f, height, 14.0f});
-                building->add_component<engine::MeshRenderer>()->set_shared_materials({concrete});
+                building->add_component<engine::MeshFilter>()->set_shared_mesh(
+                    engine::MeshBuilder::box({14.0f, height, 14.0f}, "Building"));
+                building->add_component<engine::MeshRenderer>()->set_shared_materials({facades[(r + c + k) % 3]});
             }
         }
     }
+    Drawn("LaneMarkMesh", *furniture, marks, Paint("LaneMark", {0.95f, 0.95f, 0.9f, 1}));
+    Drawn("PavementMesh", *blocks, pavements, Paint("Pavement", {0.62f, 0.62f, 0.6f, 1}));
+    Drawn("LampPostMesh", *furniture, posts, Paint("LampPost", {0.25f, 0.27f, 0.3f, 1}));
+    Drawn("TreeMesh", *furniture, trees, Paint("Tree", {0.22f, 0.45f, 0.2f, 1}));
 }
 
 } // namespace content

@@ -27,6 +27,8 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -115,24 +117,50 @@ std::shared_ptr<engine::Mesh> panel_box(const std::string& name, Vector3 size, i
     return mesh;
 }
 
-// A wheel: a short cylinder about the x axis.
+// A wheel: a short dark cylinder about the x axis with a light hub on each
+// side, off the axle so that it shows the wheel turning.
 std::shared_ptr<engine::Mesh> wheel_mesh(float radius, float width) {
     auto mesh = std::make_shared<engine::Mesh>("BusWheel");
-    std::vector<Vector3> vertices;
-    std::vector<int> triangles;
-    const int segments = 12;
-    for (int i = 0; i < segments; ++i) {
-        float a = 2.0f * engine::math::kPi * static_cast<float>(i) / segments;
-        for (float x : {-width * 0.5f, width * 0.5f}) vertices.emplace_back(x, std::cos(a) * radius, std::sin(a) * radius);
+    engine::MeshBuilder::append(*mesh, *engine::MeshBuilder::cylinder(radius, width, 16), {0, 0, 0},
+                                {0.1f, 0.1f, 0.11f, 1});
+    auto hub = engine::MeshBuilder::box({0.02f, radius * 0.5f, radius * 0.5f});
+    for (float x : {-1.0f, 1.0f})
+        engine::MeshBuilder::append(*mesh, *hub, {x * (width * 0.5f + 0.01f), radius * 0.35f, 0}, {0.8f, 0.8f, 0.82f, 1});
+    return mesh;
+}
+
+// The paint of each vehicle, in the order of kBuses.
+const engine::Color kPaints[] = {{0.96f, 0.76f, 0.1f, 1}, {0.85f, 0.18f, 0.15f, 1}, {0.15f, 0.4f, 0.8f, 1},
+                                 {0.8f, 0.1f, 0.12f, 1},  {0.2f, 0.62f, 0.3f, 1},  {0.95f, 0.5f, 0.1f, 1},
+                                 {0.92f, 0.92f, 0.9f, 1}, {0.1f, 0.3f, 0.6f, 1}};
+
+std::shared_ptr<engine::Material> bus_material(const std::string& name, engine::Color color) {
+    auto m = std::make_shared<engine::Material>(name);
+    m->set_color(color);
+    return m;
+}
+
+// The body with its windows all round the upper part, doors on the kerb side
+// (right) and lamps front and back, as one mesh: it leans and dents as one,
+// painted by its material (the pieces darken or light the paint by their
+// vertex colours).
+std::shared_ptr<engine::Mesh> body_mesh(const std::string& name, Vector3 size) {
+    auto mesh = panel_box(name, size, 6);
+    const engine::Color glass(0.15f, 0.18f, 0.25f, 1), door(0.3f, 0.3f, 0.32f, 1), head(1, 1, 1, 1),
+        tail(0.9f, 0.1f, 0.1f, 1);
+    auto piece = [&](Vector3 at, Vector3 extent, engine::Color c) {
+        engine::MeshBuilder::append(*mesh, *engine::MeshBuilder::box(extent), at, c);
+    };
+    const float w = size.x * 0.5f, l = size.z * 0.5f, top = size.y * 0.5f;
+    const float glass_h = std::min(1.0f, size.y * 0.35f), glass_y = top - glass_h * 0.5f - 0.25f;
+    for (float sx : {-1.0f, 1.0f}) piece({sx * (w + 0.01f), glass_y, -0.3f}, {0.04f, glass_h, size.z - 2.6f}, glass);
+    piece({0, glass_y - 0.2f, l + 0.01f}, {size.x - 0.3f, glass_h + 0.4f, 0.04f}, glass);
+    piece({0, glass_y, -l - 0.01f}, {size.x - 0.6f, glass_h * 0.8f, 0.04f}, glass);
+    for (float dz : {l - 1.4f, 0.0f}) piece({w + 0.02f, -0.15f, dz}, {0.04f, size.y - 0.5f, 1.2f}, door);
+    for (float sx : {-1.0f, 1.0f}) {
+        piece({sx * (w - 0.35f), -top + 0.45f, l + 0.02f}, {0.4f, 0.25f, 0.04f}, head);
+        piece({sx * (w - 0.3f), -top + 0.55f, -l - 0.02f}, {0.3f, 0.35f, 0.04f}, tail);
     }
-    for (int i = 0; i < segments; ++i) {
-        int a = 2 * i, b = a + 1, c = (2 * i + 2) % (2 * segments), d = c + 1;
-        triangles.insert(triangles.end(), {a, c, b, b, c, d});
-    }
-    mesh->set_vertices(std::move(vertices));
-    mesh->set_triangles(std::move(triangles));
-    mesh->recalculate_normals();
-    mesh->recalculate_bounds();
     return mesh;
 }
 
@@ -162,7 +190,7 @@ engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& na
     engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
     mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
     mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
-    mesh->add_component<engine::MeshRenderer>();
+    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({bus_material("Wheel", engine::Color::white())});
     mesh_out = mesh->transform();
     return wheel;
 }
@@ -202,8 +230,10 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
     chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
-        panel_box(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}, 6));
-    chassis->add_component<engine::MeshRenderer>();
+        body_mesh(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}));
+    const std::size_t index = static_cast<std::size_t>(&tuning - kBuses);
+    chassis->add_component<engine::MeshRenderer>()->set_shared_materials(
+        {bus_material("BusPaint", index < std::size(kPaints) ? kPaints[index] : kPaints[0])});
 
     engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
     steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});

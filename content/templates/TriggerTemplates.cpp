@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "missions/nodes/EasyTemplateNode.h"
 #include "missions/nodes/MessageTrigger.h"
 
@@ -25,7 +29,28 @@ MessageTrigger* MakeZone(engine::GameObject& root, const char* message) {
 }
 } // namespace
 
-CONTENT_TEMPLATE("Node/EndZone") { MakeZone(root, "MissionComplete"); }
+// What the player sees of a zone: a glowing patch on the road and a faint box of light above it.
+static void ShowZone(engine::GameObject& root, engine::Color color) {
+    engine::GameObject* patch = engine::GameObject::create("ZoneMark", root.transform());
+    patch->transform()->set_local_position({0, 0.05f, 0});
+    patch->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::plane(16, 16, "ZoneMark"));
+    auto mark = std::make_shared<engine::Material>("ZoneMark");
+    mark->set_color(color);
+    mark->set_color("_EmissionColor", color * 0.5f);
+    patch->add_component<engine::MeshRenderer>()->set_shared_materials({mark});
+    engine::GameObject* glow = engine::GameObject::create("ZoneGlow", root.transform());
+    glow->transform()->set_local_position({0, 3, 0});
+    glow->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({16, 6, 16}, "ZoneGlow"));
+    auto light = std::make_shared<engine::Material>("ZoneGlow", "Transparent");
+    light->set_color({color.r, color.g, color.b, 0.2f});
+    light->set_color("_EmissionColor", color * 0.3f);
+    glow->add_component<engine::MeshRenderer>()->set_shared_materials({light});
+}
+
+CONTENT_TEMPLATE("Node/EndZone") {
+    MakeZone(root, "MissionComplete");
+    ShowZone(root, {0.2f, 0.85f, 0.3f, 1});
+}
 
 CONTENT_TEMPLATE("Node/CheckPoint") { MakeZone(root, "TriggerCheckPoint"); }
 

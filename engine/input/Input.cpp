@@ -83,9 +83,12 @@ void Input::begin_frame() {
         }
     }
     queued_.clear();
+    scroll_ = queued_scroll_;
+    queued_scroll_ = {0, 0};
 }
 
 void Input::end_frame() {
+    scroll_ = {0, 0};
     down_.clear();
     up_.clear();
     virtual_.end_frame();

@@ -56,6 +56,8 @@ public:
     bool get_mouse_button_down(int button) const;
     bool get_mouse_button_up(int button) const;
     Vector2 mouse_position() const { return pointer_; }
+    // The mouse wheel's turn this frame (y up and away from the player).
+    Vector2 mouse_scroll_delta() const { return scroll_; }
     // An axis that is not registered reads 0.
     float get_axis(std::string_view name) const { return virtual_.get_axis(name); }
     float get_axis_raw(std::string_view name) const { return get_axis(name); }
@@ -72,6 +74,8 @@ public:
     void press_key(KeyCode key);           // down next frame, up the frame after
     void set_key(KeyCode key, bool held);  // held from next frame until released
     void set_pointer_position(Vector2 p) { pointer_ = p; }
+    // Taken at the start of the next frame and cleared at its end.
+    void set_mouse_scroll_delta(Vector2 d) { queued_scroll_ = d; }
     void set_mouse_button(int button, bool held) { set_key(mouse_key(button), held); }
     // Named axes and buttons are set at once (on-screen controls set them in their step).
     // set_axis is the script's own source of the axis (see VirtualInput): it
@@ -103,6 +107,7 @@ private:
     std::vector<KeyCode> release_next_;
     VirtualInput virtual_;
     Vector2 pointer_{0, 0};
+    Vector2 scroll_{0, 0}, queued_scroll_{0, 0};
     Vector3 acceleration_{0, 0, -1};
     std::vector<Touch> touches_;
     std::function<bool(GameObject&)> click_handler_;

@@ -32,8 +32,9 @@ bool VirtualInput::axis_exists(std::string_view name) const {
 
 bool VirtualInput::register_axis(const std::shared_ptr<VirtualAxis>& axis) {
     if (!axis) return false;
-    if (axis_exists(axis->name())) {
-        if (axes_.find(axis->name())->second == axis) return true;
+    // Only another handle takes the name: a source's value of the axis (a key, a script) does not.
+    if (auto existing = axes_.find(axis->name()); existing != axes_.end()) {
+        if (existing->second == axis) return true;
         log_error("There is already a virtual axis named " + axis->name() + " registered.");
         return false;
     }

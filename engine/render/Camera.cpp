@@ -33,8 +33,18 @@ std::vector<Camera*> Camera::all_cameras() {
 }
 
 float Camera::aspect() const {
-    const Screen& s = Engine::current().screen();
-    return s.height() > 0 ? static_cast<float>(s.width()) / static_cast<float>(s.height()) : 1.0f;
+    float w, h;
+    if (target_texture) {
+        w = static_cast<float>(target_texture->width());
+        h = static_cast<float>(target_texture->height());
+    } else {
+        const Screen& s = Engine::current().screen();
+        w = static_cast<float>(s.width());
+        h = static_cast<float>(s.height());
+    }
+    w *= rect.width;
+    h *= rect.height;
+    return h > 0 && w > 0 ? w / h : 1.0f;
 }
 
 Vector3 Camera::to_camera_space(const Vector3& world) const {

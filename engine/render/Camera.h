@@ -20,8 +20,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
+
+// What a camera clears before it draws: the sky (its background colour where
+// the scene has no sky), its background colour, only the depth, or nothing.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 class Camera : public Component {
     ENGINE_COMPONENT(Camera)
@@ -41,12 +46,20 @@ public:
     float depth = 0.0f;
     int culling_mask = -1;  // bit i: layer i is drawn
     Color background_color{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
+    CameraClearFlags clear_flags = CameraClearFlags::Skybox;
+    // The part of the screen (or target texture) drawn into, in fractions of it.
+    struct ViewportRect {
+        float x = 0, y = 0, width = 1, height = 1;
+    };
+    ViewportRect rect;
+    // Where the camera draws: this texture, or the screen when none.
+    std::shared_ptr<RenderTexture> target_texture;
 
     static Camera* main();
     // Enabled cameras on active objects, in creation order.
     static std::vector<Camera*> all_cameras();
 
-    // Width over height of the screen.
+    // Width over height of the viewport (on the target texture, else the screen).
     float aspect() const;
     Vector3 world_to_viewport_point(const Vector3& world) const;
     Vector3 viewport_to_world_point(const Vector3& viewport) const;

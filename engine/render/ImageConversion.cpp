@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -96,6 +97,21 @@ bool ImageConversion::load_image(Texture2D& texture, const std::vector<std::uint
             for (int x = 0; x < w; ++x) dst[x * 4 + 3] = 255;
     }
     stbi_image_free(data);
+    return true;
+}
+
+bool ImageConversion::save_png(const Texture2D& texture, const std::string& path) {
+    std::vector<std::uint8_t> bytes = encode_to_png(texture);
+    if (bytes.empty()) {
+        log_error("Nothing to save in " + path + ": the picture is empty");
+        return false;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out.good()) {
+        log_error("The picture cannot be written to " + path);
+        return false;
+    }
     return true;
 }
 

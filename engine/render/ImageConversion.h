@@ -4,6 +4,7 @@
 // first (see Texture2D), and the conversion flips between the two.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -19,6 +20,8 @@ public:
     // Decodes PNG or JPEG bytes into the texture, which takes the picture's size.
     // Bytes that are no picture log an error, answer false and leave the texture as it was.
     static bool load_image(Texture2D& texture, const std::vector<std::uint8_t>& bytes);
+    // Writes the texture as a PNG file; false (with a logged error) when it cannot.
+    static bool save_png(const Texture2D& texture, const std::string& path);
 };
 
 } // namespace engine

@@ -19,6 +19,8 @@ public:
     LightType type = LightType::Point;
     Color color = Color::white();
     float intensity = 1.0f;
+    float range = 10.0f;       // point and spot lights reach this far
+    float spot_angle = 30.0f;  // a spot light's cone, in degrees
     float shadow_strength = 1.0f;
     LightShadows shadows = LightShadows::None;
 };

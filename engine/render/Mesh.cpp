@@ -65,6 +65,7 @@ void Mesh::clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    colors_.clear();
     triangles_.clear();
     bounds_ = {};
 }

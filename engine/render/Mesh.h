@@ -37,6 +37,9 @@ public:
     void set_normals(std::vector<Vector3> n) { normals_ = std::move(n); }
     const std::vector<Vector2>& uv() const { return uv_; }
     void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+    // Per-vertex colours, multiplied with the material's (none: white).
+    const std::vector<Color>& colors() const { return colors_; }
+    void set_colors(std::vector<Color> c) { colors_ = std::move(c); }
     const std::vector<int>& triangles() const { return triangles_; }
     // A list whose length is not a multiple of 3, or that names a vertex the
     // mesh does not have, logs an error and is not taken.
@@ -58,6 +61,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
+    std::vector<Color> colors_;
     std::vector<int> triangles_;
     Bounds bounds_;
 };

@@ -3,11 +3,16 @@
 #include "engine/core/Engine.h"
 #include "engine/os/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
 
 namespace engine {
 
 std::shared_ptr<Texture2D> ScreenCapture::capture_screenshot_as_texture() {
-    const Screen& s = Engine::current().screen();
+    Engine& e = Engine::current();
+    // With a renderer (the window, an earlier screenshot) the picture is the real one.
+    if (GlRenderer* renderer = e.find_service<GlRenderer>())
+        if (auto picture = renderer->capture()) return picture;
+    const Screen& s = e.screen();
     auto texture = std::make_shared<Texture2D>("Screenshot", s.width(), s.height(), TextureFormat::RGB24);
     Color c = Color::black();
     if (Camera* cam = Camera::main()) c = cam->background_color;

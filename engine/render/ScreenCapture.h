@@ -1,7 +1,8 @@
 #pragma once
-// A picture of the current screen. Headless nothing is drawn, so the picture
-// is the screen's size filled with the main camera's background colour
-// (opaque), or black without a main camera.
+// A picture of the current screen. Where the game renders (a window, or a
+// renderer made for screenshots) it is the rendered frame; headless nothing
+// is drawn, so the picture is the screen's size filled with the main camera's
+// background colour (opaque), or black without a main camera.
 
 #include <memory>
 

@@ -82,6 +82,11 @@ void EventSystem::process_mouse() {
     process_press(p, input.get_mouse_button_down(0), input.get_mouse_button_up(0), over, false);
     process_move(p, p.pointer_current_raycast.game_object.get());
     process_drag(p);
+    // The wheel scrolls what is under the pointer.
+    if (over && input.mouse_scroll_delta() != Vector2(0, 0)) {
+        p.scroll_delta = input.mouse_scroll_delta();
+        ExecuteEvents::execute_hierarchy(over, p, EventTriggerType::Scroll);
+    }
 }
 
 void EventSystem::process_touches() {

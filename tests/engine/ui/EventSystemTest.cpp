@@ -29,6 +29,23 @@ protected:
     }
 };
 
+TEST_F(EventSystemTest, MouseWheelScrollsWhatIsUnderThePointerForOneFrame) {
+    Image* list = make_image("List", canvas_, {0, 0}, {100, 100});
+    std::vector<Vector2> scrolls;
+    list->game_object()->add_component<EventTrigger>()->add_entry(EventTriggerType::Scroll).add_listener(
+        [&](PointerEventData& data) { scrolls.push_back(data.scroll_delta); });
+    Input& input = engine().input();
+    input.set_pointer_position({400, 300});
+    input.set_mouse_scroll_delta({0, -2});
+    run_frames(3);
+    ASSERT_EQ(scrolls.size(), 1u);
+    EXPECT_EQ(scrolls[0], Vector2(0, -2));
+    input.set_pointer_position({10, 10});  // off the list: nothing scrolls
+    input.set_mouse_scroll_delta({0, 1});
+    run_frames(2);
+    EXPECT_EQ(scrolls.size(), 1u);
+}
+
 TEST_F(EventSystemTest, ClickReachesTheTopmostRaycastTargetOnly) {
     int below = 0, above = 0;
     Button* first = make_button("Below", canvas_, below);

@@ -1,0 +1,976 @@
+#include "engine/render/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+namespace {
+
+const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_view_projection;
+uniform mat3 u_normal_matrix;
+uniform vec4 u_uv_transform;
+out vec3 v_world;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_color = a_color;
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normal_matrix * a_normal;
+    v_uv = a_uv * u_uv_transform.xy + u_uv_transform.zw;
+    gl_Position = u_view_projection * world;
+}
+)";
+
+const char* kMeshFragment = R"(#version 330 core
+in vec3 v_world;
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+uniform vec4 u_color;
+uniform sampler2D u_texture;
+uniform vec3 u_emission;
+uniform int u_lit;
+uniform vec3 u_eye;
+uniform vec3 u_light_direction;
+uniform vec3 u_light_color;
+uniform vec3 u_ambient;
+uniform int u_point_count;
+uniform vec4 u_point_position[4];
+uniform vec3 u_point_color[4];
+uniform vec4 u_point_spot[4];
+uniform int u_fog_mode;
+uniform vec3 u_fog_color;
+uniform vec3 u_fog;
+out vec4 frag;
+void main() {
+    vec4 base = texture(u_texture, v_uv) * u_color * v_color;
+    vec3 c = base.rgb;
+    vec3 to_eye = u_eye - v_world;
+    if (u_lit == 1) {
+        vec3 n = v_normal;
+        float len = length(n);
+        n = len > 1e-6 ? n / len : normalize(to_eye);
+        if (dot(n, to_eye) < 0.0) n = -n;
+        vec3 light = u_ambient + u_light_color * max(dot(n, -u_light_direction), 0.0);
+        for (int i = 0; i < u_point_count; ++i) {
+            vec3 l = u_point_position[i].xyz - v_world;
+            float d = length(l);
+            float fall = clamp(1.0 - d / u_point_position[i].w, 0.0, 1.0);
+            float cone = 1.0;
+            if (u_point_spot[i].w > 0.0)
+                cone = smoothstep(u_point_spot[i].w, u_point_spot[i].w + 0.05, dot(-l / max(d, 1e-4), u_point_spot[i].xyz));
+            light += u_point_color[i] * max(dot(n, l / max(d, 1e-4)), 0.0) * fall * fall * cone;
+        }
+        c *= light;
+    }
+    c += u_emission;
+    if (u_fog_mode > 0) {
+        float z = length(to_eye);
+        float f = u_fog_mode == 1 ? clamp((u_fog.z - z) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0)
+                : u_fog_mode == 2 ? exp(-u_fog.x * z) : exp(-(u_fog.x * z) * (u_fog.x * z));
+        c = mix(u_fog_color, c, f);
+    }
+    frag = vec4(c, base.a);
+}
+)";
+
+const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screen;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = vec4(a_position / u_screen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kUiFragment = R"(#version 330 core
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+uniform int u_alpha_only;
+out vec4 frag;
+void main() {
+    vec4 t = texture(u_texture, v_uv);
+    if (u_alpha_only == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+    frag = t * v_color;
+}
+)";
+
+unsigned compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        log_error(std::string("A shader does not compile: ") + text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+unsigned link(const char* vertex, const char* fragment) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (!vs || !fs) return 0;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char text[1024] = {};
+        glGetProgramInfoLog(program, sizeof text, nullptr, text);
+        log_error(std::string("A shader program does not link: ") + text);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
+    auto p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    return h;
+}
+
+int uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+
+bool transparent(const Material& m) {
+    return m.color().a < 0.999f || m.shader().find("Transparent") != std::string::npos ||
+           m.shader().find("Fade") != std::string::npos;
+}
+
+// The pixel rectangle (x, y, w, h) of corners on the screen.
+std::array<int, 4> pixel_box(const std::array<Vector3, 4>& corners) {
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector3& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    int ix0 = static_cast<int>(std::lround(x0)), iy0 = static_cast<int>(std::lround(y0));
+    return {ix0, iy0, std::max(0, static_cast<int>(std::lround(x1)) - ix0),
+            std::max(0, static_cast<int>(std::lround(y1)) - iy0)};
+}
+
+} // namespace
+
+struct GlRenderer::GpuMesh {
+    std::weak_ptr<Mesh> source;
+    std::uint64_t hash = 0;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    int index_count = 0;
+};
+
+struct GlRenderer::GpuTexture {
+    std::weak_ptr<Texture2D> source;
+    std::uint64_t hash = 0;
+    int width = 0, height = 0;
+    GLuint id = 0;
+};
+
+struct GlRenderer::GpuTarget {
+    int width = 0, height = 0;
+    GLuint fbo = 0, color = 0, depth = 0;
+};
+
+struct GlRenderer::CanvasList {
+    int order = 0;
+    int sequence = 0;
+    std::vector<UiBatch> batches;
+};
+
+GlRenderer::GlRenderer(Engine& engine) : engine_(engine) {}
+
+GlRenderer::~GlRenderer() { shutdown(); }
+
+GlRenderer& GlRenderer::current() { return Engine::current().service<GlRenderer>(); }
+
+void GlRenderer::use_current_context() {
+    external_context_ = true;
+    offscreen_.reset();
+}
+
+bool GlRenderer::ready() {
+    if (failed_) return false;
+    if (!external_context_ && !offscreen_) {
+        offscreen_ = std::make_unique<OffscreenContext>();
+        if (!offscreen_->create()) {
+            failed_ = true;
+            return false;
+        }
+    }
+    if (offscreen_) offscreen_->make_current();
+    if (!initialised_ && !init()) {
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+bool GlRenderer::init() {
+    mesh_program_ = link(kMeshVertex, kMeshFragment);
+    ui_program_ = link(kUiVertex, kUiFragment);
+    if (!mesh_program_ || !ui_program_) return false;
+    glGenVertexArrays(1, &ui_vao_);
+    glGenBuffers(1, &ui_vbo_);
+    glBindVertexArray(ui_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, ui_vbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(2 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(4 * sizeof(float)));
+    glBindVertexArray(0);
+    const unsigned char white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_texture_);
+    glBindTexture(GL_TEXTURE_2D, white_texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    quad_mesh_ = std::make_shared<Mesh>("SpriteQuad");
+    quad_mesh_->set_vertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
+    quad_mesh_->set_normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    quad_mesh_->set_uv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    quad_mesh_->set_triangles({0, 1, 2, 0, 2, 3});
+    initialised_ = true;
+    return true;
+}
+
+void GlRenderer::shutdown() {
+    if (!initialised_) return;
+    if (offscreen_) offscreen_->make_current();
+    for (auto& [key, m] : meshes_) {
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+        glDeleteVertexArrays(1, &m->vao);
+    }
+    for (auto& [key, t] : textures_) glDeleteTextures(1, &t->id);
+    for (auto& [key, t] : targets_) {
+        glDeleteFramebuffers(1, &t->fbo);
+        glDeleteTextures(1, &t->color);
+        glDeleteRenderbuffers(1, &t->depth);
+    }
+    for (auto& [key, a] : atlases_) glDeleteTextures(1, &a.texture);
+    meshes_.clear();
+    textures_.clear();
+    targets_.clear();
+    atlases_.clear();
+    if (capture_fbo_) {
+        glDeleteFramebuffers(1, &capture_fbo_);
+        glDeleteRenderbuffers(1, &capture_color_);
+        glDeleteRenderbuffers(1, &capture_depth_);
+        capture_fbo_ = 0;
+    }
+    glDeleteTextures(1, &white_texture_);
+    glDeleteBuffers(1, &ui_vbo_);
+    glDeleteVertexArrays(1, &ui_vao_);
+    glDeleteProgram(mesh_program_);
+    glDeleteProgram(ui_program_);
+    initialised_ = false;
+    offscreen_.reset();
+}
+
+// --- resources -------------------------------------------------------------
+
+GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
+    if (!mesh || mesh->triangles().empty()) return nullptr;
+    const auto& v = mesh->vertices();
+    std::uint64_t h = fnv(v.data(), v.size() * sizeof(Vector3));
+    h = fnv(mesh->triangles().data(), mesh->triangles().size() * sizeof(int), h);
+    h = fnv(mesh->colors().data(), mesh->colors().size() * sizeof(Color), h);
+    auto& slot = meshes_[mesh.get()];
+    if (slot && slot->source.lock() == mesh && slot->hash == h) return slot.get();
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        glGenVertexArrays(1, &slot->vao);
+        glGenBuffers(1, &slot->vbo);
+        glGenBuffers(1, &slot->ibo);
+    }
+    slot->source = mesh;
+    slot->hash = h;
+    std::vector<Vector3> normals = mesh->normals();
+    if (normals.size() != v.size()) {
+        Mesh copy(*mesh);
+        copy.recalculate_normals();
+        normals = copy.normals();
+    }
+    const auto& uv = mesh->uv();
+    const auto& colors = mesh->colors();
+    std::vector<float> data;
+    data.reserve(v.size() * 12);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        Vector2 t = i < uv.size() ? uv[i] : Vector2(0, 0);
+        Color c = i < colors.size() ? colors[i] : Color::white();
+        data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, t.x, t.y, c.r, c.g,
+                                 c.b, c.a});
+    }
+    glBindVertexArray(slot->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->triangles().size() * sizeof(int)),
+                 mesh->triangles().data(), GL_STATIC_DRAW);
+    for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+    const GLsizei stride = 12 * sizeof(float);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+    slot->index_count = static_cast<int>(mesh->triangles().size());
+    return slot.get();
+}
+
+unsigned GlRenderer::texture_for(const std::shared_ptr<Texture2D>& texture) {
+    if (!texture || texture->width() <= 0 || texture->height() <= 0) return white_texture_;
+    if (auto* rt = dynamic_cast<const RenderTexture*>(texture.get())) return target_for(*rt)->color;
+    std::uint64_t h = fnv(texture->pixels().data(), texture->pixels().size());
+    auto& slot = textures_[texture.get()];
+    if (slot && slot->source.lock() == texture && slot->hash == h && slot->width == texture->width() &&
+        slot->height == texture->height())
+        return slot->id;
+    if (!slot) {
+        slot = std::make_unique<GpuTexture>();
+        glGenTextures(1, &slot->id);
+    }
+    slot->source = texture;
+    slot->hash = h;
+    slot->width = texture->width();
+    slot->height = texture->height();
+    glBindTexture(GL_TEXTURE_2D, slot->id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, slot->width, slot->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture->pixels().data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    return slot->id;
+}
+
+GlRenderer::GpuTarget* GlRenderer::target_for(const RenderTexture& texture) {
+    auto& slot = targets_[&texture];
+    if (slot && slot->width == texture.width() && slot->height == texture.height()) return slot.get();
+    if (!slot) {
+        slot = std::make_unique<GpuTarget>();
+        glGenFramebuffers(1, &slot->fbo);
+        glGenTextures(1, &slot->color);
+        glGenRenderbuffers(1, &slot->depth);
+    }
+    slot->width = std::max(1, texture.width());
+    slot->height = std::max(1, texture.height());
+    glBindTexture(GL_TEXTURE_2D, slot->color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, slot->width, slot->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, slot->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, slot->width, slot->height);
+    glBindFramebuffer(GL_FRAMEBUFFER, slot->fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, slot->color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, slot->depth);
+    return slot.get();
+}
+
+const GlyphAtlas* GlRenderer::atlas_for(bool bold, int pixel_size, unsigned& texture) {
+    pixel_size = std::clamp(pixel_size, 1, 256);
+    AtlasEntry& entry = atlases_[pixel_size * 2 + (bold ? 1 : 0)];
+    if (!entry.atlas) {
+        entry.atlas = std::make_unique<GlyphAtlas>(bold, pixel_size);
+        glGenTextures(1, &entry.texture);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (entry.atlas->valid())
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, entry.atlas->width(), entry.atlas->height(), 0, GL_RED,
+                         GL_UNSIGNED_BYTE, entry.atlas->bitmap().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    texture = entry.texture;
+    return entry.atlas.get();
+}
+
+void GlRenderer::purge() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second->source.expired()) {
+            glDeleteBuffers(1, &it->second->vbo);
+            glDeleteBuffers(1, &it->second->ibo);
+            glDeleteVertexArrays(1, &it->second->vao);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->source.expired()) {
+            glDeleteTextures(1, &it->second->id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Render targets of textures no camera or image names any more.
+    if (targets_.empty()) return;
+    std::vector<const void*> alive;
+    for (Camera* c : engine_.find_objects_of_type<Camera>(true))
+        if (c->target_texture) alive.push_back(c->target_texture.get());
+    for (RawImage* r : engine_.find_objects_of_type<RawImage>(true))
+        if (r->texture()) alive.push_back(r->texture().get());
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        if (std::find(alive.begin(), alive.end(), it->first) == alive.end()) {
+            glDeleteFramebuffers(1, &it->second->fbo);
+            glDeleteTextures(1, &it->second->color);
+            glDeleteRenderbuffers(1, &it->second->depth);
+            it = targets_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// --- frames ------------------------------------------------------------------
+
+void GlRenderer::render_to_screen(int width, int height) {
+    if (!ready()) return;
+    render_frame(0, width, height);
+}
+
+bool GlRenderer::render_offscreen() {
+    if (!ready()) return false;
+    const int w = std::max(1, engine_.screen().width()), h = std::max(1, engine_.screen().height());
+    if (!capture_fbo_ || capture_w_ != w || capture_h_ != h) {
+        if (!capture_fbo_) {
+            glGenFramebuffers(1, &capture_fbo_);
+            glGenRenderbuffers(1, &capture_color_);
+            glGenRenderbuffers(1, &capture_depth_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, capture_color_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, capture_depth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+        glBindFramebuffer(GL_FRAMEBUFFER, capture_fbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, capture_color_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, capture_depth_);
+        capture_w_ = w;
+        capture_h_ = h;
+    }
+    render_frame(capture_fbo_, w, h);
+    return true;
+}
+
+std::shared_ptr<Texture2D> GlRenderer::capture() {
+    if (!render_offscreen()) return nullptr;
+    const int w = capture_w_, h = capture_h_;
+    auto picture = std::make_shared<Texture2D>("Screenshot", w, h, TextureFormat::RGB24);
+    glBindFramebuffer(GL_FRAMEBUFFER, capture_fbo_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, picture->pixels().data());
+    // A screenshot is opaque.
+    for (std::size_t i = 3; i < picture->pixels().size(); i += 4) picture->pixels()[i] = 255;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+bool GlRenderer::read_back(RenderTexture& texture) {
+    if (!ready() || texture.width() <= 0 || texture.height() <= 0) return false;
+    GpuTarget* target = target_for(texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, texture.pixels().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
+    stats_ = {};
+    purge();
+    std::vector<Camera*> cameras = Camera::all_cameras();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // Render textures first, so that the screen's cameras and images show this frame's picture.
+    for (Camera* c : cameras)
+        if (c->target_texture && c->target_texture->width() > 0 && c->target_texture->height() > 0) {
+            GpuTarget* t = target_for(*c->target_texture);
+            render_camera(*c, t->fbo, t->width, t->height);
+            c->target_texture->note_render();
+        }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* c : cameras)
+        if (!c->target_texture) render_camera(*c, framebuffer, width, height);
+    render_ui(width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, int height) {
+    ++stats_.cameras;
+    const Camera::ViewportRect& r = camera.rect;
+    int vx = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * width));
+    int vy = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * height));
+    int vw = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * width)) - vx;
+    int vh = static_cast<int>(std::lround(std::clamp(r.y + r.height, 0.0f, 1.0f) * height)) - vy;
+    if (vw <= 0 || vh <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    GLbitfield clear = 0;
+    if (camera.clear_flags == CameraClearFlags::Skybox || camera.clear_flags == CameraClearFlags::SolidColor) {
+        const Color& bg = camera.background_color;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (camera.clear_flags == CameraClearFlags::Depth) {
+        clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+
+    // Camera space: x right, y up, z forward (left-handed); OpenGL looks along -z.
+    Transform* ct = camera.transform();
+    Matrix4x4 camera_pose = glm::translate(Matrix4x4(1.0f), ct->position()) * glm::mat4_cast(ct->rotation());
+    Matrix4x4 flip = glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1));
+    Matrix4x4 view = flip * glm::inverse(camera_pose);
+    const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
+    const float near = std::max(camera.near_clip_plane, 1e-4f), far = std::max(camera.far_clip_plane, near + 1e-3f);
+    Matrix4x4 projection =
+        camera.orthographic
+            ? glm::ortho(-camera.orthographic_size * aspect, camera.orthographic_size * aspect,
+                         -camera.orthographic_size, camera.orthographic_size, near, far)
+            : glm::perspective(camera.field_of_view * math::kDeg2Rad, aspect, near, far);
+    Matrix4x4 view_projection = projection * view;
+    Camera::ViewVolume volume = camera.view_volume();
+    // The volume follows the screen's aspect; widen it to this viewport's.
+    if (!camera.orthographic) volume.tan_h = volume.tan_v * aspect;
+    else volume.half_width = volume.half_height * aspect;
+    volume.len_h = std::sqrt(1 + volume.tan_h * volume.tan_h);
+
+    struct Draw {
+        const GpuMesh* mesh;
+        Matrix4x4 model;
+        const Material* material;
+        std::shared_ptr<Texture2D> texture;
+        Color tint;
+        float distance;
+        bool blend;
+        bool lit;
+    };
+    std::vector<Draw> draws;
+    static const Material kDefault = [] {
+        Material m("Default");
+        m.set_color(Color(0.8f, 0.8f, 0.8f, 1));
+        return m;
+    }();
+    const Vector3 eye = ct->position();
+    auto consider = [&](Renderer* renderer, const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model,
+                        const std::shared_ptr<Texture2D>& texture, Color tint, bool lit) {
+        GameObject* go = renderer->game_object();
+        Bounds b = mesh->bounds();
+        Vector3 centre = Vector3(model * Vector4(b.center, 1));
+        Vector3 scale = go->transform()->lossy_scale();
+        float radius = glm::length(b.extents() * glm::abs(scale));
+        if (!volume.contains(centre, radius, go->layer())) return;
+        GpuMesh* gpu = mesh_for(mesh);
+        if (!gpu) return;
+        const auto& mats = renderer->shared_materials();
+        const Material* m = !mats.empty() && mats.front() ? mats.front().get() : &kDefault;
+        bool blend = transparent(*m) || tint.a < 0.999f;
+        if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
+        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit});
+    };
+    for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
+        if (!mr->enabled()) continue;
+        auto* filter = mr->game_object()->get_component<MeshFilter>();
+        if (!filter || !filter->shared_mesh()) continue;
+        consider(mr, filter->shared_mesh(), mr->transform()->local_to_world_matrix(), nullptr, Color::white(), true);
+    }
+    for (SpriteRenderer* sr : engine_.find_objects_of_type<SpriteRenderer>()) {
+        if (!sr->enabled() || !sr->sprite) continue;
+        Vector2 size = sr->sprite->native_size() / SpriteRenderer::kPixelsPerUnit;
+        Matrix4x4 model = sr->transform()->local_to_world_matrix() * glm::scale(Matrix4x4(1.0f), Vector3(size, 1));
+        consider(sr, quad_mesh_, model, sr->sprite->texture(), sr->color, false);
+    }
+    std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
+        if (a.blend != b.blend) return !a.blend;
+        return a.blend && a.distance > b.distance;
+    });
+
+    // Lights.
+    Vector3 light_dir(0, -1, 0);
+    Color light_color = Color::black();
+    std::vector<Light*> points;
+    for (Light* l : engine_.find_objects_of_type<Light>()) {
+        if (!l->enabled()) continue;
+        if (l->type == LightType::Directional && light_color == Color::black()) {
+            light_dir = glm::normalize(l->transform()->forward());
+            light_color = l->color * l->intensity;
+        } else if ((l->type == LightType::Point || l->type == LightType::Spot) && points.size() < 4 && l->intensity > 0) {
+            points.push_back(l);
+        }
+    }
+    const RenderSettings& settings = engine_.service<RenderSettings>();
+
+    glUseProgram(mesh_program_);
+    glUniformMatrix4fv(uniform(mesh_program_, "u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+    glUniform3f(uniform(mesh_program_, "u_eye"), eye.x, eye.y, eye.z);
+    glUniform3f(uniform(mesh_program_, "u_light_direction"), light_dir.x, light_dir.y, light_dir.z);
+    glUniform3f(uniform(mesh_program_, "u_light_color"), light_color.r, light_color.g, light_color.b);
+    Color ambient = settings.ambient_sky_color * settings.ambient_intensity;
+    glUniform3f(uniform(mesh_program_, "u_ambient"), ambient.r, ambient.g, ambient.b);
+    glUniform1i(uniform(mesh_program_, "u_point_count"), static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Light* l = points[i];
+        Vector3 p = l->transform()->position(), f = glm::normalize(l->transform()->forward());
+        Color c = l->color * l->intensity;
+        std::string idx = "[" + std::to_string(i) + "]";
+        glUniform4f(uniform(mesh_program_, ("u_point_position" + idx).c_str()), p.x, p.y, p.z, std::max(l->range, 1e-3f));
+        glUniform3f(uniform(mesh_program_, ("u_point_color" + idx).c_str()), c.r, c.g, c.b);
+        float cos_half = l->type == LightType::Spot ? std::cos(l->spot_angle * 0.5f * math::kDeg2Rad) : 0.0f;
+        glUniform4f(uniform(mesh_program_, ("u_point_spot" + idx).c_str()), f.x, f.y, f.z, cos_half);
+    }
+    int fog_mode = !settings.fog ? 0 : settings.fog_mode == FogMode::Linear ? 1 : settings.fog_mode == FogMode::Exponential ? 2 : 3;
+    glUniform1i(uniform(mesh_program_, "u_fog_mode"), fog_mode);
+    glUniform3f(uniform(mesh_program_, "u_fog_color"), settings.fog_color.r, settings.fog_color.g, settings.fog_color.b);
+    glUniform3f(uniform(mesh_program_, "u_fog"), settings.fog_density, settings.fog_start_distance, settings.fog_end_distance);
+    glUniform1i(uniform(mesh_program_, "u_texture"), 0);
+    const int u_model = uniform(mesh_program_, "u_model"), u_normal = uniform(mesh_program_, "u_normal_matrix"),
+              u_color = uniform(mesh_program_, "u_color"), u_emission = uniform(mesh_program_, "u_emission"),
+              u_uv = uniform(mesh_program_, "u_uv_transform"), u_lit = uniform(mesh_program_, "u_lit");
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Draw& d : draws) {
+        if (d.blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
+        glUniformMatrix4fv(u_model, 1, GL_FALSE, glm::value_ptr(d.model));
+        glUniformMatrix3fv(u_normal, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+        Color c = d.material->color();
+        c = {c.r * d.tint.r, c.g * d.tint.g, c.b * d.tint.b, c.a * d.tint.a};
+        glUniform4f(u_color, c.r, c.g, c.b, c.a);
+        Color e = d.material->has_color("_EmissionColor") ? d.material->get_color("_EmissionColor") : Color(0, 0, 0, 0);
+        glUniform3f(u_emission, e.r, e.g, e.b);
+        Vector2 scale = d.material->main_texture_scale(), offset = d.material->main_texture_offset();
+        glUniform4f(u_uv, scale.x, scale.y, offset.x, offset.y);
+        glUniform1i(u_lit, d.lit ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, texture_for(d.texture));
+        glBindVertexArray(d.mesh->vao);
+        glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
+        ++stats_.draw_calls;
+        stats_.triangles += d.mesh->index_count / 3;
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+// --- UI ------------------------------------------------------------------------
+
+void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
+                            int& sequence) {
+    if (!object->active_self()) return;
+    if (auto* canvas = object->get_component<Canvas>(); canvas && canvas->enabled()) {
+        if (canvas->is_root_canvas()) {
+            if (!canvas->is_screen_space()) return;  // world-space canvases are not drawn
+            lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
+            list = nullptr;
+            clip = nullptr;
+        } else if (canvas->override_sorting()) {
+            lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
+            list = nullptr;
+        }
+        if (!list) list = &lists.back();
+    }
+    // `lists` may grow below: keep the index, not the pointer.
+    std::ptrdiff_t list_index = list ? list - lists.data() : -1;
+    int child_clip[4];
+    const int* next_clip = clip;
+    bool draw_own = true;
+    auto* rt = object->get_component<RectTransform>();
+    auto clip_to = [&](const std::array<int, 4>& box) {
+        if (clip) {
+            int x0 = std::max(box[0], clip[0]), y0 = std::max(box[1], clip[1]);
+            int x1 = std::min(box[0] + box[2], clip[0] + clip[2]), y1 = std::min(box[1] + box[3], clip[1] + clip[3]);
+            child_clip[0] = x0;
+            child_clip[1] = y0;
+            child_clip[2] = std::max(0, x1 - x0);
+            child_clip[3] = std::max(0, y1 - y0);
+        } else {
+            std::copy(box.begin(), box.end(), child_clip);
+        }
+        next_clip = child_clip;
+    };
+    if (list && rt) {
+        if (auto* mask = object->get_component<Mask>(); mask && mask->mask_enabled()) {
+            clip_to(pixel_box(rt->world_corners()));
+            draw_own = mask->show_mask_graphic();
+        }
+        if (auto* mask2d = object->get_component<RectMask2D>(); mask2d && mask2d->enabled())
+            clip_to(pixel_box(rt->world_corners()));
+        auto* graphic = object->get_component<Graphic>();
+        // A graphic of no alpha shows nothing (it may still catch the pointer or clip as a mask).
+        if (graphic && graphic->enabled() && draw_own && graphic->drawn_color().a > 0.001f) {
+            UiBatch batch{white_texture_, false, clip != nullptr, {0, 0, 0, 0}, {}};
+            if (clip) std::copy(clip, clip + 4, batch.clip);
+            Color col = graphic->drawn_color();
+            auto corner_map = [&](Rect local) {
+                std::array<Vector3, 4> c = {Vector3(local.x, local.y, 0), Vector3(local.x, local.y_max(), 0),
+                                            Vector3(local.x_max(), local.y_max(), 0), Vector3(local.x_max(), local.y, 0)};
+                for (auto& p : c) p = rt->transform_point(p);
+                return c;
+            };
+            auto quad = [&](const std::array<Vector3, 4>& c, float u0, float v0, float u1, float v1) {
+                UiVertex a{c[0].x, c[0].y, u0, v0, col.r, col.g, col.b, col.a};
+                UiVertex b{c[1].x, c[1].y, u0, v1, col.r, col.g, col.b, col.a};
+                UiVertex cc{c[2].x, c[2].y, u1, v1, col.r, col.g, col.b, col.a};
+                UiVertex d{c[3].x, c[3].y, u1, v0, col.r, col.g, col.b, col.a};
+                batch.vertices.insert(batch.vertices.end(), {a, b, cc, a, cc, d});
+            };
+            if (auto* image = dynamic_cast<Image*>(graphic)) {
+                const auto& sprite = image->active_sprite();
+                batch.texture = sprite ? texture_for(sprite->texture()) : white_texture_;
+                Rect r = image->drawing_rect();
+                if (image->type() == Image::Type::Tiled && sprite && sprite->native_size().x > 0 &&
+                    sprite->native_size().y > 0) {
+                    quad(corner_map(r), 0, 0, r.width / sprite->native_size().x, r.height / sprite->native_size().y);
+                } else if (image->type() == Image::Type::Filled && image->fill_amount() < 1.0f) {
+                    const float amount = image->fill_amount();
+                    const int origin = image->fill_origin();
+                    switch (image->fill_method()) {
+                    case Image::FillMethod::Horizontal: {
+                        Rect part = r;
+                        part.width = r.width * amount;
+                        if (origin == 1) part.x = r.x_max() - part.width;
+                        float u0 = (part.x - r.x) / r.width, u1 = u0 + amount;
+                        if (amount > 0) quad(corner_map(part), u0, 0, u1, 1);
+                        break;
+                    }
+                    case Image::FillMethod::Vertical: {
+                        Rect part = r;
+                        part.height = r.height * amount;
+                        if (origin == 1) part.y = r.y_max() - part.height;
+                        float v0 = (part.y - r.y) / r.height, v1 = v0 + amount;
+                        if (amount > 0) quad(corner_map(part), 0, v0, 1, v1);
+                        break;
+                    }
+                    default: {
+                        // Radial: a fan around the centre (360), an edge's middle (180) or a corner (90).
+                        float range, start;
+                        Vector2 centre;
+                        if (image->fill_method() == Image::FillMethod::Radial360) {
+                            range = 2 * math::kPi;
+                            centre = {0.5f, 0.5f};
+                            const float starts[4] = {-math::kPi / 2, 0, math::kPi / 2, math::kPi};  // bottom right top left
+                            start = starts[origin & 3];
+                        } else if (image->fill_method() == Image::FillMethod::Radial180) {
+                            range = math::kPi;
+                            const Vector2 centres[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+                            const float starts[4] = {0, math::kPi / 2, math::kPi, -math::kPi / 2};
+                            centre = centres[origin & 3];
+                            start = starts[origin & 3];
+                        } else {
+                            range = math::kPi / 2;
+                            const Vector2 centres[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+                            const float starts[4] = {0, -math::kPi / 2, math::kPi, math::kPi / 2};
+                            centre = centres[origin & 3];
+                            start = starts[origin & 3];
+                        }
+                        // Clockwise from the origin sweeps with falling angles in a y-up frame.
+                        float sweep = range * amount * (image->fill_clockwise() ? -1.0f : 1.0f);
+                        if (image->fill_method() != Image::FillMethod::Radial360 && image->fill_clockwise())
+                            start += range;  // the sweep then runs from the far edge back
+                        auto edge_point = [&](float angle) {
+                            Vector2 d(std::cos(angle), std::sin(angle));
+                            float t = 1e9f;
+                            if (d.x > 1e-6f) t = std::min(t, (1 - centre.x) / d.x);
+                            if (d.x < -1e-6f) t = std::min(t, -centre.x / d.x);
+                            if (d.y > 1e-6f) t = std::min(t, (1 - centre.y) / d.y);
+                            if (d.y < -1e-6f) t = std::min(t, -centre.y / d.y);
+                            return centre + d * t;
+                        };
+                        int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (math::kPi / 36))));
+                        auto to_world = [&](Vector2 f) {
+                            return rt->transform_point(Vector3(r.x + f.x * r.width, r.y + f.y * r.height, 0));
+                        };
+                        Vector3 c0 = to_world(centre);
+                        for (int s = 0; s < steps; ++s) {
+                            Vector2 p0 = edge_point(start + sweep * s / steps), p1 = edge_point(start + sweep * (s + 1) / steps);
+                            Vector3 w0 = to_world(p0), w1 = to_world(p1);
+                            batch.vertices.push_back({c0.x, c0.y, centre.x, centre.y, col.r, col.g, col.b, col.a});
+                            batch.vertices.push_back({w0.x, w0.y, p0.x, p0.y, col.r, col.g, col.b, col.a});
+                            batch.vertices.push_back({w1.x, w1.y, p1.x, p1.y, col.r, col.g, col.b, col.a});
+                        }
+                    }
+                    }
+                } else {
+                    quad(corner_map(r), 0, 0, 1, 1);
+                }
+            } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
+                batch.texture = texture_for(raw->texture());
+                Rect uv = raw->uv_rect();
+                quad(rt->world_corners(), uv.x, uv.y, uv.x_max(), uv.y_max());
+            } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+                // Pixels per canvas unit along the rectangle's x axis.
+                Vector3 o = rt->transform_point({0, 0, 0}), x = rt->transform_point({1, 0, 0});
+                float scale = glm::length(x - o);
+                int px = static_cast<int>(std::lround(text->font_size() * scale));
+                std::string shown = text->displayed_text();
+                if (px > 0 && !shown.empty()) {
+                    bool bold = text->font_style() == Text::FontStyle::Bold ||
+                                text->font_style() == Text::FontStyle::BoldAndItalic;
+                    unsigned atlas_texture = 0;
+                    const GlyphAtlas* atlas = atlas_for(bold, px, atlas_texture);
+                    batch.texture = atlas_texture;
+                    batch.alpha_only = true;
+                    auto box = pixel_box(rt->world_corners());
+                    GlyphAtlas::LayoutOptions options;
+                    options.line_spacing = text->line_spacing();
+                    options.alignment = text->alignment();
+                    options.wrap = text->horizontal_overflow() == Text::HorizontalWrapMode::Wrap;
+                    options.truncate = text->vertical_overflow() == Text::VerticalWrapMode::Truncate;
+                    for (const GlyphAtlas::Quad& q : atlas->layout(
+                             shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
+                                         static_cast<float>(box[2]), static_cast<float>(box[3])), options)) {
+                        quad({Vector3(q.x0, q.y0, 0), Vector3(q.x0, q.y1, 0), Vector3(q.x1, q.y1, 0), Vector3(q.x1, q.y0, 0)},
+                             q.s0, q.t1, q.s1, q.t0);
+                    }
+                }
+            }
+            if (!batch.vertices.empty()) {
+                std::vector<UiBatch>& batches = lists[static_cast<std::size_t>(list_index)].batches;
+                if (!batches.empty()) {
+                    UiBatch& last = batches.back();
+                    bool same = last.texture == batch.texture && last.alpha_only == batch.alpha_only &&
+                                last.clipped == batch.clipped &&
+                                (!batch.clipped || std::equal(batch.clip, batch.clip + 4, last.clip));
+                    if (same) {
+                        last.vertices.insert(last.vertices.end(), batch.vertices.begin(), batch.vertices.end());
+                        batch.vertices.clear();
+                    }
+                }
+                if (!batch.vertices.empty()) batches.push_back(std::move(batch));
+            }
+        }
+    }
+    for (Transform* child : object->transform()->children()) {
+        CanvasList* current = list_index >= 0 ? &lists[static_cast<std::size_t>(list_index)] : nullptr;
+        collect_ui(child->game_object(), current, lists, next_clip, sequence);
+    }
+}
+
+void GlRenderer::render_ui(int width, int height) {
+    std::vector<CanvasList> lists;
+    lists.reserve(16);
+    int sequence = 0;
+    for (Scene* scene : engine_.scenes().loaded_scenes_and_kept())
+        for (GameObject* root : scene->root_objects()) collect_ui(root, nullptr, lists, nullptr, sequence);
+    std::stable_sort(lists.begin(), lists.end(), [](const CanvasList& a, const CanvasList& b) { return a.order < b.order; });
+    std::vector<UiBatch> all;
+    for (CanvasList& l : lists)
+        for (UiBatch& b : l.batches) all.push_back(std::move(b));
+    draw_ui_batches(all, width, height);
+}
+
+void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height) {
+    if (batches.empty()) return;
+    glViewport(0, 0, width, height);
+    glUseProgram(ui_program_);
+    glUniform2f(uniform(ui_program_, "u_screen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform1i(uniform(ui_program_, "u_texture"), 0);
+    const int u_alpha = uniform(ui_program_, "u_alpha_only");
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(ui_vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, ui_vbo_);
+    for (const UiBatch& b : batches) {
+        if (b.clipped) {
+            if (b.clip[2] <= 0 || b.clip[3] <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(b.clip[0], b.clip[1], b.clip[2], b.clip[3]);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glUniform1i(u_alpha, b.alpha_only ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(UiVertex)), b.vertices.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        ++stats_.draw_calls;
+        stats_.triangles += static_cast<int>(b.vertices.size() / 3);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+} // namespace engine

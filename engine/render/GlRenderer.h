@@ -1,0 +1,120 @@
+#pragma once
+// The OpenGL renderer: draws what the scene holds, as the headless state
+// describes it, into the current OpenGL 3.3 context. Each rendered frame:
+// the cameras with a target texture first, then the cameras of the screen,
+// each in depth order (its viewport, clear flags, background colour, culling
+// mask and projection); for each, the enabled mesh and sprite renderers of the
+// layers it sees, lit by the first directional light, the ambient colour and
+// up to four point or spot lights, with the scene's fog; opaque first, then
+// transparent materials (alpha below 1, or a shader named "...Transparent...")
+// back to front. Then every screen-space canvas on top in draw order: images
+// (simple, sliced, tiled and filled), raw images (render textures included)
+// and texts, clipped by masks.
+//
+// Materials: "_Color" tints, "_MainTex" (with its offset and scale) textures,
+// "_EmissionColor" adds light of its own; a renderer without a material draws
+// light grey. Textures are uploaded when first drawn and again when their
+// pixels change.
+//
+// The renderer exists only when the game asks for pictures (the window, a
+// screenshot, render tests): a headless run never makes one and makes no GL
+// call. Without a context of its own (a window's), it makes an offscreen one.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+class Camera;
+class GameObject;
+class GlyphAtlas;
+class Mesh;
+class OffscreenContext;
+
+class GlRenderer : public Service {
+public:
+    explicit GlRenderer(Engine& engine);
+    ~GlRenderer() override;
+    static GlRenderer& current();
+
+    // Draws in the OpenGL context that is current now (the window's), from now on.
+    void use_current_context();
+    // Whether there is a context to draw in (making the offscreen one if needed).
+    bool ready();
+
+    // Renders a frame into the default framebuffer of the given size (the window).
+    void render_to_screen(int width, int height);
+    // Renders the current state into an offscreen picture of the screen's
+    // size (false without a context); capture() also reads it back.
+    bool render_offscreen();
+    std::shared_ptr<Texture2D> capture();
+    // Copies a render texture's picture into its pixels.
+    bool read_back(RenderTexture& texture);
+
+    struct FrameStats {
+        int draw_calls = 0;
+        int triangles = 0;
+        int cameras = 0;
+    };
+    const FrameStats& last_frame() const { return stats_; }
+
+    void shutdown() override;
+
+private:
+    struct GpuMesh;
+    struct GpuTexture;
+    struct GpuTarget;
+    struct UiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct UiBatch {
+        unsigned texture;
+        bool alpha_only;
+        bool clipped;
+        int clip[4];
+        std::vector<UiVertex> vertices;
+    };
+    struct CanvasList;
+
+    bool init();
+    void render_frame(unsigned framebuffer, int width, int height);
+    void render_camera(Camera& camera, unsigned framebuffer, int width, int height);
+    void render_ui(int width, int height);
+    void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
+                    int& sequence);
+    void draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height);
+    GpuMesh* mesh_for(const std::shared_ptr<Mesh>& mesh);
+    unsigned texture_for(const std::shared_ptr<Texture2D>& texture);
+    GpuTarget* target_for(const RenderTexture& texture);
+    const GlyphAtlas* atlas_for(bool bold, int pixel_size, unsigned& texture);
+    void purge();
+
+    Engine& engine_;
+    std::unique_ptr<OffscreenContext> offscreen_;
+    bool external_context_ = false;
+    bool initialised_ = false;
+    bool failed_ = false;
+    unsigned mesh_program_ = 0, ui_program_ = 0;
+    unsigned ui_vao_ = 0, ui_vbo_ = 0;
+    unsigned white_texture_ = 0;
+    unsigned capture_fbo_ = 0, capture_color_ = 0, capture_depth_ = 0;
+    int capture_w_ = 0, capture_h_ = 0;
+    std::shared_ptr<Mesh> quad_mesh_;
+    std::unordered_map<const void*, std::unique_ptr<GpuMesh>> meshes_;
+    std::unordered_map<const void*, std::unique_ptr<GpuTexture>> textures_;
+    std::unordered_map<const void*, std::unique_ptr<GpuTarget>> targets_;
+    struct AtlasEntry {
+        std::unique_ptr<GlyphAtlas> atlas;
+        unsigned texture = 0;
+    };
+    std::unordered_map<int, AtlasEntry> atlases_;
+    FrameStats stats_;
+};
+
+} // namespace engine

@@ -1,0 +1,237 @@
+#include "engine/render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb_rect_pack.h>
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The code points packed: Latin (with its supplement and extension A),
+// Greek and Cyrillic, and a few symbols the UI uses.
+struct Range {
+    std::uint32_t first, count;
+};
+constexpr Range kRanges[] = {{32, 95}, {160, 224}, {0x370, 0x90}, {0x400, 0x60}, {0x2010, 0x20}, {0x20AC, 1},
+                             {0x2190, 4}, {0x2605, 2}};
+
+const std::vector<unsigned char>* font_file(bool bold) {
+    static std::vector<unsigned char> files[2];
+    static bool loaded[2] = {false, false};
+    int i = bold ? 1 : 0;
+    if (!loaded[i]) {
+        loaded[i] = true;
+        std::string path = GlyphAtlas::font_path(bold);
+        std::ifstream in(path, std::ios::binary);
+        if (in) files[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (files[i].empty()) log_error("No font to draw text with: " + (path.empty() ? std::string("DejaVuSans.ttf") : path));
+    }
+    return files[i].empty() ? nullptr : &files[i];
+}
+
+} // namespace
+
+std::uint32_t next_codepoint(std::string_view s, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char c = byte(at++);
+    if (c < 0x80) return c;
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    std::uint32_t cp = c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (at >= s.size() || (byte(at) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(at++) & 0x3F);
+    }
+    return cp;
+}
+
+std::string GlyphAtlas::font_path(bool bold) {
+    const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    for (const char* dir : {"/usr/share/fonts/truetype/dejavu/", "/usr/local/share/fonts/truetype/dejavu/"}) {
+        std::string path = std::string(dir) + name;
+        if (std::ifstream(path).good()) return path;
+    }
+    return {};
+}
+
+GlyphAtlas::GlyphAtlas(bool bold, int pixel_size) : pixel_size_(std::clamp(pixel_size, 1, 256)) {
+    const std::vector<unsigned char>* file = font_file(bold);
+    if (!file) return;
+    stbtt_fontinfo info;
+    if (!stbtt_InitFont(&info, file->data(), stbtt_GetFontOffsetForIndex(file->data(), 0))) {
+        log_error("The font file cannot be read: " + font_path(bold));
+        return;
+    }
+    float scale = stbtt_ScaleForPixelHeight(&info, static_cast<float>(pixel_size_));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    ascent_ = ascent * scale;
+    descent_ = -descent * scale;
+
+    std::size_t total = 0;
+    for (const Range& r : kRanges) total += r.count;
+    std::vector<stbtt_packedchar> packed(total);
+    std::vector<stbtt_pack_range> ranges;
+    std::size_t offset = 0;
+    for (const Range& r : kRanges) {
+        stbtt_pack_range pr{};
+        pr.font_size = static_cast<float>(pixel_size_);
+        pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
+        pr.num_chars = static_cast<int>(r.count);
+        pr.chardata_for_range = packed.data() + offset;
+        ranges.push_back(pr);
+        offset += r.count;
+    }
+    // Grow the atlas until every glyph fits.
+    for (int side = 256; side <= 4096; side *= 2) {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side, 0);
+        stbtt_pack_context pc;
+        if (!stbtt_PackBegin(&pc, pixels.data(), side, side, 0, 1, nullptr)) break;
+        int ok = stbtt_PackFontRanges(&pc, file->data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        stbtt_PackEnd(&pc);
+        if (!ok) continue;
+        width_ = height_ = side;
+        bitmap_ = std::move(pixels);
+        break;
+    }
+    if (bitmap_.empty()) {
+        log_error("The font does not fit an atlas at " + std::to_string(pixel_size_) + " pixels");
+        return;
+    }
+    offset = 0;
+    for (const Range& r : kRanges) {
+        for (std::uint32_t k = 0; k < r.count; ++k) {
+            const stbtt_packedchar& p = packed[offset + k];
+            Glyph g{};
+            g.codepoint = r.first + k;
+            g.x0 = p.xoff;
+            g.y0 = p.yoff;
+            g.x1 = p.xoff2;
+            g.y1 = p.yoff2;
+            g.s0 = p.x0 / static_cast<float>(width_);
+            g.t0 = p.y0 / static_cast<float>(height_);
+            g.s1 = p.x1 / static_cast<float>(width_);
+            g.t1 = p.y1 / static_cast<float>(height_);
+            g.advance = p.xadvance;
+            glyphs_.push_back(g);
+        }
+        offset += r.count;
+    }
+    std::sort(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::find(std::uint32_t cp) const {
+    auto it = std::lower_bound(glyphs_.begin(), glyphs_.end(), cp,
+                               [](const Glyph& g, std::uint32_t c) { return g.codepoint < c; });
+    return it != glyphs_.end() && it->codepoint == cp ? &*it : nullptr;
+}
+
+float GlyphAtlas::advance(std::uint32_t cp) const {
+    if (const Glyph* g = find(cp)) return g->advance;
+    const Glyph* fallback = find('?');
+    return fallback ? fallback->advance : pixel_size_ * 0.5f;
+}
+
+float GlyphAtlas::line_width(std::string_view line) const {
+    float w = 0;
+    for (std::size_t at = 0; at < line.size();) w += advance(next_codepoint(line, at));
+    return w;
+}
+
+std::vector<std::string> GlyphAtlas::wrap_lines(std::string_view text, float width, bool wrap) const {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = text.find('\n', start);
+        std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!wrap || line_width(para) <= width) {
+            lines.emplace_back(para);
+        } else {
+            // Greedy: words while they fit; a word wider than the line breaks between characters.
+            std::string line;
+            float line_w = 0;
+            std::size_t at = 0;
+            while (at < para.size()) {
+                std::size_t word_end = para.find(' ', at);
+                if (word_end == std::string_view::npos) word_end = para.size();
+                std::string_view word = para.substr(at, word_end - at);
+                float word_w = line_width(word);
+                float space_w = line.empty() ? 0 : advance(' ');
+                if (!line.empty() && line_w + space_w + word_w > width) {
+                    lines.push_back(line);
+                    line.clear();
+                    line_w = 0;
+                    space_w = 0;
+                }
+                if (line.empty() && word_w > width) {
+                    for (std::size_t c = 0; c < word.size();) {
+                        std::size_t from = c;
+                        float cw = advance(next_codepoint(word, c));
+                        if (!line.empty() && line_w + cw > width) {
+                            lines.push_back(line);
+                            line.clear();
+                            line_w = 0;
+                        }
+                        line.append(word.substr(from, c - from));
+                        line_w += cw;
+                    }
+                } else {
+                    if (!line.empty()) line += ' ';
+                    line.append(word);
+                    line_w += space_w + word_w;
+                }
+                at = word_end + 1;
+            }
+            lines.push_back(line);
+        }
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<GlyphAtlas::Quad> GlyphAtlas::layout(std::string_view text, const Rect& rect,
+                                                  const LayoutOptions& options) const {
+    std::vector<Quad> quads;
+    if (!valid()) return quads;
+    std::vector<std::string> lines = wrap_lines(text, rect.width, options.wrap);
+    const float line_h = pixel_size_ * options.line_spacing;
+    const float glyph_h = ascent_ + descent_;
+    // Lines that would reach below the rectangle are dropped (the first always shows).
+    if (options.truncate) {
+        std::size_t fit = 1;
+        while (fit < lines.size() && line_h * fit + glyph_h <= rect.height + 0.5f) ++fit;
+        if (lines.size() > fit) lines.resize(fit);
+    }
+    const float block_h = line_h * (lines.size() - 1) + glyph_h;
+    const float ay = alignment_on_axis(options.alignment, 1);  // 0 upper, 1 lower
+    const float ax = alignment_on_axis(options.alignment, 0);
+    const float top = rect.y_max() - (rect.height - block_h) * ay;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        float pen = rect.x + (rect.width - line_width(line)) * ax;
+        const float baseline = top - ascent_ - line_h * static_cast<float>(i);
+        for (std::size_t at = 0; at < line.size();) {
+            std::uint32_t cp = next_codepoint(line, at);
+            const Glyph* g = find(cp);
+            if (!g) g = find('?');
+            if (!g) continue;
+            if (g->x1 > g->x0 && g->y1 > g->y0)
+                quads.push_back({std::round(pen) + g->x0, baseline - g->y1, std::round(pen) + g->x1, baseline - g->y0,
+                                 g->s0, g->t0, g->s1, g->t1});
+            pen += g->advance;
+        }
+    }
+    return quads;
+}
+
+} // namespace engine

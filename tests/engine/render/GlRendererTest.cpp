@@ -1,0 +1,270 @@
+// Pictures rendered offscreen (EGL on Mesa's software rasteriser): what the
+// scene holds must show where a player would see it.
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/os/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+class GlRendererTest : public testing_support::EngineTest {
+protected:
+    GlRendererTest() { engine().screen().set_size(160, 120); }
+
+    std::shared_ptr<Texture2D> capture() {
+        step();
+        auto picture = engine().service<GlRenderer>().capture();
+        EXPECT_TRUE(picture) << "no offscreen OpenGL context";
+        return picture;
+    }
+
+    Camera* make_camera(const std::string& name, Color background = Color::black()) {
+        GameObject* go = GameObject::create(name);
+        go->set_tag(Camera::kMainCameraTag);
+        auto* cam = go->add_component<Camera>();
+        cam->clear_flags = CameraClearFlags::SolidColor;
+        cam->background_color = background;
+        return cam;
+    }
+
+    // An unlit-looking box: emission carries its colour whatever the light.
+    GameObject* make_box(const std::string& name, Vector3 at, Color color, int layer = 0) {
+        GameObject* go = GameObject::create(name);
+        go->set_layer(layer);
+        go->transform()->set_position(at);
+        go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({1, 1, 1}));
+        auto material = std::make_shared<Material>(name);
+        material->set_color(Color::black());
+        material->set_color("_EmissionColor", color);
+        go->add_component<MeshRenderer>()->set_shared_material(material);
+        return go;
+    }
+
+    GameObject* make_canvas(Vector2 reference = {0, 0}) {
+        GameObject* go = GameObject::create("Canvas");
+        go->add_component<RectTransform>();
+        go->add_component<Canvas>();
+        if (reference.x > 0) {
+            auto* scaler = go->add_component<CanvasScaler>();
+            scaler->set_ui_scale_mode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+            scaler->set_reference_resolution(reference);
+        }
+        return go;
+    }
+
+    // A rectangle of the size with its lower-left corner at `at` (canvas units from the canvas' lower left).
+    RectTransform* make_rect(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+        GameObject* go = GameObject::create(name, parent->transform());
+        auto* rt = go->add_component<RectTransform>();
+        rt->set_anchors({0, 0}, {0, 0});
+        rt->set_pivot({0, 0});
+        rt->set_size_delta(size);
+        rt->set_anchored_position(at);
+        return rt;
+    }
+
+    static bool is(const Color& c, const Color& expected, float eps = 0.02f) {
+        return std::abs(c.r - expected.r) < eps && std::abs(c.g - expected.g) < eps && std::abs(c.b - expected.b) < eps;
+    }
+};
+
+TEST_F(GlRendererTest, BoxInFrontOfTheCameraCoversTheCentreNotTheCorners) {
+    make_camera("Eye", Color::blue());
+    make_box("Red", {0, 0, 5}, Color::red());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width(), 160);
+    ASSERT_EQ(picture->height(), 120);
+    EXPECT_TRUE(is(picture->get_pixel(80, 60), Color::red()));
+    for (auto [x, y] : {std::pair{0, 0}, {159, 0}, {0, 119}, {159, 119}})
+        EXPECT_TRUE(is(picture->get_pixel(x, y), Color::blue())) << x << "," << y;
+    EXPECT_GT(engine().service<GlRenderer>().last_frame().draw_calls, 0);
+}
+
+TEST_F(GlRendererTest, CameraSettingsDecideWhatShows) {
+    Camera* cam = make_camera("Eye", Color::blue());
+    GameObject* box = make_box("Red", {0, 0, 5}, Color::red(), 8);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        Color centre;
+    } cases[] = {
+        {"its layer is masked out", [&] { cam->culling_mask = ~(1 << 8); }, Color::blue()},
+        {"its layer is drawn", [&] { cam->culling_mask = 1 << 8; }, Color::red()},
+        {"beyond the far plane", [&] { cam->far_clip_plane = 3; }, Color::blue()},
+        {"orthographic, seen", [&] { cam->orthographic = true; cam->orthographic_size = 2; }, Color::red()},
+        {"behind the camera", [&] { box->transform()->set_position({0, 0, -5}); }, Color::blue()},
+    };
+    for (const Case& c : cases) {
+        cam->culling_mask = -1;
+        cam->far_clip_plane = 1000;
+        cam->orthographic = false;
+        box->transform()->set_position({0, 0, 5});
+        c.set();
+        auto picture = capture();
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(is(picture->get_pixel(80, 60), c.centre)) << c.what;
+    }
+}
+
+TEST_F(GlRendererTest, ViewportRectAndDepthOrderComposeTwoCameras) {
+    make_camera("Back", Color::blue())->depth = 0;
+    Camera* inset = make_camera("Inset", Color::green());
+    inset->depth = 1;
+    inset->rect = {0.5f, 0.5f, 0.5f, 0.5f};  // the upper right quarter
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(120, 90), Color::green()));
+    EXPECT_TRUE(is(picture->get_pixel(40, 30), Color::blue()));
+    EXPECT_TRUE(is(picture->get_pixel(40, 90), Color::blue()));
+}
+
+TEST_F(GlRendererTest, DirectionalLightLightsTheFaceTurnedToIt) {
+    make_camera("Eye");
+    GameObject* go = GameObject::create("Grey");
+    go->transform()->set_position({0, 0, 5});
+    go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({2, 2, 2}));
+    auto material = std::make_shared<Material>("Grey");
+    go->add_component<MeshRenderer>()->set_shared_material(material);
+    GameObject* sun = GameObject::create("Sun");
+    auto* light = sun->add_component<Light>();
+    light->type = LightType::Directional;
+    sun->transform()->set_forward({0, 0, 1});  // shining the way the camera looks: the face seen is lit
+    float lit = capture()->get_pixel(80, 60).r;
+    sun->transform()->set_forward({0, 0, -1});  // shining at the camera: the face seen gets the ambient only
+    float dark = capture()->get_pixel(80, 60).r;
+    EXPECT_GT(lit, 0.9f);
+    EXPECT_LT(dark, 0.3f);
+}
+
+TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
+    // A layout for 80 x 60 on a screen of 160 x 120: one canvas unit is two pixels.
+    GameObject* canvas = make_canvas({80, 60});
+    make_camera("Eye");
+    RectTransform* rt = make_rect("Box", canvas, {10, 5}, {20, 10});
+    rt->game_object()->add_component<Image>()->set_color(Color::red());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    // Pixels 20..59 across and 10..29 up.
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            bool inside = x >= 20 && x < 60 && y >= 10 && y < 30;
+            ASSERT_EQ(is(picture->get_pixel(x, y), Color::red()), inside) << x << "," << y;
+        }
+}
+
+TEST_F(GlRendererTest, FilledImageDrawsOnlyItsFilledPart) {
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    auto* image = make_rect("Bar", canvas, {0, 0}, {100, 20})->game_object()->add_component<Image>();
+    image->set_type(Image::Type::Filled);
+    image->set_fill_method(Image::FillMethod::Horizontal);
+    image->set_fill_amount(0.5f);
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(25, 10), Color::white()));
+    EXPECT_TRUE(is(picture->get_pixel(75, 10), Color::black()));
+}
+
+TEST_F(GlRendererTest, TextDrawsGlyphPixelsInsideItsRectangleOnly) {
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    auto* text = make_rect("Label", canvas, {20, 40}, {120, 40})->game_object()->add_component<Text>();
+    text->set_text("Hello bus drivers of the city");  // wraps onto a second line
+    text->set_font_size(16);
+    text->set_color(Color::white());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            if (picture->get_pixel(x, y).r < 0.5f) continue;
+            (x >= 20 && x < 140 && y >= 40 && y < 80 ? inside : outside)++;
+        }
+    EXPECT_GT(inside, 60);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(GlRendererTest, RenderTextureOfOneCameraFeedsARawImageSeenByAnother) {
+    auto target = std::make_shared<RenderTexture>("Minimap", 32, 32);
+    Camera* map = make_camera("MapCamera", Color::green());
+    map->target_texture = target;
+    map->culling_mask = 1 << 9;
+    make_box("RedForTheMap", {0, 0, 5}, Color::red(), 9);
+    Camera* eye = make_camera("Eye", Color::blue());
+    eye->culling_mask = ~(1 << 9);
+    GameObject* canvas = make_canvas();
+    make_rect("Map", canvas, {0, 0}, {40, 40})->game_object()->add_component<RawImage>()->set_texture(target);
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::red()));   // the map's centre: the box
+    EXPECT_TRUE(is(picture->get_pixel(2, 2), Color::green()));   // the map's background
+    EXPECT_TRUE(is(picture->get_pixel(120, 90), Color::blue()));  // the eye's own view
+    EXPECT_EQ(target->render_count(), 1);
+    ASSERT_TRUE(target->read_pixels());
+    EXPECT_TRUE(is(target->get_pixel(16, 16), Color::red()));
+    EXPECT_TRUE(is(target->get_pixel(0, 0), Color::green()));
+}
+
+TEST_F(GlRendererTest, ScreenshotPngDecodesBackToTheSamePixels) {
+    make_camera("Eye", Color::blue());
+    make_box("Red", {1, 0, 5}, Color::red());
+    GameObject* canvas = make_canvas();
+    make_rect("Box", canvas, {5, 5}, {30, 20})->game_object()->add_component<Image>()->set_color(Color::yellow());
+    engine().service<GlRenderer>();  // from now on the game's screenshots are rendered
+    step();
+    auto shot = ScreenCapture::capture_screenshot_as_texture();
+    ASSERT_TRUE(shot);
+    ASSERT_TRUE(is(shot->get_pixel(10, 10), Color::yellow()));
+    std::string path = (data_dir() / "shot.png").string();
+    ASSERT_TRUE(ImageConversion::save_png(*shot, path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Texture2D decoded("Decoded", 1, 1);
+    ASSERT_TRUE(ImageConversion::load_image(decoded, bytes));
+    ASSERT_EQ(decoded.width(), shot->width());
+    ASSERT_EQ(decoded.height(), shot->height());
+    EXPECT_EQ(decoded.pixels(), shot->pixels());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GlRendererTest, HeadlessFramesMakeNoRendererAndCaptureStaysTheBackground) {
+    make_camera("Eye", Color::blue());
+    make_box("Red", {0, 0, 5}, Color::red());
+    run_frames(3);
+    EXPECT_EQ(engine().find_service<GlRenderer>(), nullptr);
+    auto shot = ScreenCapture::capture_screenshot_as_texture();
+    EXPECT_EQ(engine().find_service<GlRenderer>(), nullptr);
+    EXPECT_TRUE(is(shot->get_pixel(80, 60), Color::blue()));
+}
+
+} // namespace
