@@ -56,7 +56,8 @@ constexpr float kColumnDistance = 210;
 constexpr float kRowDistance = 230;
 
 // The widget's own root: full screen, fading in and out.
-void widget_root(GameObject& root, bool levelList = false) {
+// A screen covers what lies below it; a dialog leaves the top bar pressable.
+void widget_root(GameObject& root, bool levelList = false, bool screen = true) {
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_anchors({0, 0}, {1, 1});
     rect->set_size_delta({0, 0});
@@ -69,7 +70,7 @@ void widget_root(GameObject& root, bool levelList = false) {
     fade->hideTime = 0.2f;
     if (levelList) root.add_component<LevelSelectW>();
     else root.add_component<Orvane::Widget::Widget>();
-    root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.92f});
+    if (screen) root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.92f});
 }
 
 void close_button(GameObject& root) {
@@ -149,7 +150,7 @@ void build_modes_panel(GameObject& root) {
 }
 
 void build_daily_panel(GameObject& root) {
-    widget_root(root);
+    widget_root(root, false, false);
     t::make_text("Caption", &root, {0, 280}, "Daily bonus");
     auto* control = root.add_component<DailyBonusControl>();
     GameObject* days = t::make_rect("Days", &root, {0, 60}, {1200, 220})->game_object();
