@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "frame/data/CarData.h"
 #include "frame/data/DataExtensions.h"
+#include "frame/data/DataField.h"
 #include "frame/data/ItemData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
@@ -447,7 +448,11 @@ void Garage::PlayWithoutUnlockCheck() {
         nowCar = stored;
         JumpToCar(nowCar);
     }
-    if (auto shown = GetNowCar()) user->set_nowcar(shown->Key());
+    if (auto shown = GetNowCar()) {
+        user->set_nowcar(shown->Key());
+        // The choice is saved also when it is the shipped default vehicle.
+        engine::prefs().set_string(DataField::saved_key(*user, "nowcar"), shown->Key());
+    }
     CheckCarSurface();
     if (auto* manager = Orvane::Widget::WidgetManager::Instance())
         manager->Push(Orvane::Widget::WidgetName::ModesSelectPanel);
