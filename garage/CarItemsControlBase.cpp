@@ -6,16 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
-#include "frame/data/CarData.h"
 #include "garage/CarItemsView.h"
-#include "garage/Garage.h"
 
 ENGINE_CLASS(CarItemsControlBase, engine::Behaviour, "CarItemsControlBase") {
     c.method("FreshView", &CarItemsControlBase::FreshView);
     c.method("JumpTo", &CarItemsControlBase::JumpTo);
 }
-ENGINE_CLASS(PaintItemControl, CarItemsControlBase, "PaintItemControl") {}
-ENGINE_CLASS(WheelItemControl, CarItemsControlBase, "WheelItemControl") {}
 
 namespace {
 constexpr float kCellDistance = 120;
@@ -63,14 +59,4 @@ CarItemsView* CarItemsControlBase::CellAt(int index) const {
 
 void CarItemsControlBase::JumpTo(int index) {
     if (index >= 0 && index < static_cast<int>(cells.size())) centreIndex = index;
-}
-
-std::vector<std::shared_ptr<ItemData>> PaintItemControl::targetList() const {
-    auto car = garage ? garage->GetNowCar() : nullptr;
-    return car ? car->paint_list() : std::vector<std::shared_ptr<ItemData>>{};
-}
-
-std::vector<std::shared_ptr<ItemData>> WheelItemControl::targetList() const {
-    auto car = garage ? garage->GetNowCar() : nullptr;
-    return car ? car->wheel_list() : std::vector<std::shared_ptr<ItemData>>{};
 }

@@ -35,15 +35,3 @@ private:
     void LoadData();
     bool loaded_ = false;
 };
-
-class PaintItemControl : public CarItemsControlBase {
-    ENGINE_COMPONENT(PaintItemControl)
-public:
-    std::vector<std::shared_ptr<ItemData>> targetList() const override;
-};
-
-class WheelItemControl : public CarItemsControlBase {
-    ENGINE_COMPONENT(WheelItemControl)
-public:
-    std::vector<std::shared_ptr<ItemData>> targetList() const override;
-};

@@ -22,6 +22,8 @@
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "garage/CarItemsControlBase.h"
+#include "garage/PaintItemControl.h"
+#include "garage/WheelItemControl.h"
 #include "garage/CarItemsView.h"
 #include "garage/DailyBonusControl.h"
 #include "garage/PropertyDisplayer.h"

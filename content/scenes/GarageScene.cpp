@@ -40,6 +40,8 @@
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
 #include "garage/CarItemsControlBase.h"
+#include "garage/PaintItemControl.h"
+#include "garage/WheelItemControl.h"
 #include "garage/CarItemsView.h"
 #include "garage/Garage.h"
 #include "garage/ProcessBar.h"

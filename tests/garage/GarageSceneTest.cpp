@@ -11,6 +11,8 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "garage/CarItemsControlBase.h"
+#include "garage/PaintItemControl.h"
+#include "garage/WheelItemControl.h"
 #include "garage/CarItemsView.h"
 #include "garage/ProcessBar.h"
 #include "garage/PropertyDisplayer.h"
