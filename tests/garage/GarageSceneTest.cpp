@@ -33,7 +33,9 @@ TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
     const int n = static_cast<int>(g->cars.size());
     ASSERT_EQ(n, 8);
     ASSERT_EQ(static_cast<int>(g->carShows.size()), n);
-    EXPECT_EQ(g->nowCar, 0);
+    // The rows stand in the data file's order; the city bus is the third.
+    EXPECT_EQ(g->GetNowCar()->Key(), "car1");
+    g->JumpToCar(0);
     ASSERT_TRUE(Click("Canvas/Screen/Left"));
     EXPECT_EQ(g->nowCar, n - 1);
     for (int step = 0; step < n; ++step) {
@@ -50,12 +52,14 @@ TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
     EXPECT_EQ(g->JumpToCar(n), 0);
     g->ChangeCarByStepOffset(-n);
     EXPECT_EQ(g->nowCar, 0);
+    g->ChangeCarByStepOffset(n - 1);
+    EXPECT_EQ(g->nowCar, n - 1);
 }
 
 TEST_F(GarageSceneTest, AStoredVehicleThatNoRowHasOpensOnTheFirst) {
     Main::Sington()->GetUserData()->set_nowcar("car3");
     Garage* g = Open();
-    EXPECT_EQ(g->nowCar, 2);
+    EXPECT_EQ(g->GetNowCar()->Key(), "car3");
     restart_engine();
     content::register_content(engine());
     Main::Sington()->GetUserData()->set_nowcar("noSuchBus");
@@ -89,9 +93,10 @@ TEST_F(GarageSceneTest, BuyingAVehicleWithCoinsPaysOnceAndPlayStoresIt) {
 TEST_F(GarageSceneTest, PlayingALockedVehicleFallsBackToTheStoredOne) {
     Garage* g = Open();
     PopAll();
-    g->JumpToCar(4);
+    g->JumpToCar(5);
+    ASSERT_FALSE(g->GetNowCar()->isunlock());
     g->PlayWithoutUnlockCheck();
-    EXPECT_EQ(g->nowCar, 0);
+    EXPECT_EQ(g->GetNowCar()->Key(), "car1");
     EXPECT_EQ(User()->nowcar(), "car1");
 }
 
@@ -99,7 +104,7 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
     User()->set_money(1000);
     Garage* g = Open();
     PopAll();
-    Quildo* preview = Preview(g, 0);
+    Quildo* preview = Preview(g, g->nowCar);
     EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint1");
     ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
     run_for(0.5);
@@ -141,7 +146,7 @@ TEST_F(GarageSceneTest, ABoughtWheelIsSavedAndTheBusInALevelWearsPaintAndWheels)
     ASSERT_TRUE(Click("Canvas/Screen/Tabs/Wheel"));
     run_for(0.5);
     ASSERT_TRUE(Click("Canvas/Screen/WheelPanel/List/Cell_1"));
-    EXPECT_EQ(Shows(Preview(g, 0)->wheel), "Wheel/wheel2");
+    EXPECT_EQ(Shows(Preview(g, g->nowCar)->wheel), "Wheel/wheel2");
     ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
     EXPECT_EQ(User()->money(), 500);
     EXPECT_EQ(engine::prefs().get_string("car1_nowwheel"), "car1_Wheel2");
