@@ -35,6 +35,8 @@
 #include "missions/selection/ModeSelect.h"
 #include "missions/selection/ModeSelect_FreeRide.h"
 #include "missions/selection/ModeSelect_Level.h"
+#include "missions/selection/ModeSelectUISetter.h"
+#include "missions/selection/ModeUnlockStateItems.h"
 #include "missions/selection/NextLevelIsUnlock.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "services/ads/RewardWatchAdButton.h"
@@ -135,13 +137,26 @@ void build_modes_panel(GameObject& root) {
     select->autoHideInStart = false;
     select->initWithLastMode = true;
     auto* career = mode_button<ModeSelect_Level>(modes, "Career", -200, select);
-    (void)career;
     auto* free = mode_button<ModeSelect_FreeRide>(modes, "FreeRide", 200, select);
     free->unLockItemPrice = DataExtensions::TryGetCustom<UnLockItemData>("freeModeUnlock");
     free->unLockType = unlock_panel(&root, {200, -150});
     free->lockStateItems.emplace_back(free->unLockType->game_object());
     free->lockDescribleFormat = "Unlock {0} Now?";
     free->unlockStateDescribleText = t::make_text("FreeRideState", &root, {200, -230}, "");
+    auto* states = root.add_component<ModeUnlockStateItems>();
+    states->modeList = {career, free};
+    // What the chosen mode is about, under the buttons.
+    auto* setter = root.add_component<ModeSelectUISetter>();
+    for (ModeSelectBaseButton* mode : {static_cast<ModeSelectBaseButton*>(career), static_cast<ModeSelectBaseButton*>(free)}) {
+        ModeSelectUISetter::ModeItems entry;
+        entry.modeType = mode;
+        const bool isCareer = mode == career;
+        entry.items.emplace_back(t::make_text(isCareer ? "CareerAbout" : "FreeRideAbout", &root, {0, 200},
+                                              isCareer ? "Drive the levels, earn stars and coins"
+                                                       : "Drive the open city as you like")
+                                     ->game_object());
+        setter->modeItems.push_back(entry);
+    }
     engine::Ref<ModeSelect> s(select);
     t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
         if (s) s->OnPlayCurrentSeelctMode();

@@ -20,6 +20,10 @@
 #include "missions/selection/ModeInfo.h"
 #include "missions/selection/ModeSelect.h"
 #include "missions/selection/ModeSelectBaseButton.h"
+#include "missions/selection/ModeSelectUISetter.h"
+#include "missions/selection/ModeSelect_FreeRide.h"
+#include "missions/selection/ModeSelect_Level.h"
+#include "missions/selection/ModeUnlockStateItems.h"
 #include "support/EngineTest.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetManager.h"
@@ -108,6 +112,55 @@ TEST_F(ModeSelectTest, PlayingTheCareerModeStoresItAndOpensTheLevelList) {
     EXPECT_EQ(Top(), WidgetName::LevelSelectPanel);
     EXPECT_EQ(Orvane::Widget::WidgetManager::Instance()->nowStackSize(), 1);
     EXPECT_TRUE(engine::UiTestDriver::find("Canvas/LevelSelectPanel(Clone)/LevelPage/Levels/level1"));
+}
+
+} // namespace
+
+namespace {
+
+class ModeUiTest : public testing_support::EngineTest {};
+
+TEST_F(ModeUiTest, TheCurrentModesObjectsShowAndTheLastCurrentTweenSnaps) {
+    auto* go = engine::GameObject::create("Modes");
+    auto* level = engine::GameObject::create("Level", go->transform())->add_component<ModeSelect_Level>();
+    auto* free = engine::GameObject::create("Free", go->transform())->add_component<ModeSelect_FreeRide>();
+    auto* setter = go->add_component<ModeSelectUISetter>();
+    std::vector<engine::GameObject*> objects;
+    int inits = 0;
+    for (ModeSelectBaseButton* mode : {static_cast<ModeSelectBaseButton*>(level), static_cast<ModeSelectBaseButton*>(free),
+                                       static_cast<ModeSelectBaseButton*>(level)}) {
+        ModeSelectUISetter::ModeItems entry;
+        entry.modeType = mode;
+        objects.push_back(engine::GameObject::create("Item", go->transform()));
+        entry.items.emplace_back(objects.back());
+        entry.initAction.push_back([&] { ++inits; });
+        setter->modeItems.push_back(entry);
+    }
+    ModeInfo::GetSington()->set_nowModeType(ModeTypes::Mission);
+    step();
+    EXPECT_TRUE(objects[0]->active_self());
+    EXPECT_FALSE(objects[1]->active_self());
+    EXPECT_TRUE(objects[2]->active_self());
+    EXPECT_EQ(inits, 2);
+    // Saving another mode reaches every setter.
+    free->SaveChangeMode();
+    EXPECT_FALSE(objects[0]->active_self());
+    EXPECT_TRUE(objects[1]->active_self());
+    EXPECT_EQ(inits, 3);
+
+    auto* states = go->add_component<ModeUnlockStateItems>();
+    states->modeList = {level, free};
+    auto* shared = engine::GameObject::create("Shared");
+    free->lockStateItems = {shared};
+    level->hasUnLockStateItems = {shared};
+    auto* freeOpen = engine::GameObject::create("FreeOpen");
+    free->hasUnLockStateItems = {freeOpen};
+    step();
+    EXPECT_TRUE(shared->active_self());  // listed for both: shown
+    EXPECT_FALSE(freeOpen->active_self());
+    ModeInfo::GetSington()->set_FreeModeIsUnlock(true);
+    step();
+    EXPECT_TRUE(freeOpen->active_self());
 }
 
 } // namespace
