@@ -45,6 +45,8 @@
 #include "garage/CarItemsView.h"
 #include "garage/Garage.h"
 #include "garage/ProcessBar.h"
+#include "garage/moneyShow.h"
+#include "ui/images/FinalPosition.h"
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
 #include "garage/UnlockTypePanel.h"
@@ -208,6 +210,11 @@ CONTENT_SCENE(7, "Garage") {
     button("Right", screen, {560, 0}, &Garage::OnRight);
     button("Play", screen, {520, -290}, &Garage::Play);
     button("Customise", screen, {360, -290}, &Garage::OnCustomClick);
+
+    // The coins, where reward flights land.
+    GameObject* coins = t::make_rect("Coins", screen, {430, 300}, {220, 60})->game_object();
+    coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
+    coins->add_component<moneyShow>()->text = t::make_text("Value", coins, {0, 0}, "");
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 120}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);

@@ -169,8 +169,6 @@ void build_daily_panel(GameObject& root) {
     t::make_text("Caption", &root, {0, 280}, "Daily bonus");
     auto* control = root.add_component<DailyBonusControl>();
     GameObject* days = t::make_rect("Days", &root, {0, 60}, {1200, 220})->game_object();
-    GameObject* coinAnchor = t::make_rect("CoinTarget", &root, {500, 290}, {40, 40})->game_object();
-    coinAnchor->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
     // Seven days; each claim pays the day's coins, the advert extra pays them again.
     for (int d = 0; d < 7; ++d) {
         const int coins = 50 * (d + 1);

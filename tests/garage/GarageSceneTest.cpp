@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "frame/time/TimeManager.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
@@ -228,6 +229,26 @@ TEST_F(GarageSceneTest, TheStartDialogIsTheLevelListAfterALevelElseTheDailyBonus
     Open();
     EXPECT_EQ(Top(), WidgetName::DailyPanel);
     EXPECT_EQ(engine::prefs().get_int("FirstenterGame"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheCoinCounterFollowsTheWalletAlsoInAPause) {
+    User()->set_money(800);
+    Open();
+    PopAll();
+    auto* value = engine::UiTestDriver::find("Canvas/Screen/Coins/Value")->get_component<engine::Text>();
+    EXPECT_EQ(value->text(), "800");
+    User()->set_money(500);
+    run_for(2.0);
+    EXPECT_EQ(value->text(), "500");
+    TimeManager::set_scale(0.0f);
+    User()->set_money(650);
+    run_for(2.0);
+    EXPECT_EQ(value->text(), "650");
+    TimeManager::set_scale(1.0f);
 }
 
 } // namespace
