@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdMediationSdk.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "frame/time/TimeManager.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Text.h"
@@ -249,6 +251,45 @@ TEST_F(GarageSceneTest, TheCoinCounterFollowsTheWalletAlsoInAPause) {
     run_for(2.0);
     EXPECT_EQ(value->text(), "650");
     TimeManager::set_scale(1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheCustomiseButtonOpensTheFirstTabWithSomethingLeftToBuy) {
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/Screen/Customise"));
+    EXPECT_EQ(g->currentState, GarageState::PaintCustom);
+    EXPECT_EQ(g->paintItemControl->centreIndex, 1);  // the first locked paint
+    for (const auto& row : g->GetNowCar()->paint_list()) row->set_isunlock(true);
+    g->BuyCarClick();
+    g->OnCustomClick();
+    EXPECT_EQ(g->currentState, GarageState::WheelCustom);
+    for (const auto& row : g->GetNowCar()->wheel_list()) row->set_isunlock(true);
+    g->GetNowCar()->set_nowLevel(5);
+    g->BuyCarClick();
+    g->OnCustomClick();
+    EXPECT_EQ(g->currentState, GarageState::CustomMenu);
+    EXPECT_TRUE(log().contains("DetectHasLockItemCustomType //TODO UpgradeCustom"));
+}
+
+TEST_F(GarageSceneTest, LeavingATabWithALockedPreviewAndAnAdvertReadyOffersTheUnlockFirst) {
+    Garage* g = Open();
+    PopAll();
+    engine().service<engine::AdMediationSdk>().set_rewarded_video_available(true);
+    step();
+    g->PaintClick();
+    g->ChangeColor(g->GetNowCar()->paint_list()[3]);
+    g->CustomMenu();
+    EXPECT_EQ(g->currentState, GarageState::PaintCustom);
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "Give up customizing your vehicle?");
+    // Giving up puts the owned paint back.
+    InfoWindowsCtrl::sington->OnYes();
+    EXPECT_EQ(g->currentState, GarageState::CustomMenu);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
 }
 
 } // namespace
