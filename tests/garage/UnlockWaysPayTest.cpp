@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdk/AdMediationSdk.h"
+#include "engine/sdk/AnalyticsSdk.h"
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
@@ -126,6 +127,26 @@ TEST_F(UnlockWaysPayTest, AnAdvertRewardAfterThePanelClosedStillUnlocksButNotAft
     EXPECT_EQ(otherSuccesses, 0);
     EXPECT_EQ(item->goodCount(), 1);
     EXPECT_TRUE(log().contains("Null Error rewardResultMessTarget"));
+}
+
+TEST_F(UnlockWaysPayTest, OnlyAPanelGivenAKeywordSendsUnlockEvents) {
+    auto& analytics = engine().service<engine::AnalyticsSdk>();
+    user->set_money(2000);
+    panel->UnLockByCashBuy();
+    const auto before = analytics.event_names_sent().size();
+    panel->SetUnlockType(item, [this] { ++successes; });
+    panel->SetUnlockAnalyticsAction("FreeRide");
+    panel->UnLockByCashBuy();
+    const auto sent = analytics.event_names_sent();
+    ASSERT_EQ(sent.size(), before + 2);
+    EXPECT_NE(sent[before].find("FreeRide"), std::string::npos);
+    EXPECT_NE(sent[before].find("Clicked"), std::string::npos);
+    EXPECT_NE(sent[before + 1].find("Success"), std::string::npos);
+    panel->SetUnlockAnalyticsAction("");
+    panel->SetAvailable(true);
+    panel->UnLockByCashBuy();
+    EXPECT_EQ(analytics.event_names_sent().size(), before + 2);
+    EXPECT_EQ(successes, 3);
 }
 
 } // namespace
