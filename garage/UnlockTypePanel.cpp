@@ -2,7 +2,11 @@
 
 #include <exception>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
@@ -53,6 +57,18 @@ void UnlockTypePanel::ToggleOjectActive(engine::Component* component, bool flag)
 
 void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool flag) {
     for (const auto& o : std::vector<engine::Ref<engine::GameObject>>(objects)) ToggleOjectActive(o.get(), flag);
+}
+
+void UnlockTypePanel::ToggleButtonInteractable(engine::Button* button, bool flag) {
+    if (button && button->alive() && button->interactable() != flag) button->set_interactable(flag);
+}
+
+void UnlockTypePanel::ToggleButtonInteractable(const std::vector<engine::Ref<engine::Button>>& buttons, bool flag) {
+    for (const auto& b : buttons) ToggleButtonInteractable(b.get(), flag);
+}
+
+std::shared_ptr<engine::Sprite> UnlockTypePanel::GetIcon(const std::string& path) {
+    return engine::Engine::current().resources().load<engine::Sprite>(path);
 }
 
 void UnlockTypePanel::SetUnlockType(const std::shared_ptr<UnLockItemData>& item,

@@ -13,6 +13,7 @@
 // object on or off only when its state differs, and splitting items into a
 // show list and a hide list.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,11 @@
 #include "frame/sdk/SDKComponent.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "frame/data/UnLockItemData.h"
 
 namespace engine {
+class Button;
+class Sprite;
 class Text;
 }
 
@@ -69,6 +73,33 @@ public:
     static void ToggleOjectActive(engine::Component* component, bool flag);
     // The same for every entry, in order; missing entries are skipped.
     static void ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool flag);
+
+    // Sets a button's interactable flag only when it differs; missing buttons are skipped.
+    static void ToggleButtonInteractable(engine::Button* button, bool flag);
+    static void ToggleButtonInteractable(const std::vector<engine::Ref<engine::Button>>& buttons, bool flag);
+    // Removes the first occurrence of each item from the list.
+    template <class T>
+    static void RemoveRanger(std::vector<T>& list, const std::vector<T>& items) {
+        for (const auto& item : items)
+            if (auto it = std::find(list.begin(), list.end(), item); it != list.end()) list.erase(it);
+    }
+    static void InvokeAction(const std::function<void()>& action) {
+        if (action) action();
+    }
+    // The sprite at a resource path (none when missing).
+    static std::shared_ptr<engine::Sprite> GetIcon(const std::string& path);
+    // A row's icon, or when it has none its unlock item's first-purchase icon.
+    template <class T>
+    static std::string GetIconPath(const T& row) {
+        if (!row.icon().empty() || !row.unLockItem()) return row.icon();
+        return row.unLockItem()->firstPurchaseIcon();
+    }
+    // A row's info, or when it has none its unlock item's.
+    template <class T>
+    static std::string GetInfo(const T& row) {
+        if (!row.info().empty() || !row.unLockItem()) return row.info();
+        return row.unLockItem()->info();
+    }
 
     // Appends every item to the show list when the flag is set, else to the hide list.
     template <class T>
