@@ -7,7 +7,10 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "frame/time/TimeManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "garage/GetRewardAnim.h"
+#include "garage/RewardAnimType.h"
 #include "support/EngineTest.h"
 #include "ui/images/FinalPosition.h"
 
@@ -70,6 +73,31 @@ TEST_F(RewardAnimTest, TheRewardActionRunsAfterTheFlightOrAtOnceWithoutOne) {
     GetRewardAnim::PlayRewardAnim(20, label, nullptr, [&] { ++paid; });
     EXPECT_EQ(paid, 2);
     EXPECT_EQ(label->text(), "+50");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RewardAnimTest, TheEntryOfTheRewardsKindPlaysAndNoneRunsTheCallbackAtOnce) {
+    auto* label = engine::GameObject::create("Label")->add_component<engine::Text>();
+    auto* icon = engine::GameObject::create("Icon")->add_component<engine::Image>();
+    RewardAnimType coins;
+    coins.rewardAnim = anim;
+    coins.infoText = label;
+    coins.icons.emplace_back(icon);
+    const std::vector<RewardAnimType> list{coins};
+    auto sprite = std::make_shared<engine::Sprite>("Icon/CashPack/cash3", engine::Vector2{64, 64});
+    int paid = 0;
+    RewardAnimType::PlayRewardAnim(list, FinalPosition::PositionType::Oil, sprite, "+5", [&] { ++paid; });
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(anim->Flying(), 0);
+    RewardAnimType::PlayRewardAnim(list, FinalPosition::PositionType::Money, sprite, "+80", [&] { ++paid; });
+    EXPECT_EQ(label->text(), "+80");
+    EXPECT_EQ(icon->sprite(), sprite);
+    EXPECT_EQ(anim->Flying(), 1);
+    run_for(1.1);
+    EXPECT_EQ(paid, 2);
 }
 
 } // namespace
