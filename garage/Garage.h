@@ -1,33 +1,120 @@
 #pragma once
-// The garage screen of the "Garage" scene: one vehicle shown at a time, with
-// the paint and the wheels the player is trying on. Other screens reach it
-// through Garage::_instance (none outside the garage scene) and ask it to put
-// back the owned paint and wheels when the player leaves with a locked one on.
+// The garage screen of the "Garage" scene: one vehicle preview shown at a
+// time, paged with wrap-around; the vehicle's unlock-way panel while it is
+// locked; the paint, wheel and upgrade tabs; the level, speed and handling
+// displays; and Play, which stores the vehicle shown (or the stored one when
+// it is locked) and opens the mode selection. A tenth of a second after it
+// starts it opens the level list (after "Level list" in a level) or, on the
+// first visit of the day, the daily bonus.
+//
+// Every change goes to the data rows at once; a paint or wheel only tried on
+// (temppaint / tempwheel) goes back to the owned one when the player leaves a
+// tab for the customisation menu, presses Play or goes back. Other screens
+// reach the garage through Garage::_instance (none outside the garage scene).
 
 #include <memory>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "frame/sdk/SDKComponent.h"
+#include "garage/CustomTypeConfig.h"
 
+namespace engine {
+class Image;
+class Notification;
+class Text;
+class Transform;
+}
 class CarData;
+class ItemData;
+class PropertyDisplayer;
+class PaintItemControl;
+class ToggleItem;
+class UnlockTypePanel;
+class WheelItemControl;
 
-class Garage : public engine::Behaviour {
+class Garage : public SDKComponent {
     ENGINE_COMPONENT(Garage)
 public:
-    // The live garage; set when the component is created.
     static engine::Ref<Garage> _instance;
 
-    // Index of the vehicle shown, into cars.
     int nowCar = 0;
-    // Every vehicle row in data order (filled at creation).
     std::vector<std::shared_ptr<CarData>> cars;
-
-    // The vehicle shown (none when the index is outside the list).
-    std::shared_ptr<CarData> GetNowCar() const;
-    // A paint or wheels being tried on that the player does not own go back to
-    // the owned ones; then the previews are told to show them ("FreashQuildoSurface").
-    void CheckCarSurface();
+    std::vector<engine::Ref<engine::GameObject>> carShows;
+    engine::Ref<engine::Transform> busSpace;
+    engine::Ref<UnlockTypePanel> unlockPanel;
+    engine::Ref<UnlockTypePanel> upgradePanel;
+    int upgradeMaxLevel = 5;
+    std::vector<engine::Ref<PropertyDisplayer>> upgradeProperty;
+    int fullSpeedValue = 70;
+    std::vector<engine::Ref<PropertyDisplayer>> speedProperty;
+    int fullHandleValue = 60;
+    std::vector<engine::Ref<PropertyDisplayer>> handleProperty;
+    engine::Ref<engine::Text> speedInfo;
+    engine::Ref<engine::Text> handInfo;
+    bool isnowPageLock = false;
+    engine::Ref<PaintItemControl> paintItemControl;
+    engine::Ref<WheelItemControl> wheelControl;
+    std::vector<engine::Ref<ToggleItem>> hideInCustomStateUI;
+    GarageState currentState = GarageState::Overview;
+    std::vector<GarageState> onCustomTypeOrder;
+    std::vector<CustomTypeConfig> customTypeConfigs;
+    engine::Ref<engine::Image> levelImg;
+    engine::Ref<engine::Text> describleText;
 
     void awake() override;
+    void start() override;
+    void on_destroy() override;
+
+    // Paging.
+    void OnLeft() { JumpToCar(nowCar - 1); }
+    void OnRight() { JumpToCar(nowCar + 1); }
+    void ChangeCarByStepOffset(int offset) { JumpToCar(nowCar + offset); }
+    void JumpToNowCar() { JumpToCar(nowCar); }
+    int JumpToCar(int index);
+    void BuyCarDragEnd(int index);
+
+    // States and tabs.
+    void BuyCarClick();
+    void PaintClick();
+    void WheelClick();
+    void UpgradeClick();
+    void OnCustomClick();
+    void CustomMenu();
+    void CustomMenuWithoutUnlockCheck();
+    void UnlockTempColorAndFreshView();
+    void UnlockTempWheelAndFreshView();
+    void ChangeState(GarageState state);
+
+    void Play();
+    void PlayWithoutUnlockCheck();
+    void CheckCarSurface();
+    void FreashPage();
+    void FreshVehicleInfos();
+
+    // Handlers of "ChangeColor" / "ChangeWheel": the sender is a list cell.
+    void ChangeColor(const engine::Notification& notification);
+    void ChangeWheel(const engine::Notification& notification);
+    void ChangeColor(const std::shared_ptr<ItemData>& item);
+    void ChangeWheel(const std::shared_ptr<ItemData>& item);
+
+    std::shared_ptr<CarData> GetNowCar() const;
+    // Index of the first locked item, -1 when every item is owned.
+    static int GetLockItemIndex(const std::vector<std::shared_ptr<ItemData>>& list);
+    // Index of the row with the item's key, -1 for none or an absent one.
+    static int GetDataIndex(const std::vector<std::shared_ptr<ItemData>>& list, const std::shared_ptr<ItemData>& row);
+    int GetNowPaintNumber() const;
+    int GetNowWheelNumber() const;
+
+    void UpgradeVehicleSuccess();
+    void UnlockVehicleSuccess();
+
+    // The dialog 0.1 s after start: the level list or the daily bonus.
+    void ShowClaimDialog();
+
+private:
+    void OnCustom(GarageState state, bool paintList, bool wheelList, int index);
+    void ToggleCustomUI(bool show);
+    bool DetectHasLockItemCustomType(GarageState state);
+    void ChangeCustomData(const std::shared_ptr<ItemData>& item, bool paint);
 };

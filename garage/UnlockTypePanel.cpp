@@ -2,24 +2,50 @@
 
 #include <exception>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
+#include "frame/sdk/SDKManager.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/widget/WidgetManager.h"
 
 ENGINE_CLASS(UnlockTypePanel, SDKComponent, "UnlockTypePanel") {
+    c.field("analyticsKeyWord", &UnlockTypePanel::analyticsKeyWord);
     c.method("UnlockSuccess", &UnlockTypePanel::UnlockSuccess);
+    c.method("UnLockByCashBuy", &UnlockTypePanel::UnLockByCashBuy);
+    c.method("UnLockByGoldBuy", &UnlockTypePanel::UnLockByGoldBuy);
+    c.method("UnLockByWatchAd", &UnlockTypePanel::UnLockByWatchAd);
+    c.method("GoShop", &UnlockTypePanel::GoShop);
+    c.method("OnRewardAdCompleted", &UnlockTypePanel::OnRewardAdCompleted);
 }
 
 namespace {
-// Whether an unlock-type key offers a way: an empty key offers every way.
-bool way_available(const std::string& key, const char* way) {
-    return key.empty() || key.find(way) != std::string::npos;
+// Runs a click action; an error is logged and the way goes on. Answers whether it ran cleanly.
+bool run_click_action(const std::function<void()>& action, engine::Object* context) {
+    if (!action) return true;
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        engine::log_error(std::string("Invoke Click Action Error:") + e.what(), context);
+        return false;
+    }
 }
 } // namespace
 
 UnlockTypePanel::UnlockTypePanel() : unLockItem(std::make_shared<UnLockItemData>()) {}
+
+bool UnlockTypePanel::UnlockTypeAvailable(const std::string& key, const std::string& way) {
+    return key.empty() || key.find(way) != std::string::npos;
+}
 
 void UnlockTypePanel::ToggleOjectActive(engine::GameObject* object, bool flag) {
     if (object && object->alive() && object->active_self() != flag) object->set_active(flag);
@@ -33,31 +59,128 @@ void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::Ga
     for (const auto& o : std::vector<engine::Ref<engine::GameObject>>(objects)) ToggleOjectActive(o.get(), flag);
 }
 
+void UnlockTypePanel::ToggleButtonInteractable(engine::Button* button, bool flag) {
+    if (button && button->alive() && button->interactable() != flag) button->set_interactable(flag);
+}
+
+void UnlockTypePanel::ToggleButtonInteractable(const std::vector<engine::Ref<engine::Button>>& buttons, bool flag) {
+    for (const auto& b : buttons) ToggleButtonInteractable(b.get(), flag);
+}
+
+std::shared_ptr<engine::Sprite> UnlockTypePanel::GetIcon(const std::string& path) {
+    return engine::Engine::current().resources().load<engine::Sprite>(path);
+}
+
 void UnlockTypePanel::SetUnlockType(const std::shared_ptr<UnLockItemData>& item,
-                                    std::function<void()> unlockSuccessCallback, bool availableFlag) {
+                                    std::function<void()> unlockSuccessCallback, bool availableFlag,
+                                    std::function<void()> callbackAfterFirstpurchase) {
     if (item) unLockItem = item;
-    successCallback = std::move(unlockSuccessCallback);
+    SetUnlockSuccessCallback(std::move(unlockSuccessCallback), std::move(callbackAfterFirstpurchase));
     SetUnlockType(availableFlag);
 }
 
 void UnlockTypePanel::SetUnlockType(bool availableFlag) {
     std::string key;
     if (unLockItem && unLockItem->unlockType()) key = unLockItem->unlockType()->Key();
+    SetUnlockType(key, availableFlag);
+}
+
+void UnlockTypePanel::SetUnlockType(const std::string& key, bool availableFlag) {
+    available_ = availableFlag;
     ToggleOjectActive(unlockTypesRoot.get(), availableFlag);
     ToggleOjectActive(unlockTypeMaskRoot.get(), !availableFlag);
-    const bool coin = way_available(key, "Coin");
+    const bool coin = CoinUnlockAvailable(key);
+    if (coin) UpdateCoinPriceText();
     ToggleOjectActive(coinUnlockRoot.get(), availableFlag && coin);
     ToggleOjectActive(coinUnlockMaskRoot.get(), coin && !availableFlag);
-    const bool advert = way_available(key, "WatchAd");
+    const bool advert = WatchUnlockAvailable(key);
     ToggleOjectActive(watchUnlockRoot.get(), availableFlag && advert);
     ToggleOjectActive(watchUnlockMaskRoot.get(), advert && !availableFlag);
 }
 
-void UnlockTypePanel::SetUnlockSuccessCallback(std::function<void()> unlockSuccessCallback) {
+void UnlockTypePanel::UpdateCoinPriceText() {
+    if (coinPriceText && unLockItem) coinPriceText->set_text(std::to_string(unLockItem->coin()));
+}
+
+void UnlockTypePanel::SetUnlockSuccessCallback(std::function<void()> unlockSuccessCallback,
+                                               std::function<void()> callbackAfterFirstpurchase) {
     successCallback = std::move(unlockSuccessCallback);
+    checkCallbackAfterFirstPurchase = static_cast<bool>(callbackAfterFirstpurchase);
+    successCallbackAfterFirstpurchase = std::move(callbackAfterFirstpurchase);
+}
+
+void UnlockTypePanel::SetUnlockAnalyticsAction(const std::string& keyword) {
+    analyticsKeyWord = keyword;
+    goldClickAnalyticsAction = goldSuccessAnalyticsAction = nullptr;
+    if (keyword.empty()) {
+        coinClickAnalyticsAction = coinSuccessAnalyticsAction = nullptr;
+        watchAdClickAnalyticsAction = watchAdSuccessAnalyticsAction = nullptr;
+        return;
+    }
+    coinClickAnalyticsAction = [keyword] { AnalyticsEvent::LogUnlockItemClickEvent(keyword, "", AnalyticsEvent::_byCoins); };
+    coinSuccessAnalyticsAction = [keyword] { AnalyticsEvent::LogUnlockItemSuccessEvent(keyword, "", AnalyticsEvent::_byCoins); };
+    watchAdClickAnalyticsAction = [keyword] { AnalyticsEvent::LogUnlockItemClickEvent(keyword, "", AnalyticsEvent::_byWatchAd); };
+    watchAdSuccessAnalyticsAction = [keyword] {
+        AnalyticsEvent::LogUnlockItemSuccessEvent(keyword, "", AnalyticsEvent::_byWatchAd);
+    };
+}
+
+void UnlockTypePanel::BuyWithCoins(const std::function<void()>& click, const std::function<void()>& success,
+                                   bool offerShop) {
+    run_click_action(click, this);
+    if (!available_) {
+        engine::log_info("Unlock ignored: nothing is offered now", this);
+        return;
+    }
+    const int price = unLockItem ? unLockItem->coin() : 0;
+    if (Main::CheckEnoughtMoney(price)) {
+        Main::PayMoeny(price, true);
+        if (success) success();
+        UnlockSuccess();
+    } else if (offerShop) {
+        InfoWindowsCtrl::AddInfo(game_object(), InfoWindowsCtrl::notenoughMoney, "GoShop", false, "");
+    }
+}
+
+void UnlockTypePanel::UnLockByCashBuy() { BuyWithCoins(coinClickAnalyticsAction, coinSuccessAnalyticsAction, true); }
+
+void UnlockTypePanel::UnLockByGoldBuy() { BuyWithCoins(goldClickAnalyticsAction, goldSuccessAnalyticsAction, false); }
+
+void UnlockTypePanel::UnLockByWatchAd() {
+    if (run_click_action(watchAdClickAnalyticsAction, this)) run_click_action(watchAdClickAdditionAction, this);
+    if (!available_) {
+        engine::log_info("Unlock ignored: nothing is offered now", this);
+        return;
+    }
+    SDKManager* hub = SDKManager::Instance();
+    if (hub && hub->IsRewardAdReady()) {
+        waitingForAdvert_ = true;
+        hub->WatchRewardAd(this);
+    } else {
+        InfoWindowsCtrl::AddInfo(game_object(), InfoWindowsCtrl::notAdCheckinternet, "", true, "");
+    }
+}
+
+void UnlockTypePanel::OnRewardAdCompleted() {
+    if (!waitingForAdvert_ || !available_) {
+        engine::log_info("Advert reward without a pending unlock: nothing unlocked", this);
+        return;
+    }
+    waitingForAdvert_ = false;
+    if (watchAdSuccessAnalyticsAction) watchAdSuccessAnalyticsAction();
+    UnlockSuccess();
+}
+
+void UnlockTypePanel::GoShop() {
+    using Orvane::Widget::WidgetName;
+    if (auto* manager = Orvane::Widget::WidgetManager::Instance())
+        manager->Push(WidgetName::CompositeShops, WidgetName::ShopPanle);
 }
 
 void UnlockTypePanel::UnlockSuccess() {
+    // One success per offer: the caller binds the panel again for the next one.
+    available_ = false;
+    waitingForAdvert_ = false;
     if (unLockItem && !unLockItem->Key().empty()) Main::SellUnlockItems(unLockItem);
     if (successCallback) {
         auto callback = successCallback;
@@ -69,5 +192,9 @@ void UnlockTypePanel::UnlockSuccess() {
         successAdditionAction.invoke();
     } catch (const std::exception& e) {
         engine::log_exception(e.what(), this);
+    }
+    if (checkCallbackAfterFirstPurchase && successCallbackAfterFirstpurchase) {
+        auto follow = successCallbackAfterFirstpurchase;
+        follow();
     }
 }

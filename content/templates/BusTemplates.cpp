@@ -33,6 +33,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/render/Material.h"
+#include "garage/Quildo.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
@@ -334,6 +336,17 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
                                              engine::LightType::Point, engine::Color::red(), 0.0f, true));
         ctrl->reverseLights.push_back(add_lamp(root, x < 0 ? "ReverseLightL" : "ReverseLightR", {x, 0.8f, back},
                                                engine::LightType::Point, engine::Color::white(), 0.0f, true));
+    }
+
+    // The paint, wheels and upgrades chosen in the garage.
+    auto* surface = root.add_component<Quildo>();
+    surface->CarName = tuning.key;
+    surface->body = std::make_shared<engine::Material>(std::string(tuning.key) + "_Body");
+    surface->wheel = std::make_shared<engine::Material>(std::string(tuning.key) + "_Wheel");
+    for (engine::MeshRenderer* renderer : root.get_components_in_children<engine::MeshRenderer>(true)) {
+        const std::string& name = renderer->game_object()->name();
+        if (name == "Chassis") renderer->set_shared_materials({surface->body});
+        else if (name.size() > 4 && name.ends_with("Mesh")) renderer->set_shared_materials({surface->wheel});
     }
 }
 

@@ -131,6 +131,7 @@ TEST_F(ShippedGameDataTest, HoldsEveryKeyTheGameUses) {
     auto& unlock = expected["UnLockItem"];
     unlock.push_back("sceneUnlock1");
     for (auto& k : numbered("carUnlock", 1, 7)) unlock.push_back(k);
+    unlock.push_back("freeModeUnlock");
     for (const char* k : {"carPaintUnlock", "carWheelUnlock", "carBoardUnlock"}) unlock.push_back(k);
     for (auto& k : numbered("LevelRewardCoin", 1, 8)) unlock.push_back(k);
     unlock.push_back("LotteryChanceUnlock");

@@ -10,6 +10,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "frame/data/ItemData.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
 #include "garage/UnlockTypePanel.h"
@@ -135,6 +138,29 @@ TEST_F(UnlockTypePanelTest, ASuccessWithoutACallbackOrWithAFailingActionStillRun
     EXPECT_TRUE(log().has(engine::LogLevel::Error, "Success Callback is null"));
     EXPECT_EQ(additions, 1);
     EXPECT_TRUE(log().has(engine::LogLevel::Exception, "reward table missing"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UnlockTypePanelTest, ListAndLookupHelpers) {
+    std::vector<int> list{1, 2, 3, 2};
+    UnlockTypePanel::RemoveRanger(list, {2, 5});
+    EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
+
+    auto* button = engine::GameObject::create("Button")->add_component<engine::Button>();
+    UnlockTypePanel::ToggleButtonInteractable(std::vector<engine::Ref<engine::Button>>{button, nullptr}, false);
+    EXPECT_FALSE(button->interactable());
+
+    ItemData paint("paint");
+    auto unlock = std::make_shared<UnLockItemData>("paintUnlock");
+    unlock->set_firstPurchaseIcon("Icon/Paint/paint");
+    paint.set_unLockItem(unlock);
+    EXPECT_EQ(UnlockTypePanel::GetIconPath(paint), "Icon/Paint/paint");
+    paint.set_icon("Icon/Paint/paint2");
+    EXPECT_EQ(UnlockTypePanel::GetIconPath(paint), "Icon/Paint/paint2");
+    EXPECT_FALSE(UnlockTypePanel::GetIcon("Icon/None"));
 }
 
 } // namespace

@@ -1,0 +1,283 @@
+// The garage scene "Garage" (build index 7): the vehicle previews "ShowBus/"
+// plus each row's toshow, the paging arrows, the vehicle's unlock panel and
+// lock overlay, the level, speed and handling displays, the paint, wheel and
+// upgrade tabs with their lists and the upgrade's unlock panel, the
+// watch-advert unlock pop-up, Play, the back button and the back key. The
+// screen sits on the widget stack's canvas, under the widgets it opens.
+//
+// Paths a script can press (from the scene root):
+//   Canvas/Screen/Left, .../Right          the previous / next vehicle
+//   Canvas/Screen/Play                      play the vehicle shown
+//   Canvas/Screen/Tabs/Paint, Wheel, Upgrade, Overview   the tabs
+//   Canvas/Screen/VehicleUnlock/Ways/Coin, .../Watch     buy the vehicle shown
+//   Canvas/Screen/PaintPanel/List/Cell_<i>  paint i of the vehicle shown
+//   Canvas/Screen/WheelPanel/List/Cell_<i>  wheel i
+//   Canvas/Screen/UpgradePanel/Ways/Coin    buy one upgrade level
+//   Canvas/PopUp/Panel/Ways/Coin, .../Watch unlock the item under preview
+//   Canvas/Screen/Back                      back to the title
+
+#include <string>
+
+#include "content/Registry.h"
+#include "content/scenes/GarageWidgets.h"
+#include "content/scenes/TitleWidgets.h"
+#include "content/scenes/WidgetStack.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/data/CarData.h"
+#include "frame/data/DataExtensions.h"
+#include "frame/data/Main.h"
+#include "frame/data/UnLockItemData.h"
+#include "frame/data/UnlockTypeData.h"
+#include "garage/CarItemsControlBase.h"
+#include "garage/PaintItemControl.h"
+#include "garage/WheelItemControl.h"
+#include "garage/CarItemsView.h"
+#include "garage/Garage.h"
+#include "garage/ProcessBar.h"
+#include "garage/moneyShow.h"
+#include "ui/images/FinalPosition.h"
+#include "garage/PropertyDisplayer.h"
+#include "garage/Quildo.h"
+#include "garage/UnlockTypePanel.h"
+#include "services/ads/WatchAdToUnlockItem.h"
+#include "ui/controls/ThreeStateButton.h"
+#include "ui/title/CheckExitGame.h"
+#include "ui/title/MainBackButton.h"
+#include "ui/widget/WidgetManager.h"
+
+namespace {
+
+using engine::GameObject;
+namespace t = content::title;
+
+// The vehicles' preview names (the rows' toshow) and their keys.
+const std::pair<const char*, const char*> kPreviews[] = {
+    {"car1", "City Bus"},      {"car2", "Shuttle Van"},     {"car3", "School Bus"},   {"car4", "Double Decker"},
+    {"car5", "Coach"},         {"car6", "Articulated Bus"}, {"car7", "Airport Bus"},  {"car8", "Electric Bus"},
+};
+
+// The unlock ways of a panel: the ways' root with a coin and an advert button,
+// the cover shown while nothing is on offer, and the coin price.
+UnlockTypePanel* make_unlock_panel(const char* name, GameObject* parent, engine::Vector2 position) {
+    GameObject* root = t::make_rect(name, parent, position, {360, 120})->game_object();
+    auto* panel = root->add_component<UnlockTypePanel>();
+    engine::Ref<UnlockTypePanel> p(panel);
+    GameObject* ways = t::make_rect("Ways", root, {0, 0}, {360, 120})->game_object();
+    panel->unlockTypesRoot = ways;
+    panel->unlockTypeMaskRoot = t::make_rect("Owned", root, {0, 0}, {360, 120})->game_object();
+    GameObject* coin = t::make_button("Coin", ways, {-90, 0}, {160, 90}, [p] {
+                           if (p) p->UnLockByCashBuy();
+                       })->game_object();
+    panel->coinUnlockRoot = coin;
+    panel->coinPriceText = t::make_text("Price", coin, {0, 0}, "");
+    panel->coinUnlockMaskRoot = t::make_rect("CoinOff", root, {-90, 0}, {160, 90})->game_object();
+    panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 90}, [p] {
+                                 if (p) p->UnLockByWatchAd();
+                             })->game_object();
+    panel->watchUnlockMaskRoot = t::make_rect("WatchOff", root, {90, 0}, {160, 90})->game_object();
+    return panel;
+}
+
+// A stat display with a current and a target bar.
+PropertyDisplayer* make_stat(const char* name, GameObject* parent, engine::Vector2 position, const char* format) {
+    GameObject* root = t::make_rect(name, parent, position, {420, 60})->game_object();
+    auto* display = root->add_component<PropertyDisplayer>();
+    display->valueStringForamt = format;
+    t::make_text("Caption", root, {-150, 0}, name);
+    display->currentInfoText = t::make_text("Value", root, {170, 0}, "");
+    for (const char* bar : {"Target", "Current"}) {
+        GameObject* go = t::make_rect(bar, root, {20, 0}, {240, 20})->game_object();
+        auto* image = go->add_component<engine::Image>();
+        image->set_type(engine::Image::Type::Filled);
+        image->set_fill_method(engine::Image::FillMethod::Horizontal);
+        image->set_raycast_target(false);
+        auto* process = go->add_component<ProcessBar>();
+        process->slotImage = image;
+        process->tweenMoveSpeed = 1.5f;
+        (std::string(bar) == "Target" ? display->target : display->current) = process;
+    }
+    return display;
+}
+
+// An item list of a tab: the hidden cell template and the list control.
+template <class Control>
+Control* make_item_list(GameObject* panel, Garage* garage, CarItemsView::ItemType type) {
+    GameObject* list = t::make_rect("List", panel, {0, 0}, {640, 120})->game_object();
+    engine::Button* cellButton = t::make_button("CellTemplate", list, {0, 0}, {100, 100}, {});
+    GameObject* cellObject = cellButton->game_object();
+    auto* cell = cellObject->add_component<CarItemsView>();
+    cell->type = type;
+    if (type == CarItemsView::ItemType::wheel) {
+        cell->changeDataMessage = "ChangeWheel";
+        cell->unlockMessage = "Do you wanna unlock these wheels?";
+    }
+    cell->view = cellObject->get_component<engine::Image>();
+    cell->lockObj = t::make_rect("Lock", cellObject, {30, 30}, {32, 32})->game_object();
+    engine::Ref<CarItemsView> c(cell);
+    cellButton->on_click.add_listener([c] {
+        if (c) c->OnClick();
+    });
+    cellObject->set_active(false);
+    auto* control = list->add_component<Control>();
+    control->cellViewTemplate = cell;
+    control->garage = garage;
+    return control;
+}
+
+CustomTypeConfig tab(GarageState state, ThreeStateButton* button, const char* panelTween, const char* sound,
+                     const char* tempMessage) {
+    CustomTypeConfig c;
+    c.customType = state;
+    c.customButton = button;
+    c.customPanelTweenId = panelTween;
+    c.changeDataSoundEffect = sound;
+    c.refreshDataMessage = "FreashQuildoSurface";
+    c.refreshTempDataMessage = tempMessage;
+    return c;
+}
+
+ThreeStateButton* make_tab_button(const char* name, GameObject* tabs, float x) {
+    engine::Button* b = t::make_button(name, tabs, {x, 0}, {150, 70}, {});
+    return b->game_object()->add_component<ThreeStateButton>();
+}
+
+} // namespace
+
+// Every paint and wheel texture the rows name, as the materials' "_MainTex".
+CONTENT_SETUP(garage_textures) {
+    for (int car = 1; car <= 8; ++car)
+        for (int i = 1; i <= 5; ++i) {
+            const std::string paint = "CarTex/car" + std::to_string(car) + "_Paint" + std::to_string(i);
+            engine.resources().register_asset(Quildo::TexturePath(paint),
+                                              std::make_shared<engine::Texture2D>(paint, 4, 4));
+        }
+    for (int i = 1; i <= 5; ++i) {
+        const std::string wheel = "Wheel/wheel" + std::to_string(i);
+        engine.resources().register_asset(Quildo::TexturePath(wheel), std::make_shared<engine::Texture2D>(wheel, 4, 4));
+    }
+}
+
+// The vehicle previews: a body and a wheel material that show the row's paint and wheels.
+CONTENT_SETUP(garage_previews) {
+    for (const auto& [key, name] : kPreviews) {
+        const std::string car = key;
+        engine.resources().register_template(std::string("ShowBus/") + name, [car](GameObject& root) {
+            auto* quildo = root.add_component<Quildo>();
+            quildo->CarName = car;
+            quildo->body = std::make_shared<engine::Material>(car + "_Body");
+            quildo->wheel = std::make_shared<engine::Material>(car + "_Wheel");
+        });
+    }
+}
+
+CONTENT_SCENE(7, "Garage") {
+    auto* manager = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
+    for (const char* group : {"Buy", "GetReward", "Menu_Click01", "paint", "wheel", "upgrade", "Click"})
+        manager->create_sound_group(group, {{std::make_shared<engine::AudioClip>(group, 0.3f)}});
+
+    GameObject* cameraObject = GameObject::create("Main Camera");
+    cameraObject->add_component<engine::Camera>();
+    cameraObject->transform()->set_position({0, 3, -12});
+    GameObject* busSpace = GameObject::create("BusSpace");
+
+    Main::Sington();
+    GameObject* canvas = content::build_widget_stack(scene)->m_parent->game_object();
+    GameObject* screen = t::make_rect("Screen", canvas, {0, 0}, {1280, 720})->game_object();
+
+    GameObject* holder = GameObject::create("Garage");
+    holder->set_active(false);
+    auto* garage = holder->add_component<Garage>();
+    engine::Ref<Garage> g(garage);
+    garage->busSpace = busSpace->transform();
+
+    auto button = [&](const char* name, GameObject* parent, engine::Vector2 at, void (Garage::*fn)()) {
+        return t::make_button(name, parent, at, {120, 90}, [g, fn] {
+            if (g) (g.get()->*fn)();
+        });
+    };
+    button("Left", screen, {-560, 0}, &Garage::OnLeft);
+    button("Right", screen, {560, 0}, &Garage::OnRight);
+    button("Play", screen, {520, -290}, &Garage::Play);
+    button("Customise", screen, {360, -290}, &Garage::OnCustomClick);
+
+    // The coins, where reward flights land.
+    GameObject* coins = t::make_rect("Coins", screen, {430, 300}, {220, 60})->game_object();
+    coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
+    coins->add_component<moneyShow>()->text = t::make_text("Value", coins, {0, 0}, "");
+
+    GameObject* lock = t::make_rect("CarLock", screen, {0, 120}, {400, 80})->game_object();
+    content::add_widget_scale_tween(lock, "CarLock", false);
+    garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
+    garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
+
+    // Stats.
+    GameObject* stats = t::make_rect("Stats", screen, {-380, -200}, {440, 200})->game_object();
+    garage->upgradeProperty.emplace_back(make_stat("Level", stats, {0, 60}, "D1"));
+    garage->speedProperty.emplace_back(make_stat("Speed", stats, {0, 0}, "D1"));
+    garage->handleProperty.emplace_back(make_stat("Handling", stats, {0, -60}, "D1"));
+    garage->speedInfo = t::make_text("SpeedInfo", stats, {260, 0}, "");
+    garage->handInfo = t::make_text("HandInfo", stats, {260, -60}, "");
+    garage->levelImg = t::make_rect("LevelBar", stats, {0, 100}, {240, 16})->game_object()->add_component<engine::Image>();
+    garage->levelImg->set_type(engine::Image::Type::Filled);
+    garage->levelImg->set_raycast_target(false);
+
+    // Tabs and their panels.
+    GameObject* tabs = t::make_rect("Tabs", screen, {0, 300}, {800, 80})->game_object();
+    ThreeStateButton* paintTab = make_tab_button("Paint", tabs, -240);
+    ThreeStateButton* wheelTab = make_tab_button("Wheel", tabs, -80);
+    ThreeStateButton* upgradeTab = make_tab_button("Upgrade", tabs, 80);
+    button("Overview", tabs, {240, 0}, &Garage::BuyCarClick);
+    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 200}, {700, 140})->game_object();
+    content::add_widget_scale_tween(paintPanel, "PaintPanel", false);
+    garage->paintItemControl = make_item_list<PaintItemControl>(paintPanel, garage, CarItemsView::ItemType::paint);
+    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 200}, {700, 140})->game_object();
+    content::add_widget_scale_tween(wheelPanel, "WheelPanel", false);
+    garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
+    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 200}, {700, 140})->game_object();
+    content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
+    t::make_text("Caption", upgradeRoot, {0, 50}, "One more upgrade level");
+    // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
+    UnlockTypePanel* upgrade = make_unlock_panel("UpgradePanel", screen, {380, -180});
+    auto price = std::make_shared<UnLockItemData>("carUpgrade");
+    price->set_coin(300);
+    price->set_goodCount(-1);
+    price->set_unlockType(DataExtensions::TryGetCustom<UnlockTypeData>("Coin"));
+    upgrade->unLockItem = price;
+    garage->upgradePanel = upgrade;
+    garage->customTypeConfigs = {
+        tab(GarageState::PaintCustom, paintTab, "PaintPanel", "paint", "FreashQuildoSurface_Temp_Color"),
+        tab(GarageState::WheelCustom, wheelTab, "WheelPanel", "wheel", "FreashQuildoSurface_Temp_Wheel"),
+        tab(GarageState::UpgradeCustom, upgradeTab, "UpgradeTab", "upgrade", ""),
+    };
+    garage->onCustomTypeOrder = {GarageState::PaintCustom, GarageState::WheelCustom, GarageState::UpgradeCustom};
+
+    // The watch-advert unlock pop-up of a paint or wheel under preview.
+    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -40}, {520, 260})->game_object();
+    content::add_widget_scale_tween(popupObject, WatchAdToUnlockItem::kTweenId, false);
+    auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
+    popup->info = t::make_text("Info", popupObject, {0, 80}, "");
+    popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -30});
+    t::make_button("Close", popupObject, {230, 110}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); });
+
+    engine::Button* back = t::make_button("Back", screen, {-560, 290}, {90, 90}, {});
+    auto* backButton = back->game_object()->add_component<MainBackButton>();
+    backButton->backButton = back;
+    backButton->backSceneName = "Cover";
+
+    GameObject* backKey = GameObject::create("BackKey");
+    backKey->add_component<CheckExitGame>()->exitGameTemplate =
+        engine::Engine::current().resources().load_template("ExitGame");
+
+    holder->set_active(true);
+}

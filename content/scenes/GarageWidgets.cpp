@@ -1,0 +1,269 @@
+// The garage's widgets and the shared level page. Paths a script can press,
+// from the scene root once the widget is open:
+//   Canvas/ModesSelectPanel(Clone)/Modes/Career, .../Modes/FreeRide   choose a mode
+//   Canvas/ModesSelectPanel(Clone)/Play      play the chosen mode
+//   Canvas/ModesSelectPanel(Clone)/Unlock/Ways/Coin, .../Watch   unlock free ride
+//   Canvas/ModesSelectPanel(Clone)/Close     back to the garage
+//   Canvas/DailyPanel(Clone)/Claim, .../Watch, .../Close   the daily bonus
+//   Canvas/LevelSelectPanel(Clone)/LevelPage/Levels/level<n>   start level n
+//   Canvas/LevelSelectPanel(Clone)/Close     back to the garage
+
+#include "content/scenes/GarageWidgets.h"
+
+#include <string>
+
+#include "content/scenes/TitleWidgets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/data/DataExtensions.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/Main.h"
+#include "frame/data/UnLockItemData.h"
+#include "garage/CoinItem.h"
+#include "garage/DailyBonusControl.h"
+#include "garage/GetRewardAnim.h"
+#include "garage/UnlockTypePanel.h"
+#include "missions/selection/LevelListMaker.h"
+#include "missions/selection/LevelSelect.h"
+#include "missions/selection/LevelSelectW.h"
+#include "missions/selection/ModeSelect.h"
+#include "missions/selection/ModeSelect_FreeRide.h"
+#include "missions/selection/ModeSelect_Level.h"
+#include "missions/selection/ModeSelectUISetter.h"
+#include "missions/selection/ModeUnlockStateItems.h"
+#include "missions/selection/NextLevelIsUnlock.h"
+#include "missions/selection/UnlockStarShow.h"
+#include "services/ads/RewardWatchAdButton.h"
+#include "ui/controls/SelectType1.h"
+#include "ui/title/ShowLevelPage.h"
+#include "ui/widget/UITween.h"
+#include "ui/widget/Widget.h"
+#include "ui/widget/WidgetManager.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+namespace t = content::title;
+
+constexpr float kPageDistance = 1280;
+constexpr float kColumnDistance = 210;
+constexpr float kRowDistance = 230;
+
+// The widget's own root: full screen, fading in and out.
+// A screen covers what lies below it; a dialog leaves the top bar pressable.
+void widget_root(GameObject& root, bool levelList = false, bool screen = true) {
+    auto* rect = root.add_component<engine::RectTransform>();
+    rect->set_anchors({0, 0}, {1, 1});
+    rect->set_size_delta({0, 0});
+    auto* fade = root.add_component<Orvane::Widget::UITween>();
+    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
+    fade->startAlpha = 0;
+    fade->showTargetAlpha = 1;
+    fade->hideAlpha = 0;
+    fade->showTime = 0.25f;
+    fade->hideTime = 0.2f;
+    if (levelList) root.add_component<LevelSelectW>();
+    else root.add_component<Orvane::Widget::Widget>();
+    if (screen) root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.92f});
+}
+
+void close_button(GameObject& root) {
+    t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
+        if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
+    });
+}
+
+UnlockTypePanel* unlock_panel(GameObject* parent, engine::Vector2 at) {
+    GameObject* root = t::make_rect("Unlock", parent, at, {360, 120})->game_object();
+    auto* panel = root->add_component<UnlockTypePanel>();
+    engine::Ref<UnlockTypePanel> p(panel);
+    GameObject* ways = t::make_rect("Ways", root, {0, 0}, {360, 120})->game_object();
+    panel->unlockTypesRoot = ways;
+    panel->unlockTypeMaskRoot = t::make_rect("Owned", root, {0, 0}, {360, 120})->game_object();
+    panel->coinUnlockRoot = t::make_button("Coin", ways, {-90, 0}, {160, 90}, [p] {
+                                if (p) p->UnLockByCashBuy();
+                            })->game_object();
+    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "");
+    panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 90}, [p] {
+                                 if (p) p->UnLockByWatchAd();
+                             })->game_object();
+    return panel;
+}
+
+template <class B>
+B* mode_button(GameObject* modes, const char* name, float x, ModeSelect* select) {
+    engine::Button* b = t::make_button(name, modes, {x, 0}, {300, 200}, {});
+    auto* mode = b->game_object()->add_component<B>();
+    mode->modeName = name;
+    mode->modeNameTexts.emplace_back(t::make_text("Name", b->game_object(), {0, 60}, name));
+    mode->selectFlags.emplace_back(t::make_rect("Chosen", b->game_object(), {0, -80}, {280, 12})->game_object());
+    mode->lockStateItems.emplace_back(t::make_rect("Lock", b->game_object(), {110, 70}, {48, 48})->game_object());
+    engine::Ref<ModeSelect> s(select);
+    engine::Ref<B> m(mode);
+    b->on_click.add_listener([s, m] {
+        if (s && m) s->OnModeSelect(m.get());
+    });
+    select->modeList.emplace_back(mode);
+    return mode;
+}
+
+} // namespace
+
+void add_widget_scale_tween(GameObject* panel, const char* id, bool shown) {
+    auto* tween = panel->add_component<Orvane::Widget::UITween>();
+    tween->tweenType = Orvane::Widget::UITween::UITweenType::uiScale;
+    tween->tweenName = id;
+    tween->showTime = 0.2f;
+    tween->hideTime = 0.15f;
+    tween->showStartScale = {0, 0, 0};
+    tween->showTargetScale = {1, 1, 1};
+    tween->hideScale = {0, 0, 0};
+    panel->transform()->set_local_scale(shown ? engine::Vector3{1, 1, 1} : engine::Vector3{0, 0, 0});
+}
+
+void build_modes_panel(GameObject& root) {
+    widget_root(root);
+    t::make_text("Caption", &root, {0, 280}, "Choose a mode");
+    GameObject* modes = t::make_rect("Modes", &root, {0, 40}, {900, 240})->game_object();
+    auto* select = root.add_component<ModeSelect>();
+    select->autoHideInStart = false;
+    select->initWithLastMode = true;
+    auto* career = mode_button<ModeSelect_Level>(modes, "Career", -200, select);
+    auto* free = mode_button<ModeSelect_FreeRide>(modes, "FreeRide", 200, select);
+    free->unLockItemPrice = DataExtensions::TryGetCustom<UnLockItemData>("freeModeUnlock");
+    free->unLockType = unlock_panel(&root, {200, -150});
+    free->lockStateItems.emplace_back(free->unLockType->game_object());
+    free->lockDescribleFormat = "Unlock {0} Now?";
+    free->unlockStateDescribleText = t::make_text("FreeRideState", &root, {200, -230}, "");
+    auto* states = root.add_component<ModeUnlockStateItems>();
+    states->modeList = {career, free};
+    // What the chosen mode is about, under the buttons.
+    auto* setter = root.add_component<ModeSelectUISetter>();
+    for (ModeSelectBaseButton* mode : {static_cast<ModeSelectBaseButton*>(career), static_cast<ModeSelectBaseButton*>(free)}) {
+        ModeSelectUISetter::ModeItems entry;
+        entry.modeType = mode;
+        const bool isCareer = mode == career;
+        entry.items.emplace_back(t::make_text(isCareer ? "CareerAbout" : "FreeRideAbout", &root, {0, 200},
+                                              isCareer ? "Drive the levels, earn stars and coins"
+                                                       : "Drive the open city as you like")
+                                     ->game_object());
+        setter->modeItems.push_back(entry);
+    }
+    engine::Ref<ModeSelect> s(select);
+    t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
+        if (s) s->OnPlayCurrentSeelctMode();
+    });
+    close_button(root);
+}
+
+void build_daily_panel(GameObject& root) {
+    widget_root(root, false, false);
+    t::make_text("Caption", &root, {0, 280}, "Daily bonus");
+    auto* control = root.add_component<DailyBonusControl>();
+    GameObject* days = t::make_rect("Days", &root, {0, 60}, {1200, 220})->game_object();
+    // Seven days; each claim pays the day's coins, the advert extra pays them again.
+    for (int d = 0; d < 7; ++d) {
+        const int coins = 50 * (d + 1);
+        const std::string name = "Day" + std::to_string(d + 1);
+        GameObject* cellObject = t::make_rect(name.c_str(), days, {160.0f * (d - 3), 0}, {140, 200})->game_object();
+        cellObject->add_component<engine::Image>()->set_color({0.2f, 0.24f, 0.3f, 1});
+        auto* cell = cellObject->add_component<CoinItem>();
+        cell->dayText = t::make_text("Day", cellObject, {0, 70}, "DAY" + std::to_string(d + 1));
+        cell->nomalReward = t::make_text("Coins", cellObject, {0, 0}, "+" + std::to_string(coins));
+        cell->ADReward = t::make_text("Extra", cellObject, {0, -50}, "+" + std::to_string(coins));
+        cell->hasGotRewardShow = t::make_rect("Got", cellObject, {40, 60}, {40, 40})->game_object();
+        cell->ADRewardShow = t::make_rect("AdExtra", cellObject, {-40, 60}, {40, 40})->game_object();
+        for (auto* text : {cell->nomalReward.get(), cell->ADReward.get()}) {
+            engine::GameObject* flight = t::make_text("Flight", text->game_object(), {0, 0}, text->text())->game_object();
+            flight->set_active(false);
+            auto* anim = text->game_object()->add_component<GetRewardAnim>();
+            anim->targetText = flight->transform();
+            anim->animTime = 1.0f;
+        }
+        cell->todayReward.add_listener([coins] { Main::EarnMoney(coins, true); });
+        cell->watchADsReward.add_listener([coins] { Main::EarnMoney(coins, true); });
+        control->dayList.emplace_back(cell);
+    }
+    engine::Ref<DailyBonusControl> c(control);
+    control->getRewardButton = t::make_button("Claim", &root, {-160, -200}, {260, 90}, {});
+    engine::Button* watch = t::make_button("Watch", &root, {160, -200}, {260, 90}, {});
+    auto* advert = watch->game_object()->add_component<RewardWatchAdButton>();
+    engine::Ref<RewardWatchAdButton> a(advert);
+    watch->on_click.add_listener([a] {
+        if (a) a->OnClickWatchVideo();
+    });
+    control->watchAdToGetMoreReward = advert;
+    control->tomorrowText = t::make_text("Tomorrow", &root, {0, -200}, "Come back tomorrow")->game_object();
+    close_button(root);
+}
+
+void build_level_page(GameObject* parent) {
+    engine::RectTransform* pageRect = t::make_rect("LevelPage", parent, {0, 0}, {1100, 560});
+    GameObject* page = pageRect->game_object();
+    page->add_component<ShowLevelPage>();
+    page->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 1});
+    t::make_text("Caption", page, {0, 250}, "Choose a level");
+
+    // The strip of pages; page p lies p page distances to the right.
+    engine::RectTransform* strip = t::make_rect("Levels", page, {0, 0}, {1100, 460});
+    auto* pager = page->add_component<SelectType1>();
+    pager->rectTransfrom = strip;
+    pager->oldAnchoredPosition = strip->anchored_position();
+    pager->pageDistance = kPageDistance;
+    const int levels = static_cast<int>(DataExtensions::GetKeysList<LevelDataData>().size());
+    pager->maxPage = levels > 0 ? (levels + LevelSelect::kLevelsPerPage - 1) / LevelSelect::kLevelsPerPage : 1;
+
+    // The ten places of a page: two rows of five.
+    GameObject* anchors = t::make_rect("Anchors", page, {0, 0}, {1100, 460})->game_object();
+    auto* list = page->add_component<LevelSelect>();
+    for (int i = 0; i < LevelSelect::kLevelsPerPage; ++i) {
+        const float x = kColumnDistance * static_cast<float>(i % 5 - 2);
+        const float y = i < 5 ? kRowDistance / 2 : -kRowDistance / 2;
+        const std::string name = "Anchor" + std::to_string(i);
+        list->anchorPosition.emplace_back(t::make_rect(name.c_str(), anchors, {x, y}, {180, 150})->game_object());
+    }
+
+    GameObject* templ = engine::Engine::current().instantiate(
+        *engine::Engine::current().resources().load_template("LevelList/LevelIcon"), strip->transform());
+    auto* maker = strip->game_object()->add_component<LevelListMaker>();
+    maker->copyLevel = templ;
+    list->maker = maker;
+    list->pageSelect = pager;
+
+    engine::Ref<LevelSelect> l(list);
+    t::make_button("Prev", page, {-600, 0}, {70, 120}, [l] {
+        if (l) l->PageStep(-1);
+    });
+    t::make_button("Next", page, {600, 0}, {70, 120}, [l] {
+        if (l) l->PageStep(1);
+    });
+
+    // Free-ride progress: stars of the unlocked levels against the stars needed.
+    GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -320}, {600, 60})->game_object();
+    auto* stars = progress->add_component<UnlockStarShow>();
+    stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
+    stars->starShow->set_raycast_target(false);
+    stars->nowNum = t::make_text("NowNum", progress, {-120, 0}, "");
+    stars->needNum = t::make_text("NeedNum", progress, {-40, 0}, "");
+    stars->ShowHintInfo = t::make_text("Hint", progress, {200, 0}, "");
+
+    GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
+    hint->add_component<NextLevelIsUnlock>();
+    t::make_text("Text", hint, {0, 0}, "Win this level to open the next");
+}
+
+void build_level_select_panel(GameObject& root) {
+    widget_root(root, true);
+    build_level_page(&root);
+    close_button(root);
+}
+
+} // namespace content

@@ -1,0 +1,3 @@
+#include "garage/OneDayItem.h"
+
+ENGINE_CLASS(OneDayItem, engine::Behaviour, "OneDayItem") {}

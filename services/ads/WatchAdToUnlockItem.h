@@ -1,0 +1,49 @@
+#pragma once
+// The garage's pop-up that offers to unlock a locked item: an info text and a
+// hosted unlock-way panel showing the item's ways. AddInfo finds the pop-up in
+// the loaded scenes (once per scene), shows it at once and binds the panel;
+// a successful unlock runs the caller's action and then hides the pop-up.
+// Shown and hidden through the widget tweens of id "WatchAdToUnlockItem".
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "frame/sdk/SDKComponent.h"
+
+namespace engine {
+class Text;
+class Image;
+}
+class UnLockItemData;
+class UnlockTypePanel;
+
+class WatchAdToUnlockItem : public SDKComponent {
+    ENGINE_COMPONENT(WatchAdToUnlockItem)
+public:
+    static constexpr const char* kTweenId = "WatchAdToUnlockItem";
+    static engine::Ref<WatchAdToUnlockItem> sington;
+
+    engine::Ref<engine::Text> info;
+    engine::Ref<engine::GameObject> messTarget;
+    engine::Ref<engine::GameObject> imgaAnimation;
+    engine::Ref<engine::GameObject> noadText;
+    std::function<void()> successCallback;
+    engine::Ref<UnlockTypePanel> unlockTypePanel;
+
+    // Opens the pop-up for the item (none: the item the panel last held).
+    static void AddInfo(engine::GameObject* target, const std::string& infoText,
+                        const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback);
+    // Hides the pop-up, when one was opened before.
+    static void CloseInfo();
+    // Whether the pop-up is open now.
+    static bool IsOpen();
+
+    void SetUnlockType(const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback);
+    void UnlockSuccess();
+    void update() override;
+
+private:
+    bool open_ = false;
+};

@@ -1,0 +1,169 @@
+// The daily bonus calendar: the day cells claimed along consecutive days, a
+// missed day back to the first cell, the end of the calendar, the year's
+// turn, a clock moved back, repeated openings of one day, the advert extra
+// and the claim paid once its cell's reward has played.
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
+#include "frame/time/TimeManager.h"
+#include "garage/CoinItem.h"
+#include "garage/DailyBonusControl.h"
+#include "garage/GetRewardAnim.h"
+#include "garage/OneDayItem.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class DailyCalendarTest : public testing_support::EngineTest {
+protected:
+    // Sets the device's day (of 2026, day 1 = 1 January).
+    void Day(int day) {
+        engine().clock().set(2026, 1, 1, 9, 0, (day - 1) * 86400.0);
+        ASSERT_EQ(engine().clock().now().day_of_year(), day);
+    }
+    // A calendar of `cells` plain day cells, opened today; each claim of cell i adds to paid[i].
+    DailyBonusControl* Open(int cells, DailyBonusControl::loopType loop = DailyBonusControl::loopType::restart) {
+        auto* go = engine::GameObject::create("DailyPanel");
+        auto* bonus = go->add_component<DailyBonusControl>();
+        bonus->dayLoop = loop;
+        paid.assign(static_cast<std::size_t>(cells), 0);
+        for (int i = 0; i < cells; ++i) {
+            auto* cell = engine::GameObject::create("Day", go->transform())->add_component<OneDayItem>();
+            cell->todayReward.add_listener([this, i] { paid[static_cast<std::size_t>(i)] += 1; });
+            cell->watchADsReward.add_listener([this, i] { paid[static_cast<std::size_t>(i)] += 10; });
+            bonus->dayList.emplace_back(cell);
+        }
+        step();
+        return bonus;
+    }
+    // Opens the calendar on the day and makes the normal claim; answers the cell claimed.
+    int ClaimOn(int day, int cells = 7, DailyBonusControl::loopType loop = DailyBonusControl::loopType::restart) {
+        Day(day);
+        DailyBonusControl* bonus = Open(cells, loop);
+        bonus->OnClickGetRewards();
+        engine::destroy(bonus->game_object());
+        step();
+        return engine::prefs().get_int("DayNumber");
+    }
+    std::vector<int> paid;
+};
+
+struct DaysCase {
+    const char* name;
+    std::vector<int> days;  // the days of the claims, in order
+    int cells;
+    DailyBonusControl::loopType loop;
+    std::vector<int> cell;  // the cell claimed on each
+};
+
+class DailyDaysTest : public DailyCalendarTest, public testing::WithParamInterface<DaysCase> {};
+
+TEST_P(DailyDaysTest, ClaimsMoveAlongTheCells) {
+    const DaysCase& c = GetParam();
+    std::vector<int> got;
+    for (int day : c.days) got.push_back(ClaimOn(day, c.cells, c.loop));
+    EXPECT_EQ(got, c.cell) << c.name;
+}
+
+using L = DailyBonusControl::loopType;
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DailyDaysTest,
+    testing::Values(DaysCase{"streak", {100, 101, 102}, 7, L::restart, {0, 1, 2}},
+                    DaysCase{"missed day", {100, 101, 103}, 7, L::restart, {0, 1, 0}},
+                    DaysCase{"restart after the last cell", {10, 11, 12, 13}, 3, L::restart, {0, 1, 2, 0}},
+                    DaysCase{"stay on the last cell", {10, 11, 12, 13, 14}, 3, L::continueLastDay, {0, 1, 2, 2, 2}},
+                    DaysCase{"over the turn of the year", {364, 365, 1}, 7, L::restart, {0, 1, 2}},
+                    DaysCase{"clock moved back", {100, 101, 90}, 7, L::restart, {0, 1, 0}}),
+    [](const testing::TestParamInfo<DaysCase>& info) {
+        std::string n = info.param.name;
+        for (char& ch : n)
+            if (ch == ' ') ch = '_';
+        return n;
+    });
+
+TEST_F(DailyCalendarTest, OpeningTheCalendarAgainOnADayDoesNotMoveItOn) {
+    ClaimOn(100);
+    Day(101);
+    for (int i = 0; i < 3; ++i) {
+        DailyBonusControl* bonus = Open(7);
+        engine::destroy(bonus->game_object());
+        step();
+    }
+    EXPECT_EQ(engine::prefs().get_int("DayNumber"), 1);
+    EXPECT_EQ(ClaimOn(101), 1);
+}
+
+TEST_F(DailyCalendarTest, AStoredCellBeyondTheCalendarIsClampedToItsLastCell) {
+    Day(50);
+    engine::prefs().set_int("NowDay", 49);
+    engine::prefs().set_int("HasGotReward", 1);
+    engine::prefs().set_int("DayNumber", 12);
+    DailyBonusControl* bonus = Open(7, L::continueLastDay);
+    bonus->OnClickGetRewards();
+    EXPECT_EQ(engine::prefs().get_int("DayNumber"), 6);
+    EXPECT_EQ(paid[6], 1);
+}
+
+TEST_F(DailyCalendarTest, TheAdvertExtraPaysOnceBesideTheNormalClaim) {
+    Day(100);
+    DailyBonusControl* bonus = Open(7);
+    // The advert extra first: the normal claim stays open.
+    bonus->FinishWatchAd();
+    bonus->FinishWatchAd();
+    EXPECT_EQ(paid[0], 10);
+    EXPECT_TRUE(DailyBonusControl::HasGotAdsReward());
+    EXPECT_FALSE(DailyBonusControl::HasGotNomalReward());
+    EXPECT_TRUE(DailyBonusControl::CanShowRedPoint() == false);
+    bonus->OnClickGetRewards();
+    bonus->OnClickGetRewards();
+    EXPECT_EQ(paid[0], 11);
+    // A fresh window the same day pays neither again.
+    engine::destroy(bonus->game_object());
+    step();
+    DailyBonusControl* again = Open(7);
+    again->FinishWatchAd();
+    again->OnClickGetRewards();
+    EXPECT_EQ(paid[0], 0);
+}
+
+TEST_F(DailyCalendarTest, ACoinCellStoresTheClaimOnlyOnceItsFlightHasEndedEvenInAPause) {
+    Day(100);
+    auto* go = engine::GameObject::create("DailyPanel");
+    auto* bonus = go->add_component<DailyBonusControl>();
+    auto* cellObject = engine::GameObject::create("Day1", go->transform());
+    auto* textObject = engine::GameObject::create("Coins", cellObject->transform());
+    auto* text = textObject->add_component<engine::Text>();
+    auto* flight = engine::GameObject::create("Flight", textObject->transform());
+    flight->set_active(false);
+    auto* anim = textObject->add_component<GetRewardAnim>();
+    anim->targetText = flight->transform();
+    anim->animTime = 1.0f;
+    auto* cell = cellObject->add_component<CoinItem>();
+    cell->nomalReward = text;
+    cell->Int();
+    int coins = 0;
+    cell->todayReward.add_listener([&] { coins += 50; });
+    bonus->dayList.emplace_back(cell);
+    step();
+    TimeManager::set_scale(0.0f);
+    bonus->OnClickGetRewards();
+    bonus->OnClickGetRewards();
+    EXPECT_EQ(anim->Flying(), 1);
+    run_for(0.5);
+    EXPECT_EQ(coins, 0);
+    EXPECT_FALSE(DailyBonusControl::HasGotNomalReward());
+    run_for(0.6);
+    EXPECT_EQ(coins, 50);
+    EXPECT_TRUE(DailyBonusControl::HasGotNomalReward());
+    EXPECT_EQ(anim->Flying(), 0);
+    TimeManager::set_scale(1.0f);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// The garage screen in the shipped scene: paging through every vehicle with
+// wrap-around, buying a vehicle, paints and wheels tried on, bought and saved,
+// upgrades and the stats they give, Play and the start dialog.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdMediationSdk.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
+#include "frame/time/TimeManager.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Image.h"
+#include "garage/CarItemsControlBase.h"
+#include "garage/PaintItemControl.h"
+#include "garage/WheelItemControl.h"
+#include "garage/CarItemsView.h"
+#include "garage/ProcessBar.h"
+#include "garage/PropertyDisplayer.h"
+#include "garage/UnlockTypePanel.h"
+#include "services/ads/WatchAdToUnlockItem.h"
+#include "tests/garage/GarageFixture.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
+
+namespace {
+
+using Orvane::Widget::WidgetName;
+
+class GarageSceneTest : public garage_test::GarageFixture {};
+
+TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
+    Garage* g = Open();
+    ASSERT_TRUE(g);
+    const int n = static_cast<int>(g->cars.size());
+    ASSERT_EQ(n, 8);
+    ASSERT_EQ(static_cast<int>(g->carShows.size()), n);
+    // The rows stand in the data file's order; the city bus is the third.
+    EXPECT_EQ(g->GetNowCar()->Key(), "car1");
+    g->JumpToCar(0);
+    ASSERT_TRUE(Click("Canvas/Screen/Left"));
+    EXPECT_EQ(g->nowCar, n - 1);
+    for (int step = 0; step < n; ++step) {
+        ASSERT_TRUE(Click("Canvas/Screen/Right"));
+        const int shown = step;  // from the last, the first Right wraps to 0
+        EXPECT_EQ(g->nowCar, shown);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(g->carShows[i]->active_self(), i == shown) << i;
+        EXPECT_EQ(Preview(g, shown)->CarName, g->cars[shown]->Key());
+        // The vehicle's unlock ways are on offer exactly while it is locked.
+        EXPECT_EQ(g->unlockPanel->Available(), !g->cars[shown]->isunlock()) << shown;
+        EXPECT_EQ(g->isnowPageLock, !g->cars[shown]->isunlock());
+    }
+    EXPECT_EQ(g->JumpToCar(-1), n - 1);
+    EXPECT_EQ(g->JumpToCar(n), 0);
+    g->ChangeCarByStepOffset(-n);
+    EXPECT_EQ(g->nowCar, 0);
+    g->ChangeCarByStepOffset(n - 1);
+    EXPECT_EQ(g->nowCar, n - 1);
+}
+
+TEST_F(GarageSceneTest, AStoredVehicleThatNoRowHasOpensOnTheFirst) {
+    Main::Sington()->GetUserData()->set_nowcar("car3");
+    Garage* g = Open();
+    EXPECT_EQ(g->GetNowCar()->Key(), "car3");
+    restart_engine();
+    content::register_content(engine());
+    Main::Sington()->GetUserData()->set_nowcar("noSuchBus");
+    EXPECT_EQ(Open()->nowCar, 0);
+}
+
+TEST_F(GarageSceneTest, BuyingAVehicleWithCoinsPaysOnceAndPlayStoresIt) {
+    User()->set_money(3000);
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/Screen/Right"));
+    ASSERT_EQ(g->GetNowCar()->Key(), "car2");
+    // Locked: Play does nothing.
+    ASSERT_TRUE(Click("Canvas/Screen/Play"));
+    EXPECT_EQ(User()->nowcar(), "car1");
+    EXPECT_EQ(Top(), WidgetName::None);
+
+    ASSERT_TRUE(Click("Canvas/Screen/VehicleUnlock/Ways/Coin"));
+    g->unlockPanel->UnLockByCashBuy();  // a second tap of the same offer
+    EXPECT_EQ(User()->money(), 500);
+    EXPECT_TRUE(Car("car2")->isunlock());
+    EXPECT_FALSE(g->isnowPageLock);
+    EXPECT_FALSE(g->unlockPanel->Available());
+
+    ASSERT_TRUE(Click("Canvas/Screen/Play"));
+    EXPECT_EQ(User()->nowcar(), "car2");
+    EXPECT_EQ(engine::prefs().get_string("UserData_nowcar"), "car2");
+    EXPECT_EQ(Top(), WidgetName::ModesSelectPanel);
+}
+
+TEST_F(GarageSceneTest, PlayingALockedVehicleFallsBackToTheStoredOne) {
+    Garage* g = Open();
+    PopAll();
+    g->JumpToCar(5);
+    ASSERT_FALSE(g->GetNowCar()->isunlock());
+    g->PlayWithoutUnlockCheck();
+    EXPECT_EQ(g->GetNowCar()->Key(), "car1");
+    EXPECT_EQ(User()->nowcar(), "car1");
+}
+
+TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShown) {
+    User()->set_money(1000);
+    Garage* g = Open();
+    PopAll();
+    Quildo* preview = Preview(g, g->nowCar);
+    EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint1");
+    ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
+    run_for(0.5);
+    EXPECT_EQ(g->currentState, GarageState::PaintCustom);
+    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Cell_2"));
+    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
+    EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint3");
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint3");
+    EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint1");
+
+    // Leaving the tab puts the owned paint back; nothing was paid.
+    g->CustomMenu();
+    EXPECT_EQ(g->currentState, GarageState::CustomMenu);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
+    EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint1");
+    EXPECT_EQ(User()->money(), 1000);
+
+    ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
+    run_for(0.5);
+    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Cell_2"));
+    run_for(0.5);
+    ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
+    EXPECT_EQ(User()->money(), 700);
+    EXPECT_TRUE(DataExtensions::TryGetCustom<ItemData>("car1_Paint3")->isunlock());
+    EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint3");
+    EXPECT_EQ(engine::prefs().get_string("car1_nowpaint"), "car1_Paint3");
+    EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint3");
+    EXPECT_FALSE(WatchAdToUnlockItem::IsOpen());
+    EXPECT_FALSE(g->paintItemControl->CellAt(2)->lockObj->active_self());
+    // The back button keeps a bought paint.
+    g->CheckCarSurface();
+    EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint3");
+}
+
+TEST_F(GarageSceneTest, ABoughtWheelIsSavedAndTheBusInALevelWearsPaintAndWheels) {
+    User()->set_money(1000);
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/Screen/Tabs/Wheel"));
+    run_for(0.5);
+    ASSERT_TRUE(Click("Canvas/Screen/WheelPanel/List/Cell_1"));
+    EXPECT_EQ(Shows(Preview(g, g->nowCar)->wheel), "Wheel/wheel2");
+    ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
+    EXPECT_EQ(User()->money(), 500);
+    EXPECT_EQ(engine::prefs().get_string("car1_nowwheel"), "car1_Wheel2");
+    g->ChangeColor(DataExtensions::TryGetCustom<ItemData>("car1_Paint1"));
+
+    // The level's bus follows the rows.
+    DataExtensions::TryGetCustom<ItemData>("car1_Paint4")->set_isunlock(true);
+    Car("car1")->set_nowpaint(DataExtensions::TryGetCustom<ItemData>("car1_Paint4"));
+    engine::GameObject* bus = engine::Engine::current().resources().instantiate("Bus/car1");
+    auto* surface = bus->get_component<Quildo>();
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(Shows(surface->body), "CarTex/car1_Paint4");
+    EXPECT_EQ(Shows(surface->wheel), "Wheel/wheel2");
+}
+
+TEST_F(GarageSceneTest, UpgradesRaiseTheStatsTheDriveTrainReadsAndTheBarsEaseToThem) {
+    User()->set_money(2000);
+    Garage* g = Open();
+    PopAll();
+    auto car = Car("car1");
+    PropertyDisplayer* speed = g->speedProperty[0].get();
+    EXPECT_EQ(speed->currentInfoText->text(), "60");
+    const float before = speed->current->currentProces;
+    EXPECT_NEAR(before, 60.0f / 70.0f, 0.001f);
+
+    ASSERT_TRUE(Click("Canvas/Screen/UpgradePanel/Ways/Coin"));
+    run_for(1.0);
+    speed->current->tweenMoveSpeed = 0.5f;  // a slow bar, to watch it move
+    g->upgradePanel->UnLockByCashBuy();
+    g->upgradePanel->UnLockByCashBuy();
+    EXPECT_EQ(Car("car1")->nowLevel(), 3);
+    EXPECT_EQ(User()->money(), 1100);
+    const float maxspeed = car->speed() + 3 * car->speedAdd();
+    EXPECT_EQ(g->speedInfo->text(), engine::text::to_text(maxspeed));
+    EXPECT_EQ(speed->currentInfoText->text(), std::to_string(static_cast<int>(maxspeed)));
+    // The bar eases up: part of the way after a frame, all the way later.
+    const float wanted = speed->current->targetProcess;
+    EXPECT_NEAR(wanted, maxspeed / 70.0f, 0.001f);
+    step();
+    EXPECT_GT(speed->current->currentProces, before + 0.025f);
+    EXPECT_LT(speed->current->currentProces, wanted);
+    run_for(1.0);
+    EXPECT_FLOAT_EQ(speed->current->currentProces, wanted);
+    EXPECT_FLOAT_EQ(speed->current->slotImage->fill_amount(), wanted);
+
+    engine::GameObject* bus = engine::Engine::current().resources().instantiate("Bus/car1");
+    auto* controller = bus->get_component<VantorCarControllerV2>();
+    ASSERT_TRUE(controller);
+    EXPECT_FLOAT_EQ(controller->maxspeed, maxspeed);
+    EXPECT_FLOAT_EQ(controller->steerAngle, car->handl() + 3 * car->handlAdd());
+}
+
+TEST_F(GarageSceneTest, AtTheTopLevelTheUpgradeIsNoLongerOffered) {
+    User()->set_money(5000);
+    Car("car1")->set_nowLevel(4);
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/Screen/UpgradePanel/Ways/Coin"));
+    EXPECT_EQ(Car("car1")->nowLevel(), 5);
+    EXPECT_FALSE(g->upgradePanel->game_object()->active_self());
+    g->upgradePanel->UnLockByCashBuy();
+    EXPECT_EQ(Car("car1")->nowLevel(), 5);
+    EXPECT_EQ(User()->money(), 4700);
+    PropertyDisplayer* speed = g->speedProperty[0].get();
+    EXPECT_FLOAT_EQ(speed->current->targetProcess, speed->target->targetProcess);
+}
+
+TEST_F(GarageSceneTest, TheStartDialogIsTheLevelListAfterALevelElseTheDailyBonusOnceADay) {
+    Open();
+    EXPECT_EQ(Top(), WidgetName::DailyPanel);
+    Open();
+    EXPECT_EQ(Top(), WidgetName::None);
+    engine::prefs().set_int("isOpenMenu", 1);
+    engine().clock().set(2026, 4, 11, 9);
+    Open();
+    EXPECT_EQ(Top(), WidgetName::LevelSelectPanel);
+    // The daily bonus's day was not used up by that visit.
+    engine::prefs().set_int("isOpenMenu", 0);
+    Open();
+    EXPECT_EQ(Top(), WidgetName::DailyPanel);
+    EXPECT_EQ(engine::prefs().get_int("FirstenterGame"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheCoinCounterFollowsTheWalletAlsoInAPause) {
+    User()->set_money(800);
+    Open();
+    PopAll();
+    auto* value = engine::UiTestDriver::find("Canvas/Screen/Coins/Value")->get_component<engine::Text>();
+    EXPECT_EQ(value->text(), "800");
+    User()->set_money(500);
+    run_for(2.0);
+    EXPECT_EQ(value->text(), "500");
+    TimeManager::set_scale(0.0f);
+    User()->set_money(650);
+    run_for(2.0);
+    EXPECT_EQ(value->text(), "650");
+    TimeManager::set_scale(1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheCustomiseButtonOpensTheFirstTabWithSomethingLeftToBuy) {
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/Screen/Customise"));
+    EXPECT_EQ(g->currentState, GarageState::PaintCustom);
+    EXPECT_EQ(g->paintItemControl->centreIndex, 1);  // the first locked paint
+    for (const auto& row : g->GetNowCar()->paint_list()) row->set_isunlock(true);
+    g->BuyCarClick();
+    g->OnCustomClick();
+    EXPECT_EQ(g->currentState, GarageState::WheelCustom);
+    for (const auto& row : g->GetNowCar()->wheel_list()) row->set_isunlock(true);
+    g->GetNowCar()->set_nowLevel(5);
+    g->BuyCarClick();
+    g->OnCustomClick();
+    EXPECT_EQ(g->currentState, GarageState::CustomMenu);
+    EXPECT_TRUE(log().contains("DetectHasLockItemCustomType //TODO UpgradeCustom"));
+}
+
+TEST_F(GarageSceneTest, LeavingATabWithALockedPreviewAndAnAdvertReadyOffersTheUnlockFirst) {
+    Garage* g = Open();
+    PopAll();
+    engine().service<engine::AdMediationSdk>().set_rewarded_video_available(true);
+    step();
+    g->PaintClick();
+    g->ChangeColor(g->GetNowCar()->paint_list()[3]);
+    g->CustomMenu();
+    EXPECT_EQ(g->currentState, GarageState::PaintCustom);
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "Give up customizing your vehicle?");
+    // Giving up puts the owned paint back.
+    InfoWindowsCtrl::sington->OnYes();
+    EXPECT_EQ(g->currentState, GarageState::CustomMenu);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
+}
+
+} // namespace
