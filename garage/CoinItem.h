@@ -26,6 +26,7 @@ public:
     engine::Ref<GetRewardAnim> nomalRewardAnim;
     engine::Ref<GetRewardAnim> ADsRewardAnim;
     engine::Ref<engine::Text> dayText;
+    engine::Ref<engine::Image> icon;
     std::vector<engine::Ref<engine::Image>> imgBg;
     std::shared_ptr<engine::Sprite> todaySprite;
 

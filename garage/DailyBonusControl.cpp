@@ -16,6 +16,7 @@
 
 ENGINE_CLASS(DailyBonusControl, engine::Behaviour, "DailyBonusControl") {
     c.method("OnClickGetRewards", &DailyBonusControl::OnClickGetRewards);
+    c.method("DelayOnClickGetRewards", &DailyBonusControl::DelayOnClickGetRewards);
     c.method("FinishWatchAd", &DailyBonusControl::FinishWatchAd);
     c.method("FreshDayState", &DailyBonusControl::FreshDayState);
 }
@@ -105,6 +106,16 @@ void DailyBonusControl::OnClickGetRewards() {
     if (HasGotNomalReward() || claimingNormal_) return;
     GetRewards(true, false);
     if (getRewardButton) getRewardButton->set_enabled(false);
+}
+
+void DailyBonusControl::OnClickGetRewards_Delay(float delayTime) {
+    if (HasGotNomalReward() || claimingNormal_) return;
+    invoke("DelayOnClickGetRewards", delayTime);
+}
+
+void DailyBonusControl::DelayOnClickGetRewards() {
+    if (HasGotNomalReward() || claimingNormal_) return;
+    GetRewards(true, false);
 }
 
 void DailyBonusControl::FinishWatchAd() {

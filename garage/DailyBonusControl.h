@@ -46,6 +46,11 @@ public:
     void start() override;
 
     void OnClickGetRewards();
+    // Claims the normal reward delayTime seconds of game time later (through
+    // "DelayOnClickGetRewards"), unless it is made by then; the claim button
+    // stays as it is on this path.
+    void OnClickGetRewards_Delay(float delayTime);
+    void DelayOnClickGetRewards();
     void FinishWatchAd();
     void OnClickWatchVideo(RewardWatchAdButton* button);
     // Claims today's normal reward (nomalReward) or the advert extra: posts

@@ -1,5 +1,8 @@
 #include "garage/UnlockTypePanel.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -197,4 +200,18 @@ void UnlockTypePanel::UnlockSuccess() {
         auto follow = successCallbackAfterFirstpurchase;
         follow();
     }
+}
+
+std::string UnlockTypePanel::GetActionInfo(const std::function<void()>& action, const engine::Component* target,
+                                           const std::string& method) {
+    if (!action) return " null Action";
+    std::string info = target ? target->name() + " (" + target->class_info().name() + ")" : " -> null target";
+    std::string name = method;
+    if (name.empty()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(action.target_type().name(), nullptr, nullptr, &status);
+        name = status == 0 && demangled ? demangled : action.target_type().name();
+        std::free(demangled);
+    }
+    return info + " --> " + name + " -- ";
 }

@@ -101,6 +101,18 @@ public:
         return row.unLockItem()->info();
     }
 
+    // A row's display name, or when it has none its unlock item's info.
+    template <class T>
+    static std::string GetShowName(const T& row) {
+        if (!row.showName().empty() || !row.unLockItem()) return row.showName();
+        return row.unLockItem()->info();
+    }
+    // A callback described for the log: " null Action" for none, else its
+    // target ("<object> (<class>)", or " -> null target" without one), " --> ",
+    // the method's name (the callable's own type when none is given) and " -- ".
+    static std::string GetActionInfo(const std::function<void()>& action, const engine::Component* target = nullptr,
+                                     const std::string& method = {});
+
     // Appends every item to the show list when the flag is set, else to the hide list.
     template <class T>
     static void AddList(std::vector<T>& showList, std::vector<T>& hideList, const std::vector<T>& items, bool flag) {

@@ -45,7 +45,7 @@
 #include "garage/CarItemsView.h"
 #include "garage/Garage.h"
 #include "garage/ProcessBar.h"
-#include "garage/moneyShow.h"
+#include "garage/Coins.h"
 #include "ui/images/FinalPosition.h"
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
@@ -214,7 +214,7 @@ CONTENT_SCENE(7, "Garage") {
     // The coins, where reward flights land.
     GameObject* coins = t::make_rect("Coins", screen, {430, 300}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
-    coins->add_component<moneyShow>()->text = t::make_text("Value", coins, {0, 0}, "");
+    coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 120}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);

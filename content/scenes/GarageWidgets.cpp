@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/data/DataExtensions.h"
@@ -27,6 +28,8 @@
 #include "frame/data/UnLockItemData.h"
 #include "garage/CoinItem.h"
 #include "garage/DailyBonusControl.h"
+#include "garage/DayBonusData.h"
+#include "garage/DayLayoutMove.h"
 #include "garage/GetRewardAnim.h"
 #include "garage/UnlockTypePanel.h"
 #include "missions/selection/LevelListMaker.h"
@@ -168,19 +171,36 @@ void build_daily_panel(GameObject& root) {
     widget_root(root, false, false);
     t::make_text("Caption", &root, {0, 280}, "Daily bonus");
     auto* control = root.add_component<DailyBonusControl>();
-    GameObject* days = t::make_rect("Days", &root, {0, 60}, {1200, 220})->game_object();
-    // Seven days; each claim pays the day's coins, the advert extra pays them again.
+    auto* texts = root.add_component<DayBonusData>();
+    texts->dailyBonusControl = control;
+    // Five of the seven days in view; the row scrolls today's day to the middle.
+    GameObject* view = t::make_rect("Days", &root, {0, 60}, {800, 220})->game_object();
+    view->add_component<engine::RectMask2D>();
+    engine::RectTransform* row = t::make_rect("Row", view, {0, 0}, {1120, 220});
+    GameObject* days = row->game_object();
+    // Each claim pays the day's coins, the advert extra pays them again.
     for (int d = 0; d < 7; ++d) {
-        const int coins = 50 * (d + 1);
+        DayBonusData::dayData data;
+        data.dayname = "DAY" + std::to_string(d + 1);
+        data.money = data.aDMoney = 50 * (d + 1);
+        texts->datDatas.push_back(data);
         const std::string name = "Day" + std::to_string(d + 1);
-        GameObject* cellObject = t::make_rect(name.c_str(), days, {160.0f * (d - 3), 0}, {140, 200})->game_object();
+        GameObject* cellObject = t::make_rect(name.c_str(), days, {160.0f * (d - 2), 0}, {140, 200})->game_object();
         cellObject->add_component<engine::Image>()->set_color({0.2f, 0.24f, 0.3f, 1});
         auto* cell = cellObject->add_component<CoinItem>();
-        cell->dayText = t::make_text("Day", cellObject, {0, 70}, "DAY" + std::to_string(d + 1));
-        cell->nomalReward = t::make_text("Coins", cellObject, {0, 0}, "+" + std::to_string(coins));
-        cell->ADReward = t::make_text("Extra", cellObject, {0, -50}, "+" + std::to_string(coins));
+        cell->dayText = t::make_text("Day", cellObject, {0, 70}, "");
+        cell->nomalReward = t::make_text("Coins", cellObject, {0, 0}, "");
+        cell->ADReward = t::make_text("Extra", cellObject, {0, -50}, "");
         cell->hasGotRewardShow = t::make_rect("Got", cellObject, {40, 60}, {40, 40})->game_object();
         cell->ADRewardShow = t::make_rect("AdExtra", cellObject, {-40, 60}, {40, 40})->game_object();
+        const int coins = data.money, extra = data.aDMoney;
+        cell->todayReward.add_listener([coins] { Main::EarnMoney(coins, true); });
+        cell->watchADsReward.add_listener([extra] { Main::EarnMoney(extra, true); });
+        control->dayList.emplace_back(cell);
+    }
+    texts->FreshData();
+    for (const auto& day : control->dayList) {
+        auto* cell = static_cast<CoinItem*>(day.get());
         for (auto* text : {cell->nomalReward.get(), cell->ADReward.get()}) {
             engine::GameObject* flight = t::make_text("Flight", text->game_object(), {0, 0}, text->text())->game_object();
             flight->set_active(false);
@@ -188,10 +208,8 @@ void build_daily_panel(GameObject& root) {
             anim->targetText = flight->transform();
             anim->animTime = 1.0f;
         }
-        cell->todayReward.add_listener([coins] { Main::EarnMoney(coins, true); });
-        cell->watchADsReward.add_listener([coins] { Main::EarnMoney(coins, true); });
-        control->dayList.emplace_back(cell);
     }
+    root.add_component<DayLayoutMove>()->LayoutRoot = row;
     engine::Ref<DailyBonusControl> c(control);
     control->getRewardButton = t::make_button("Claim", &root, {-160, -200}, {260, 90}, {});
     engine::Button* watch = t::make_button("Watch", &root, {160, -200}, {260, 90}, {});

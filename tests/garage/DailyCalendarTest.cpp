@@ -11,10 +11,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/time/TimeManager.h"
 #include "garage/CoinItem.h"
 #include "garage/DailyBonusControl.h"
+#include "garage/DayBonusData.h"
+#include "garage/DayLayoutMove.h"
 #include "garage/GetRewardAnim.h"
 #include "garage/OneDayItem.h"
 #include "support/EngineTest.h"
@@ -164,6 +167,114 @@ TEST_F(DailyCalendarTest, ACoinCellStoresTheClaimOnlyOnceItsFlightHasEndedEvenIn
     EXPECT_TRUE(DailyBonusControl::HasGotNomalReward());
     EXPECT_EQ(anim->Flying(), 0);
     TimeManager::set_scale(1.0f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DailyCalendarTest, ADelayedClaimPaysOnceAfterItsDelayEvenWhenPressedAgain) {
+    Day(100);
+    DailyBonusControl* bonus = Open(7);
+    bonus->OnClickGetRewards_Delay(1.0f);
+    bonus->OnClickGetRewards_Delay(1.0f);
+    run_for(0.9);
+    EXPECT_EQ(paid[0], 0);
+    run_for(0.2);
+    EXPECT_EQ(paid[0], 1);
+    EXPECT_TRUE(DailyBonusControl::HasGotNomalReward());
+    // A claim made by hand during the delay is the only one.
+    engine::destroy(bonus->game_object());
+    step();
+    Day(101);
+    DailyBonusControl* next = Open(7);
+    next->OnClickGetRewards_Delay(0.5f);
+    next->OnClickGetRewards();
+    run_for(1.0);
+    EXPECT_EQ(paid[1], 1);
+}
+
+// A panel of coin cells with their texts and a row that scrolls to today.
+class DailyRowTest : public DailyCalendarTest {
+protected:
+    DailyBonusControl* OpenRow(int cells, int showNumber) {
+        auto* go = engine::GameObject::create("DailyPanel");
+        auto* bonus = go->add_component<DailyBonusControl>();
+        auto* rowObject = engine::GameObject::create("Days", go->transform());
+        row = rowObject->add_component<engine::RectTransform>();
+        for (int i = 0; i < cells; ++i) {
+            auto* cellObject = engine::GameObject::create("Day", rowObject->transform());
+            cellObject->add_component<engine::RectTransform>()->set_anchored_position({100.0f * i, 0});
+            auto* cell = cellObject->add_component<CoinItem>();
+            cell->dayText = engine::GameObject::create("Day", cellObject->transform())->add_component<engine::Text>();
+            cell->nomalReward = engine::GameObject::create("N", cellObject->transform())->add_component<engine::Text>();
+            cell->ADReward = engine::GameObject::create("A", cellObject->transform())->add_component<engine::Text>();
+            bonus->dayList.emplace_back(cell);
+        }
+        data = go->add_component<DayBonusData>();
+        move = go->add_component<DayLayoutMove>();
+        move->LayoutRoot = row;
+        move->showNumber = showNumber;
+        move->offset_XX = 10;
+        return bonus;
+    }
+    engine::RectTransform* row = nullptr;
+    DayBonusData* data = nullptr;
+    DayLayoutMove* move = nullptr;
+};
+
+TEST_F(DailyRowTest, TheTextsComeFromTheDayRecordsOfTheControllerInTheScene) {
+    DailyBonusControl* bonus = OpenRow(3, 5);
+    data->datDatas = {{"MON", nullptr, 50, 100}, {"TUE", nullptr, 60, 120}};
+    step();
+    EXPECT_EQ(data->dailyBonusControl.get(), bonus);
+    data->FreshData();
+    auto* first = static_cast<CoinItem*>(bonus->dayList[0].get());
+    auto* second = static_cast<CoinItem*>(bonus->dayList[1].get());
+    EXPECT_EQ(first->nomalReward->text(), "+50");
+    EXPECT_EQ(second->ADReward->text(), "+120");
+    EXPECT_EQ(second->dayText->text(), "TUE");
+    EXPECT_EQ(static_cast<CoinItem*>(bonus->dayList[2].get())->nomalReward->text(), "");
+}
+
+struct RowCase {
+    int dayNumber;
+    int cells;
+    int showNumber;
+    float x;  // where the row ends
+};
+
+class DailyRowMoveTest : public DailyRowTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(DailyRowMoveTest, TheRowEasesToTodayWithinASecond) {
+    const RowCase& c = GetParam();
+    Day(100);
+    engine::prefs().set_int("NowDay", 100);
+    engine::prefs().set_int("DayNumber", c.dayNumber);
+    OpenRow(c.cells, c.showNumber);
+    run_for(0.15);
+    EXPECT_FLOAT_EQ(row->anchored_position().x, 0);
+    run_for(0.6);
+    if (c.x != 0) EXPECT_NE(row->anchored_position().x, c.x);
+    run_for(0.7);
+    EXPECT_FLOAT_EQ(row->anchored_position().x, c.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Row, DailyRowMoveTest,
+                         testing::Values(RowCase{5, 7, 5, 10 - 500},   // today's cell at the start
+                                         RowCase{0, 7, 5, 10 - 200},   // never before the middle of the view
+                                         RowCase{-1, 7, 5, 10 - 200},  // no day yet
+                                         RowCase{6, 5, 5, 0}));        // every cell fits: the row stays
+
+TEST_F(DailyRowTest, AlwaysUpdatingHoldsTheRowOnToday) {
+    Day(100);
+    engine::prefs().set_int("NowDay", 100);
+    engine::prefs().set_int("DayNumber", 4);
+    OpenRow(7, 5);
+    move->AlwaysUpdatePosition = true;
+    step();
+    step();
+    EXPECT_FLOAT_EQ(row->anchored_position().x, 10 - 400);
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
 #include "garage/CarItemsControlBase.h"
+#include "garage/Coins.h"
+#include "ui/animation/TextChangeAnimation.h"
 #include "garage/PaintItemControl.h"
 #include "garage/WheelItemControl.h"
 #include "garage/CarItemsView.h"
@@ -290,6 +292,29 @@ TEST_F(GarageSceneTest, LeavingATabWithALockedPreviewAndAnAdvertReadyOffersTheUn
     InfoWindowsCtrl::sington->OnYes();
     EXPECT_EQ(g->currentState, GarageState::CustomMenu);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheCoinCounterCountsToANewBalanceAndLeavesItsCountAloneWhenNothingChanged) {
+    User()->set_money(800);
+    Open();
+    PopAll();
+    auto* counter = engine::UiTestDriver::find("Canvas/Screen/Coins")->get_component<Coins>();
+    User()->set_money(1000);
+    counter->Refresh();
+    ASSERT_TRUE(counter->textAnim);
+    run_for(0.25);
+    const int midway = counter->textAnim->currentNum;
+    EXPECT_GT(midway, 800);
+    EXPECT_LT(midway, 1000);
+    const double started = counter->textAnim->nowTime;
+    counter->Refresh();
+    EXPECT_EQ(counter->textAnim->nowTime, started);
+    run_for(0.3);
+    EXPECT_EQ(counter->text->text(), "1000");
 }
 
 } // namespace

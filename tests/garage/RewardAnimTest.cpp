@@ -9,6 +9,7 @@
 #include "frame/time/TimeManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "garage/FlyingMoney.h"
 #include "garage/GetRewardAnim.h"
 #include "garage/RewardAnimType.h"
 #include "support/EngineTest.h"
@@ -98,6 +99,35 @@ TEST_F(RewardAnimTest, TheEntryOfTheRewardsKindPlaysAndNoneRunsTheCallbackAtOnce
     EXPECT_EQ(anim->Flying(), 1);
     run_for(1.1);
     EXPECT_EQ(paid, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RewardAnimTest, TheOlderFlightGoesToAnyAnchorOnRealTimeAndItsCopyGoes) {
+    auto* holder = engine::GameObject::create("Older");
+    auto* text = engine::GameObject::create("Text", holder->transform());
+    text->set_active(false);
+    auto* money = holder->add_component<FlyingMoney>();
+    money->targetText = text->transform();
+    auto* anchor = engine::GameObject::create("Fuel");
+    anchor->transform()->set_position({-200, 100, 0});
+    anchor->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Oil;
+    step();
+    TimeManager::set_scale(0.0f);
+    money->PlayAnim();
+    run_for(0.75);
+    ASSERT_EQ(holder->transform()->child_count(), 2);
+    EXPECT_NEAR(holder->transform()->get_child(1)->position().y, 20, 1);
+    run_for(1.1);  // flown: under the anchor, where it stands
+    ASSERT_EQ(anchor->transform()->child_count(), 1);
+    EXPECT_NEAR(anchor->transform()->get_child(0)->position().x, -200, 1);
+    EXPECT_EQ(money->_targetObj.get(), anchor->transform()->get_child(0));
+    run_for(0.25);
+    EXPECT_EQ(anchor->transform()->child_count(), 0);
+    EXPECT_EQ(holder->transform()->child_count(), 1);
+    TimeManager::set_scale(1.0f);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "frame/data/ItemData.h"
+#include "frame/data/LotteryData.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
 #include "garage/UnlockTypePanel.h"
@@ -161,6 +162,21 @@ TEST_F(UnlockTypePanelTest, ListAndLookupHelpers) {
     paint.set_icon("Icon/Paint/paint2");
     EXPECT_EQ(UnlockTypePanel::GetIconPath(paint), "Icon/Paint/paint2");
     EXPECT_FALSE(UnlockTypePanel::GetIcon("Icon/None"));
+
+    LotteryData prize("prize");
+    EXPECT_EQ(UnlockTypePanel::GetShowName(prize), "");
+    unlock->set_info("Golden wheels");
+    prize.set_unLockItem(unlock);
+    EXPECT_EQ(UnlockTypePanel::GetShowName(prize), "Golden wheels");
+    prize.set_showName("Wheels");
+    EXPECT_EQ(UnlockTypePanel::GetShowName(prize), "Wheels");
+
+    EXPECT_EQ(UnlockTypePanel::GetActionInfo({}), " null Action");
+    auto* panel = engine::GameObject::create("Panel")->add_component<UnlockTypePanel>();
+    EXPECT_EQ(UnlockTypePanel::GetActionInfo([] {}, panel, "GoShop"), "Panel (UnlockTypePanel) --> GoShop -- ");
+    const std::string anonymous = UnlockTypePanel::GetActionInfo([] {});
+    EXPECT_EQ(anonymous.rfind(" -> null target --> ", 0), 0u) << anonymous;
+    EXPECT_GT(anonymous.size(), std::string(" -> null target -->  -- ").size());
 }
 
 } // namespace
