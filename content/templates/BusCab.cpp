@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -145,6 +146,8 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
 }
 
 CONTENT_SETUP(bus_cab_sounds) {
+    // Traffic cars: a hit on this layer counts as an NPC hit.
+    if (engine::LayerMask::name_to_layer("NpcCar") < 0) engine::LayerMask::set_layer_name(9, "NpcCar");
     engine.resources().register_asset("Sounds/Bus/Flash", std::make_shared<engine::AudioClip>("Flash", 0.992f));
     engine.resources().register_asset("Sounds/Bus/BrakeSqueal", std::make_shared<engine::AudioClip>("BrakeSqueal", 1.2f));
 }
