@@ -4,7 +4,8 @@
 // end pose; a segment with isFade hands over to the next one behind a black
 // fade. The object is active, and carries the level-of-detail source, from the
 // start of playback to its end, when the end callback runs once. Every tween
-// registers itself so that PlayTween(key) can start the ones of that name.
+// registers itself as it wakes (a tween built on an inactive object at its
+// first activation) so that PlayTween(key) can start the ones of that name.
 // A fade callback that arrives after its segment was already ended by another
 // caller (a skip) is dropped.
 
