@@ -56,7 +56,8 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
         step.rest = engine::text::trim(line.substr(pos + step.command.size()));
         const std::string& c = step.command;
         bool ok = (c == "wait" && step.args.size() >= 2 && (step.args[0] == "scene" || step.args[0] == "line")) ||
-                  (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) || (c == "key" && step.args.size() == 1) ||
+                  (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) ||
+                  ((c == "press" || c == "release") && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
                   (c == "print" && step.args.empty());
         if (!ok) {
@@ -123,19 +124,25 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
             release_at_ = -1;
             return true;
         }
-        engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
-        engine::Vector2 center;
-        if (!target || !engine::UiTestDriver::can_press(*target) ||
-            !engine::UiTestDriver::screen_center(*target, center)) {
-            engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
-            return true;
-        }
+        if (!pointer_down(engine, s)) return true;
         double seconds = 0;
         parse_double(s.args[1], seconds);
-        engine.input().set_pointer_position(center);
-        engine.input().set_mouse_button(0, true);
         release_at_ = now + seconds;
         return false;
+    }
+    if (s.command == "press") {
+        if (pointer_down(engine, s)) pressed_ = s.args[0];
+        return true;
+    }
+    if (s.command == "release") {
+        if (pressed_ != s.args[0]) {
+            engine.report().line("script line " + std::to_string(s.line) + ": cannot release " + s.args[0] +
+                                 (pressed_.empty() ? ", nothing is pressed" : ", " + pressed_ + " is pressed"));
+            return true;
+        }
+        engine.input().set_mouse_button(0, false);
+        pressed_.clear();
+        return true;
     }
     if (s.command == "key") {
         engine.input().press_key(engine::key_from_name(s.args[0]));
@@ -165,6 +172,23 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
         print_summary();
         return true;
     }
+    return true;
+}
+
+bool ScriptRunner::pointer_down(engine::Engine& engine, const Step& s) {
+    if (!pressed_.empty()) {  // one pointer: it is down on the pressed object
+        engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0] + " while " +
+                             pressed_ + " is pressed");
+        return false;
+    }
+    engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
+    engine::Vector2 center;
+    if (!target || !engine::UiTestDriver::can_press(*target) || !engine::UiTestDriver::screen_center(*target, center)) {
+        engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
+        return false;
+    }
+    engine.input().set_pointer_position(center);
+    engine.input().set_mouse_button(0, true);
     return true;
 }
 

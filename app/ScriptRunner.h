@@ -8,6 +8,8 @@
 //   after 1 axis Vertical 1             hold a virtual axis at a value
 //   after 1 hold Panel/Throttle 10      press a UI object and hold it down that long;
 //                                       the next step counts from the release
+//   after 1 press Panel/Throttle        put the pointer down on a UI object and go on
+//   after 3 release Panel/Throttle      let the pressed object go
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
 //
@@ -29,7 +31,7 @@ public:
     struct Step {
         enum class Timing { None, At, After } timing = Timing::None;
         double seconds = 0;
-        std::string command;   // wait, click, hold, key, axis, tilt, print
+        std::string command;   // wait, click, hold, press, release, key, axis, tilt, print
         std::vector<std::string> args;
         std::string rest;      // the text after the command word
         int line = 0;
@@ -56,6 +58,9 @@ private:
     std::size_t report_mark_ = 0;   // report lines before the previous step completed
     bool failed_ = false;
     double release_at_ = -1;        // real time at which a held press ends; -1 while none is held
+    std::string pressed_;           // the path a "press" step holds down; empty while none
+    // Puts the pointer down on the object at the path; false (with a report line) when it cannot be pressed.
+    bool pointer_down(engine::Engine& engine, const Step& step);
 };
 
 } // namespace busgame

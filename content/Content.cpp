@@ -14,6 +14,7 @@
 #include "vehicle/controller/BusTripReport.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
+#include "vehicle/passengers/BusRoadInfo.h"
 
 namespace content {
 
@@ -80,6 +81,9 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine* engine = engine::Engine::current_or_null())
+        if (BusRoadInfo* passengers = engine->find_object_of_type<BusRoadInfo>())
+            details += " passengers " + std::to_string(passengers->totalMissionPeopleCount());
     if (engine::Engine::current_or_null()) details += task_record_details();
     if (engine::Engine::current_or_null())
         if (auto user = Main::Sington()->GetUserData())

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/BusStopServices.h"
 #include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameHud.h"
@@ -138,6 +139,8 @@ CONTENT_SCENE(4, "ingame") {
 
     // The HUD with its panels and the task message bar, over the level's own buttons.
     build_ingame_hud(*canvas, *rule);
+    // The passengers' template source, the bus ambience and the stop panels.
+    build_bus_stop_services(*canvas);
 
     engine::RectTransform* black = Rect("BlackPanel", canvas, {0, 0}, {1280, 720});
     auto* black_image = black->game_object()->add_component<engine::Image>();

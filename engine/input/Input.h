@@ -74,8 +74,11 @@ public:
     void set_pointer_position(Vector2 p) { pointer_ = p; }
     void set_mouse_button(int button, bool held) { set_key(mouse_key(button), held); }
     // Named axes and buttons are set at once (on-screen controls set them in their step).
-    void set_axis(std::string_view name, float value) { virtual_.set_axis(name, value); }
-    void remove_axis(std::string_view name) { virtual_.unregister_axis(name); }
+    // set_axis is the script's own source of the axis (see VirtualInput): it
+    // combines with the on-screen controls' value instead of overwriting it.
+    static constexpr std::string_view kScriptSource = "script";
+    void set_axis(std::string_view name, float value) { virtual_.set_source_axis(kScriptSource, name, value); }
+    void remove_axis(std::string_view name) { virtual_.remove_axis(name); }
     void set_button(std::string_view name, bool held) { virtual_.set_button(name, held); }
     void set_acceleration(Vector3 a) { acceleration_ = a; }
     void set_touches(std::vector<Touch> touches) { touches_ = std::move(touches); }

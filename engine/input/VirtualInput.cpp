@@ -1,5 +1,8 @@
 #include "engine/input/VirtualInput.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -23,7 +26,9 @@ VirtualInput::~VirtualInput() {
     for (auto& [name, b] : buttons_) b->registry_ = nullptr;
 }
 
-bool VirtualInput::axis_exists(std::string_view name) const { return axes_.find(name) != axes_.end(); }
+bool VirtualInput::axis_exists(std::string_view name) const {
+    return axes_.find(name) != axes_.end() || sources_.find(name) != sources_.end();
+}
 
 bool VirtualInput::register_axis(const std::shared_ptr<VirtualAxis>& axis) {
     if (!axis) return false;
@@ -51,7 +56,38 @@ std::shared_ptr<VirtualAxis> VirtualInput::axis(std::string_view name) const {
 
 float VirtualInput::get_axis(std::string_view name) const {
     auto it = axes_.find(name);
-    return it == axes_.end() ? 0.0f : it->second->value();
+    float value = it == axes_.end() ? 0.0f : it->second->value();
+    if (auto s = sources_.find(name); s != sources_.end())
+        for (const auto& [source, v] : s->second)
+            if (std::abs(v) > std::abs(value)) value = v;
+    return value;
+}
+
+void VirtualInput::set_source_axis(std::string_view source, std::string_view name, float value) {
+    auto it = sources_.find(name);
+    if (it == sources_.end()) it = sources_.emplace(std::string(name), std::map<std::string, float, std::less<>>{}).first;
+    auto v = it->second.find(source);
+    if (v == it->second.end()) it->second.emplace(std::string(source), value);
+    else v->second = value;
+}
+
+float VirtualInput::source_axis(std::string_view source, std::string_view name) const {
+    auto it = sources_.find(name);
+    if (it == sources_.end()) return 0.0f;
+    auto v = it->second.find(source);
+    return v == it->second.end() ? 0.0f : v->second;
+}
+
+void VirtualInput::clear_source(std::string_view source) {
+    for (auto it = sources_.begin(); it != sources_.end();) {
+        if (auto v = it->second.find(source); v != it->second.end()) it->second.erase(v);
+        it = it->second.empty() ? sources_.erase(it) : std::next(it);
+    }
+}
+
+void VirtualInput::remove_axis(std::string_view name) {
+    unregister_axis(name);
+    if (auto it = sources_.find(name); it != sources_.end()) sources_.erase(it);
 }
 
 void VirtualInput::set_axis(std::string_view name, float value) {

@@ -5,8 +5,14 @@
 // and buttons in the engine: engine::Input::get_axis / get_button and the
 // app's scripted "axis" steps answer and write the same entries.
 //
-// Reading an axis that is not registered answers 0; a button that is not
-// registered is not held. Writing by name (set_axis, set_axis_positive, ...,
+// Several sources may drive one axis: the registered handle (the on-screen
+// controls), and any number of named sources besides (a script's "axis" step,
+// a keyboard), each writing its own value. Reading the axis answers the value
+// of larger magnitude among them (the handle's on a tie), so a script or a key
+// steers while an on-screen pedal is held, and no source wipes another's value.
+//
+// Reading an axis that neither a handle nor a source drives answers 0; a button
+// that is not registered is not held. Writing by name (set_axis, set_axis_positive, ...,
 // set_button_down) registers a fresh entry under the name when none is there.
 // Registering a second handle under a taken name logs an error and keeps the
 // first. Button edges (down / up this frame) last until the end of the frame
@@ -30,6 +36,7 @@ public:
     ~VirtualInput();
 
     // --- axes
+    // Whether a handle is registered under the name or a source has written it.
     bool axis_exists(std::string_view name) const;
     bool register_axis(const std::shared_ptr<VirtualAxis>& axis);
     void unregister_axis(std::string_view name);
@@ -40,6 +47,13 @@ public:
     void set_axis_positive(std::string_view name) { set_axis(name, 1.0f); }
     void set_axis_negative(std::string_view name) { set_axis(name, -1.0f); }
     void set_axis_zero(std::string_view name) { set_axis(name, 0.0f); }
+    // A named source's own value of an axis (0 when it has written none).
+    void set_source_axis(std::string_view source, std::string_view name, float value);
+    float source_axis(std::string_view source, std::string_view name) const;
+    // Drops every value the source has written.
+    void clear_source(std::string_view source);
+    // Drops the axis: its registered handle and every source's value of it.
+    void remove_axis(std::string_view name);
 
     // --- buttons
     bool button_exists(std::string_view name) const;
@@ -61,6 +75,8 @@ private:
     void mark(const std::string& name, bool down);
 
     std::map<std::string, std::shared_ptr<VirtualAxis>, std::less<>> axes_;
+    // Axis name -> source name -> that source's value.
+    std::map<std::string, std::map<std::string, float, std::less<>>, std::less<>> sources_;
     std::map<std::string, std::shared_ptr<VirtualButton>, std::less<>> buttons_;
     std::set<std::string, std::less<>> down_, up_;
 };

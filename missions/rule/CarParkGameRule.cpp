@@ -39,6 +39,12 @@
 #include "vehicle/controller/VantorCarControllerV2.h"
 // In-level services
 #include "engine/input/DPadAxis.h"
+#include "ui/hints/HintInfoManage.h"
+// Bus stops
+#include "vehicle/passengers/BusRoadInfo.h"
+#include "vehicle/passengers/GetOffBusNode.h"
+#include "vehicle/passengers/GetOnAndOffBusNode.h"
+#include "vehicle/passengers/GetOnBusNode.h"
 #include "missions/nodes/MissionArrow.h"
 #include "ui/controls/TwoStateButton.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
@@ -312,7 +318,9 @@ bool CarParkGameRule::StartCareer() {
     }
     const engine::Vector3 up(0, 1, 0);
     engine::Transform* pose = carStartPosition ? carStartPosition->transform() : car_template->transform();
-    return SpawnCar(pose->position() + up * carInitUpOffset, pose->rotation());
+    if (!SpawnCar(pose->position() + up * carInitUpOffset, pose->rotation())) return false;
+    FindBusStops();
+    return true;
 }
 
 void CarParkGameRule::CallRealtime(float seconds, void (CarParkGameRule::*step)()) {
@@ -409,6 +417,7 @@ void CarParkGameRule::update() {
             if (userCarRigidbody) userCarRigidbody->set_velocity(engine::Vector3(0, 0, 0));
         }
     }
+    if (busRoadInfo && uiCtrl) uiCtrl->UpdatePeopleCountInfo(busRoadInfo->PeopleInfoStr());
 }
 
 engine::Routine CarParkGameRule::DetactTime() {
@@ -531,12 +540,12 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
 
     std::shared_ptr<LevelDataData> levelRow = Main::Sington()->GetNowLevelData(level);
     const int price = levelRow ? levelRow->money() : row->money();
-    // No passenger record on the vehicle yet: no passengers count for the win.
-    const int passengers = 0;
+    const int passengers = PassengersCarried();
     if (uiCtrl)
         uiCtrl->SetRewardInfo(price, getnewstart, 0, static_cast<int>(t), 0, passengers, delay, getnewstart != 0);
     ReportAt("level " + std::to_string(level) + " won",
-             " stars " + std::to_string(count) + " coins " + std::to_string(price * getnewstart));
+             " stars " + std::to_string(count) + " coins " + std::to_string(price * getnewstart) + " passengers " +
+                 std::to_string(passengers));
 }
 
 void CarParkGameRule::ShowWinInfoMenu() {
@@ -639,8 +648,7 @@ void CarParkGameRule::SuccessGetAdditionRewoard(engine::GameObject* rewardButton
     const int money = row ? row->money() : 0;
     const int exmoney = row ? row->exmoney() : 0;
     const int seconds = static_cast<int>(time);
-    // No passenger record on the vehicle yet: no passengers to reward.
-    const int p = 0;
+    const int p = PassengersCarried();
     if (uiCtrl) {
         uiCtrl->SetWinInfo(bonue, exmoney * seconds, CountPair(getnewstart, money), CountPair(seconds, exmoney),
                            2 * p * peopleRewardOnePeople);
@@ -924,7 +932,14 @@ void CarParkGameRule::ToggleSkipButton(bool flag) {
     if (user && level > user->forbiddenSkipLevelCount()) button->set_active(true);
 }
 
-void CarParkGameRule::SkipWalk() { ToggleSkipButton(false); }
+void CarParkGameRule::SkipWalk() {
+    ToggleSkipButton(false);
+    if (!busRoadInfo || !busRoadInfo->checkFinishActionFlag) return;
+    engine::Ref<BusRoadInfo> bus = busRoadInfo;
+    KeshHintInfo::HintInfoManage::PlayBlackEffect([bus] {
+        if (bus) bus->SkipWalk();
+    }, false, 0.5f, 0.5f);
+}
 
 std::string CarParkGameRule::PlayNextMuisc(int step) {
     nowMuiscIndex += step;
@@ -980,6 +995,27 @@ void CarParkGameRule::CheckControlInputHelpers(bool flag) {
     for (const engine::Ref<engine::DPadAxis>& pad : controlInputHelper)
         if (pad) pad->set_enabled(flag);
 }
+
+void CarParkGameRule::FindBusStops() {
+    busRoadInfo = nullptr;
+    if (userCar)
+        for (BusRoadInfo* info : userCar->game_object()->get_components_in_children<BusRoadInfo>())
+            if (info->game_object() != userCar->game_object()) {
+                busRoadInfo = info;
+                break;
+            }
+    getOnMissionList.clear();
+    getOffMissionList.clear();
+    getOnAndOffMissionList.clear();
+    if (!levelCreator) return;
+    engine::GameObject* level = levelCreator->game_object();
+    for (GetOnBusNode* node : level->get_components_in_children<GetOnBusNode>())
+        if (auto* both = dynamic_cast<GetOnAndOffBusNode*>(node)) getOnAndOffMissionList.emplace_back(both);
+        else getOnMissionList.emplace_back(node);
+    for (GetOffBusNode* node : level->get_components_in_children<GetOffBusNode>()) getOffMissionList.emplace_back(node);
+}
+
+int CarParkGameRule::PassengersCarried() const { return busRoadInfo ? busRoadInfo->totalMissionPeopleCount() : 0; }
 
 void CarParkGameRule::StopTime() { isPasue = true; }
 

@@ -41,8 +41,12 @@ class Rigidbody;
 class Text;
 } // namespace engine
 
+class BusRoadInfo;
 class CarParkUICtrl;
 class EasyTemplateNode;
+class GetOffBusNode;
+class GetOnAndOffBusNode;
+class GetOnBusNode;
 class InGameMission;
 class MissionArrow;
 class SetCarPositionNode;
@@ -255,7 +259,22 @@ public:
     void ChangeBackCameraAngle45();
     void ChangeBackCameraAngle0();
 
+    // Bus stops
+    // The spawned bus's boarding component (none for a vehicle without one,
+    // and in a free ride): its passenger counter shows on the HUD each frame
+    // and its passengers count for the win.
+    engine::Ref<BusRoadInfo> busRoadInfo;
+    // The level's active stop nodes of each kind, in hierarchy order (a
+    // combined stop only in its own list), found when the level is built.
+    std::vector<engine::Ref<GetOnBusNode>> getOnMissionList;
+    std::vector<engine::Ref<GetOffBusNode>> getOffMissionList;
+    std::vector<engine::Ref<GetOnAndOffBusNode>> getOnAndOffMissionList;
+    // Passengers carried so far (0 without a boarding component).
+    int PassengersCarried() const;
+
 private:
+    // Takes the spawned bus's boarding component and the level's stop nodes.
+    void FindBusStops();
     // False (after logging and leaving for the title) when the level cannot be built.
     bool StartFreeMode();
     bool StartCareer();

@@ -30,6 +30,7 @@
 #include "vehicle/cockpit/TruckUi.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/controller/VantorCreateAudioSource.h"
+#include "vehicle/passengers/BusRoadInfo.h"
 
 ENGINE_CLASS(CarMachineCtrl, engine::Behaviour, "CarMachineCtrl") {
     c.method("TwoFlash", &CarMachineCtrl::TwoFlash);
@@ -397,6 +398,7 @@ void CarMachineCtrl::on_collision_enter(const engine::Collision& collision) {
     CarParkGameRule* rule = CarParkGameRule::single.get();
     if (!rule) return;
     if (rule->followCamera) rule->followCamera->ShakeCamera(0.5f, 1, 50, 90, false);
+    if (rule->busRoadInfo) rule->busRoadInfo->PlayVechileHit();
     if (InGameMission* mission = rule->ingameMission.get()) {
         mission->AddHit();
         if (collision.game_object && collision.game_object->layer() == engine::LayerMask::name_to_layer("NpcCar"))

@@ -60,6 +60,51 @@ TEST_F(VirtualInputTest, WritingByNameAndTheEngineInputShareOneRegistry) {
     EXPECT_FALSE(registry().axis_exists("Throttle"));
 }
 
+TEST_F(VirtualInputTest, SourcesOfOneAxisCombineAndTheLargerMagnitudeWins) {
+    // The on-screen control's handle writes its value every frame; a script and
+    // a keyboard write their own values beside it.
+    auto steer = std::make_shared<VirtualAxis>("Horizontal");
+    ASSERT_TRUE(registry().register_axis(steer));
+    struct Case {
+        float control, script, keyboard, expected;
+    };
+    const Case cases[] = {
+        {0.0f, 1.0f, 0.0f, 1.0f},    // the script steers while the control rests
+        {0.0f, -0.6f, 0.3f, -0.6f},  // two sources: the larger magnitude, with its sign
+        {-0.5f, 0.3f, 0.0f, -0.5f},  // the control pressed harder than the script
+        {0.2f, 0.0f, -0.9f, -0.9f},
+        {1.0f, -1.0f, 0.0f, 1.0f},   // a tie goes to the control
+        {0.0f, 0.0f, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        engine().input().set_axis("Horizontal", c.script);
+        registry().set_source_axis("keyboard", "Horizontal", c.keyboard);
+        steer->update(c.control);
+        EXPECT_EQ(engine().input().get_axis("Horizontal"), c.expected)
+            << c.control << " " << c.script << " " << c.keyboard;
+        EXPECT_EQ(registry().source_axis(engine::Input::kScriptSource, "Horizontal"), c.script);
+    }
+
+    // A control that stops (its handle unregistered) leaves the other sources' values,
+    // and a source that is cleared leaves the others.
+    engine().input().set_axis("Horizontal", 0.7f);
+    registry().set_source_axis("keyboard", "Horizontal", -0.4f);
+    registry().set_source_axis("keyboard", "Vertical", 1.0f);
+    registry().unregister_axis("Horizontal");
+    EXPECT_EQ(engine().input().get_axis("Horizontal"), 0.7f);
+    registry().clear_source(engine::Input::kScriptSource);
+    EXPECT_EQ(engine().input().get_axis("Horizontal"), -0.4f);
+    registry().clear_source("keyboard");
+    EXPECT_FALSE(registry().axis_exists("Vertical"));
+    EXPECT_EQ(engine().input().get_axis("Horizontal"), 0.0f);
+
+    // Writing by name (the d-pads) writes the control's handle, not a source.
+    registry().set_axis("Vertical", -1.0f);
+    engine().input().set_axis("Vertical", 0.5f);
+    registry().set_axis("Vertical", 0.0f);
+    EXPECT_EQ(engine().input().get_axis("Vertical"), 0.5f);
+}
+
 TEST_F(VirtualInputTest, ButtonsHoldAndMarkTheirEdgesForOneFrame) {
     auto jump = std::make_shared<engine::VirtualButton>("Jump");
     registry().register_button(jump);

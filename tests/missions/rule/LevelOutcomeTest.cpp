@@ -384,7 +384,10 @@ TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
     EXPECT_EQ(rule->uiCtrl->starInfo->text(), "x3");
     EXPECT_EQ(rule->uiCtrl->nowGameGetMoney, row->exmoney() * 5);
     EXPECT_TRUE(rule->RewordText->game_object()->active_self());
-    EXPECT_EQ(rule->RewordText->text(), "0");  // no passengers on board yet
+    // The passengers seated at the start are the ones carried.
+    ASSERT_GT(row->initPeopleCount(), 0);
+    EXPECT_EQ(rule->PassengersCarried(), row->initPeopleCount());
+    EXPECT_EQ(rule->RewordText->text(), std::to_string(row->initPeopleCount() * rule->peopleRewardOnePeople));
 }
 
 TEST_F(LevelOutcomeTest, AFreeRideEndsWithItsCheckPointCountAndPaysOnlyThroughTheResultPanel) {
