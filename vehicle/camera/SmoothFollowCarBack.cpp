@@ -5,6 +5,11 @@
 #include "engine/core/Transform.h"
 #include "vehicle/camera/SmoothFollow.h"
 
+namespace {
+// Units a second no vehicle reaches.
+constexpr float kJumpSpeed = 100.0f;
+} // namespace
+
 ENGINE_CLASS(SmoothFollowCarBack, engine::Behaviour, "SmoothFollowCarBack") {
     c.method("ReadTarget", &SmoothFollowCarBack::ReadTarget);
     c.field("cameraName", &SmoothFollowCarBack::cameraName);
@@ -40,7 +45,10 @@ void SmoothFollowCarBack::update() {
     SmoothFollow* camera = smoothFollowCamera.get();
     if (!camera) return;
     auto current = [camera] { return camera->nowFollowData ? camera->nowFollowData->name : std::string(); };
-    if (target) {
+    // A frame in which the target was placed somewhere else (spawned, put
+    // back on the road) shows a jump, not a speed: it changes no view.
+    const bool jumped = engine::math::magnitude(camera->targetSpeed) > kJumpSpeed;
+    if (target && !jumped) {
         const engine::Vector3 v = target->transform()->inverse_transform_direction(camera->targetSpeed);
         if (v.z < -2.0f && current() != cameraName && IsCanUse()) camera->ChangeCameraByName(cameraName, true);
         if (v.z > 5.0f && current() == cameraName) camera->ChangeCameraByName(lastname, true);

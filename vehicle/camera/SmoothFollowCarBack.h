@@ -3,7 +3,9 @@
 // 2 units a second switches smoothly to the rear view (cameraName) when the
 // view before it is one of useCameraList; driving forward faster than 5 goes
 // back to that view. A rear view chosen from a view not in the list does not
-// hold: the next frame returns to the previous view.
+// hold: the next frame returns to the previous view. A frame in which the
+// target jumps (faster than 100 units a second: spawned or put back on the
+// road) switches nothing.
 
 #include <memory>
 #include <string>

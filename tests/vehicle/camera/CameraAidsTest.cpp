@@ -61,6 +61,10 @@ protected:
 TEST_F(RearViewTest, ReversingEngagesTheRearViewWithHysteresis) {
     drive(-1.5f, 1.0);
     EXPECT_EQ(view(), "Camera");
+    // Put 30 m back in one frame (a spawn or a reset): a jump, not reversing.
+    bus->transform()->set_position(bus->transform()->position() + Vector3(0, 0, -30));
+    drive(0.0f, 0.2);
+    EXPECT_EQ(view(), "Camera");
     drive(-2.5f, 0.5);
     EXPECT_EQ(view(), "CarBack");
     EXPECT_EQ(rear->lastname, "Camera");
