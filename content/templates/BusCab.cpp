@@ -1,7 +1,8 @@
 // The cab of every bus, at the front left of the body:
 //
 //   Cab
-//     Dashboard                 shown only in the driver's-seat view
+//     Dashboard                 shown only in the driver's-seat view (no mesh
+//                               of its own: the body's dents skip the cab)
 //       SteeringWheel           turned by the cockpit
 //       SpeedNeedle, RpmNeedle, WaterNeedle
 //       Display                 a small world-space canvas: the radio's
@@ -76,8 +77,6 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
 
     engine::GameObject* cab = part(root, "Cab", {-width * 0.25f, 1.6f, front - 1.0f});
     engine::GameObject* dash = part(*cab, "Dashboard", {0, 0, 0.4f});
-    dash->add_component<engine::MeshFilter>()->set_shared_mesh(std::make_shared<engine::Mesh>("Dashboard"));
-    dash->add_component<engine::MeshRenderer>();
     engine::GameObject* wheel = part(*dash, "SteeringWheel", {0, 0.1f, -0.3f});
     wheel->transform()->set_local_euler_angles({20, 0, 0});
     engine::GameObject* speed_needle = part(*dash, "SpeedNeedle", {-0.15f, 0.25f, 0});

@@ -94,6 +94,9 @@ void CarMachineCtrl::start() {
     CarParkGameRule* rule = CarParkGameRule::single.get();
     if (rule && rule->truckUI) {
         ui = rule->truckUI;
+    } else if (TruckUi* shown = engine::Engine::current().find_object_of_type<TruckUi>()) {
+        // A panel already on the screen is used rather than a second one.
+        ui = shown;
     } else if (engine::GameObject* panel = engine::Engine::current().resources().instantiate("MobileCarControl")) {
         ui = panel->get_component_in_children<TruckUi>();
     }

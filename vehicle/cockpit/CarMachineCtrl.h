@@ -10,8 +10,8 @@
 // A hard collision (5 m/s or more) shakes the camera, makes the passengers
 // react and counts a hit (an NPC hit on the layer "NpcCar").
 //
-// Without a panel in the level rule (truckUI), the panel template
-// "MobileCarControl" is instantiated.
+// Without a panel in the level rule (truckUI) the panel on the screen is used,
+// and without one the panel template "MobileCarControl" is instantiated.
 
 #include <memory>
 #include <vector>
