@@ -18,6 +18,11 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "support/EngineTest.h"
 #include "vehicle/camera/CameraTouchCtrl.h"
+#include "vehicle/camera/OrthoCameraSetter.h"
+#include "vehicle/camera/SetSmoothFollowCameraPosition.h"
+#include "vehicle/camera/ShowCarCameraInfo.h"
+#include "engine/render/Camera.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/camera/SmoothFollowCarBack.h"
@@ -25,6 +30,7 @@
 
 namespace {
 
+using engine::GameObject;
 using engine::Vector3;
 
 class RearViewTest : public testing_support::EngineTest {
@@ -154,6 +160,44 @@ TEST_F(OrbitCameraTest, DriftsTurnsWithTheDragKeepsItsPitchAndResets) {
     engine::notifications().post("ResetCamera", nullptr);
     EXPECT_EQ(orbit->angle, Vector3(20, 0, 0));
     EXPECT_EQ(orbit->nowAngle, Vector3(20, 0, 0));
+}
+
+TEST_F(RearViewTest, AuthoringCameraCopiesItsPlaceIntoTheViewAndStaysOffInPlay) {
+    GameObject* marker = GameObject::create("ViewMarker", bus->transform());
+    marker->transform()->set_local_position({0, 4, -10});
+    auto* camera = marker->add_component<engine::Camera>();
+    auto* aid = marker->add_component<SetSmoothFollowCameraPosition>();
+    step();
+    EXPECT_FALSE(camera->enabled());
+    aid->SetFollowCamera();
+    EXPECT_EQ(aid->targetFollowCamera.get(), follow);
+    const Vector3 offset = follow->transform()->inverse_transform_point(marker->transform()->position());
+    EXPECT_EQ(follow->nowFollowData->positionOffset, offset);
+}
+
+TEST_F(OrbitCameraTest, OrthographicSetUpAndTheCameraGlideOnEnable) {
+    GameObject* ui = GameObject::create("UiCamera");
+    auto* camera = ui->add_component<engine::Camera>();
+    ui->add_component<OrthoCameraSetter>();
+    step();
+    EXPECT_TRUE(camera->orthographic);
+    EXPECT_EQ(camera->orthographic_size, 384.0f);
+    EXPECT_EQ(camera->far_clip_plane, 10000.0f);
+    EXPECT_EQ(ui->transform()->position(), Vector3(512, 384, -1500));
+    EXPECT_EQ(OrthoCameraSetter::screenSize, engine::Vector2(1024, 768));
+
+    GameObject* eye = GameObject::create("Main");
+    eye->set_tag(engine::Camera::kMainCameraTag);
+    eye->add_component<engine::Camera>();
+    GameObject* info = GameObject::create("Info");
+    info->set_active(false);
+    info->add_component<ShowCarCameraInfo>()->targetPosition = {0, 2, -6};
+    info->set_active(true);
+    run_for(0.25);
+    EXPECT_GT(eye->transform()->local_position().y, 0.2f);
+    EXPECT_LT(eye->transform()->local_position().y, 1.99f);
+    run_for(0.3);
+    EXPECT_EQ(eye->transform()->local_position(), Vector3(0, 2, -6));
 }
 
 } // namespace
