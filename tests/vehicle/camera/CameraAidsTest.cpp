@@ -22,6 +22,9 @@
 #include "vehicle/camera/SetSmoothFollowCameraPosition.h"
 #include "vehicle/camera/ShowCarCameraInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/UiTestDriver.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/SmoothFollow.h"
@@ -198,6 +201,29 @@ TEST_F(OrbitCameraTest, OrthographicSetUpAndTheCameraGlideOnEnable) {
     EXPECT_LT(eye->transform()->local_position().y, 1.99f);
     run_for(0.3);
     EXPECT_EQ(eye->transform()->local_position(), Vector3(0, 2, -6));
+}
+
+TEST_F(OrbitCameraTest, GarageTemplateTurnsWithAFingerOnItsPad) {
+    content::register_content(engine());
+    GameObject* rig = engine().resources().instantiate("Garage/OrbitCamera");
+    ASSERT_NE(rig, nullptr);
+    auto* orbit = rig->get_component<CameraTouchCtrl>();
+    ASSERT_NE(orbit, nullptr);
+    EXPECT_NE(rig->get_component_in_children<engine::Camera>(), nullptr);
+    step();
+    GameObject* pad = rig->transform()->find("TouchPad/Pad")->game_object();
+    engine::Vector2 centre;
+    ASSERT_TRUE(engine::UiTestDriver::screen_center(*pad, centre));
+    engine::PointerEventData finger;
+    finger.pointer_id = 0;
+    finger.position = centre + engine::Vector2(400, 0);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::PointerDown, finger);
+    EXPECT_EQ(engine().input().get_axis("TX"), 1.0f);
+    const float yaw = orbit->angle.y;
+    run_for(1.0);
+    EXPECT_GT(orbit->angle.y, yaw + 10.0f);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::PointerUp, finger);
+    EXPECT_EQ(engine().input().get_axis("TX"), 0.0f);
 }
 
 } // namespace
