@@ -87,7 +87,8 @@ void build_bus_passengers(engine::GameObject& root, engine::GameObject& park_cub
         runs.push_back({entries[1]});  // back from the middle door
     }
     std::vector<engine::Transform*> rows;
-    for (float z = first; z >= last; z -= pitch) rows.push_back(Point("Row" + std::to_string(rows.size()), paths, {0, floor, z}));
+    for (float z = first; z >= last; z -= pitch)
+        rows.push_back(Point("Row" + std::to_string(rows.size()), seats_object->transform(), {0, floor, z}));
     for (engine::Transform* row : rows) {
         const float z = row->local_position().z;
         if (z >= split) runs[0].push_back(row);

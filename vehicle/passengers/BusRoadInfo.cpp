@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Report.h"
 #include "engine/tween/Tween.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
@@ -163,6 +164,7 @@ void BusRoadInfo::ShowOPenDoor() {
     rule->ToggleOpenDoor(true, [self] {
         if (self) self->StartWalk();
     });
+    if (MissionNode* node = StopNode()) engine::report_event("stop " + node->nodeName + " doors can open");
 }
 
 MissionNode* BusRoadInfo::StopNode() const {
@@ -180,6 +182,7 @@ void BusRoadInfo::StartWalk() {
     getOffSeatPositionList.clear();
     countedOn_.clear();
     countedOff_.clear();
+    closeReported_ = false;
     checkFinishActionFlag = true;
     engine::tween::delayed_call(1.0f, [] {
         if (CarParkGameRule* rule = CarParkGameRule::single.get()) rule->ToggleSkipButton(true);
@@ -373,6 +376,12 @@ void BusRoadInfo::ShowClloseDoor() {
     rule->ToggleCloseButton(true, [self] {
         if (self) self->FinishWalk();
     });
+    if (!closeReported_) {
+        closeReported_ = true;
+        MissionNode* node = StopNode();
+        engine::report_event("stop " + (node ? node->nodeName : std::string("?")) + " doors can close passengers " +
+                             PeopleInfoStr());
+    }
 }
 
 void BusRoadInfo::FinishWalk() {

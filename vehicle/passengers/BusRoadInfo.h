@@ -16,6 +16,9 @@
 // Settled here where the rules leave it open: a stop with nobody to walk
 // offers the close-door button at once; a stop handed over while a walk runs
 // is ignored (logged); a passenger counts at most once per stop on each side.
+//
+// Report lines: "stop <node> doors can open at <t> s" and, once per stop,
+// "stop <node> doors can close passengers <alighted>/<boarded> at <t> s".
 
 #include <array>
 #include <cstdint>
@@ -120,7 +123,7 @@ public:
     int PassagerNumber() const;
 
 private:
-    bool busy_stop_logged_ = false;
+    bool closeReported_ = false;  // the close-door report line of this stop was printed
     // Passengers already counted at the stop in progress.
     std::vector<const engine::Object*> countedOn_;
     std::vector<const engine::Object*> countedOff_;
