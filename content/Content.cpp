@@ -81,10 +81,10 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine::current_or_null()) details += task_record_details();
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusRoadInfo* passengers = engine->find_object_of_type<BusRoadInfo>())
             details += " passengers " + std::to_string(passengers->totalMissionPeopleCount());
-    if (engine::Engine::current_or_null()) details += task_record_details();
     if (engine::Engine::current_or_null())
         if (auto user = Main::Sington()->GetUserData())
             details += " level " + std::to_string(user->nowlevel()) + " coins " + std::to_string(user->money());

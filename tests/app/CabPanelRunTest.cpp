@@ -14,7 +14,7 @@ TEST_F(CabPanelRunTest, IndicatorAndWiperTimesReachTheSummary) {
     std::string out = run(40, "content/scripts/cab_panel.txt");
     std::smatch m;
     const std::regex summary(
-        R"(summary scene ingame bus \S+ speed [0-9.]+ km/h distance ([0-9.]+) m(?: passengers \d+)? tasks left ([0-9.]+) s right ([0-9.]+) s hazard ([0-9.]+) s wiper ([0-9.]+) s top speed [0-9.]+ s distance ([0-9.]+) m hits \d+)");
+        R"(summary scene ingame bus \S+ speed [0-9.]+ km/h distance ([0-9.]+) m tasks left ([0-9.]+) s right ([0-9.]+) s hazard ([0-9.]+) s wiper ([0-9.]+) s top speed [0-9.]+ s distance ([0-9.]+) m hits \d+)");
     ASSERT_TRUE(std::regex_search(out, m, summary)) << out;
     // The indicator ran for the 6 s of driving (switched off before the last 2 s), the wipers to the end.
     EXPECT_NEAR(std::stod(m[2]), 6.1, 0.3) << out;
