@@ -115,7 +115,8 @@ void KeshCameraTween::ApplyPose(AnimationInfo& segment) {
 }
 
 void KeshCameraTween::update() {
-    if (!isPlaying || !nowPlayAnimation || !nowPlayAnimation->nowPlaying) return;
+    // Runs while the segment plays, also after Stop(false), which only resets the index.
+    if (!nowPlayAnimation || !nowPlayAnimation->nowPlaying) return;
     AnimationInfo& segment = *nowPlayAnimation;
     ApplyPose(segment);
     if (isStop) return;
@@ -126,7 +127,7 @@ void KeshCameraTween::update() {
         KeshHintInfo::HintInfoManage::PlayBlackEffect(
             [self, serial] {
                 // Dropped when the segment was ended meanwhile.
-                if (self && self->isPlaying && self->isStop && self->segmentSerial_ == serial) self->End();
+                if (self && self->isStop && self->segmentSerial_ == serial) self->End();
             },
             segment.FadeSequence, segment.fadeTime, segment.FadeEnterTime);
         return;

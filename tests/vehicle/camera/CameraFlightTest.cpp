@@ -190,4 +190,22 @@ TEST_F(CameraFlightTest, PlayTweenByKeyAndTheRegistryEmptiesWhenATweenGoes) {
     EXPECT_TRUE(KeshCameraTween::nowAllAnimation.empty());
 }
 
+TEST_F(CameraFlightTest, StopEndsAtOnceOrLetsTheRunningSegmentCarryOn) {
+    segment({0, 0, 0}, {1, 0, 0}, 1);
+    segment({1, 0, 0}, {2, 0, 0}, 1);
+    segment({2, 0, 0}, {3, 0, 0}, 1);
+    play();
+    run_for(0.5);
+    // Without the end: the running segment carries on and its end moves from index 0 to 1.
+    tween->Stop(false);
+    EXPECT_FALSE(tween->GetAnimationState());
+    run_for(0.6);
+    EXPECT_EQ(tween->nowPlayIndex, 1);
+    EXPECT_NEAR(at().x, 1.1f, 0.1f);
+    // With the end: the camera goes at once and the callback runs.
+    tween->Stop(true);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(camera->active_self());
+}
+
 } // namespace
