@@ -21,6 +21,7 @@
 #include "missions/tasks/InGameMission.h"
 #include "vehicle/BusFixture.h"
 #include "vehicle/camera/SmoothFollow.h"
+#include "vehicle/camera/SmoothFollowCarBack.h"
 #include "vehicle/cockpit/CarInsideRadio.h"
 #include "vehicle/cockpit/CarMachineCtrl.h"
 #include "vehicle/cockpit/DirCtrl.h"
@@ -300,6 +301,28 @@ TEST_F(CockpitTest, DriversSeatViewSwapsTheModelsAndMirrorsFollowTheirButton) {
     ASSERT_TRUE(press("Wiper"));
     step();
     EXPECT_EQ(mirror->stateId, 0);
+}
+
+TEST_F(CockpitTest, RearViewComesWithTheReverseGearAndGoesWhenDrivingOn) {
+    auto* rear = rule->followCamera->game_object()->add_component<SmoothFollowCarBack>();
+    rear->useCameraList = {"Camera"};
+    rule->followCamera->ChangeCameraByName("Camera", false);
+    auto view = [&] { return rule->followCamera->nowFollowData->name; };
+    auto* dir = panel->get_component_in_children<DirCtrl>();
+    engine::GameObject* pedal = panel->transform()->find("Throttle")->game_object();
+
+    dir->OnDown();
+    UiTestDriver::send(*pedal, engine::EventTriggerType::PointerDown);
+    ASSERT_TRUE(run_until([&] { return view() == "CarBack"; }, 10.0));
+    EXPECT_EQ(ui->dirText->text(), "R");
+    EXPECT_LT(forward_speed(), -1.0f);  // about the 2 units a second the camera measured
+    UiTestDriver::send(*pedal, engine::EventTriggerType::PointerUp);
+
+    dir->OnUp();
+    UiTestDriver::send(*pedal, engine::EventTriggerType::PointerDown);
+    ASSERT_TRUE(run_until([&] { return view() == "Camera"; }, 15.0));
+    EXPECT_GT(forward_speed(), 3.5f);  // about the 5 units a second the camera measured
+    UiTestDriver::send(*pedal, engine::EventTriggerType::PointerUp);
 }
 
 } // namespace
