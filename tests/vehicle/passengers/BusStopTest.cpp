@@ -204,6 +204,24 @@ TEST_F(BusStopTest, SkipEndsEveryWalkAtOnceAndTheCountsFollow) {
     EXPECT_EQ(info->totalGetOnCount, 4 + 5);
 }
 
+TEST_F(BusStopTest, TheSkipButtonFinishesTheWalkBehindABlackScreen) {
+    auto* node = stop<GetOnBusNode>("Node/GetOnBusNode", "Stop");
+    node->waitPeopleCount = 4;
+    node->MissionStart();
+    ASSERT_TRUE(run_until([&] { return doors_can_open(); }, 10));
+    rule->OpenDoorClicked();
+    step();
+    rule->SkipWalk();
+    step();
+    // Still walking until the screen is black.
+    EXPECT_TRUE(std::any_of(info->currentMissionGetOnList.begin(), info->currentMissionGetOnList.end(),
+                            [](const auto& p) { return p->walkingState != WS::None; }));
+    run_for(1.2);
+    for (const auto& p : info->currentMissionGetOnList) EXPECT_EQ(p->walkingState, WS::None);
+    EXPECT_EQ(info->totalGetOnCount, 4 + 4);
+    EXPECT_TRUE(rule->closeBackAction);
+}
+
 TEST_F(BusStopTest, AStopWithNobodyToWalkOffersTheClosedDoorsAtOnce) {
     auto* node = stop<GetOnBusNode>("Node/GetOnBusNode", "Empty");
     node->waitPeopleCount = 0;
