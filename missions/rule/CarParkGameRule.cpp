@@ -49,6 +49,8 @@
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "missions/nodes/MissionArrow.h"
 #include "ui/controls/TwoStateButton.h"
+#include "vehicle/camera/CarBackCameraDeal.h"
+#include "vehicle/camera/OverrideTavoCamera.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.field("arrowLookOther", &CarParkGameRule::arrowLookOther);
@@ -122,6 +124,8 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.method("ToggleSkipButton", &CarParkGameRule::ToggleSkipButton);
     c.method("SkipWalk", &CarParkGameRule::SkipWalk);
     c.method("PlayNextMuisc", &CarParkGameRule::PlayNextMuisc);
+    c.method("ChangeBackCameraAngle45", &CarParkGameRule::ChangeBackCameraAngle45);
+    c.method("ChangeBackCameraAngle0", &CarParkGameRule::ChangeBackCameraAngle0);
     c.method("ShowPause", &CarParkGameRule::ShowPause);
     c.method("HidePause", &CarParkGameRule::HidePause);
     c.method("CheckControlInputHelpers", &CarParkGameRule::CheckControlInputHelpers);
@@ -203,6 +207,10 @@ void CarParkGameRule::start() {
 
 void CarParkGameRule::StartCameraAndHints() {
     if (followCamera && userCar) followCamera->target = userCar->game_object();
+    // The vehicle's own versions of named views replace the scene's.
+    if (followCamera && userCar)
+        for (OverrideTavoCamera* view : userCar->game_object()->get_components<OverrideTavoCamera>())
+            view->OverrideTargetData(followCamera.get());
     // The vehicle is spawned here, so the arrow learns what to ride on now.
     if (arrow && userCar) arrow->target = userCar->transform();
     ChangeToLookMain();
@@ -1022,3 +1030,13 @@ int CarParkGameRule::PassengersCarried() const { return busRoadInfo ? busRoadInf
 void CarParkGameRule::StopTime() { isPasue = true; }
 
 void CarParkGameRule::ResetTime() { isPasue = false; }
+
+void CarParkGameRule::ChangeBackCameraAngle45() {
+    if (!followCamera) return;
+    if (auto* deal = followCamera->get_component<CarBackCameraDeal>()) deal->useAngel = true;
+}
+
+void CarParkGameRule::ChangeBackCameraAngle0() {
+    if (!followCamera) return;
+    if (auto* deal = followCamera->get_component<CarBackCameraDeal>()) deal->useAngel = false;
+}
