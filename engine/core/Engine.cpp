@@ -11,6 +11,7 @@
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -36,8 +37,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     log_.set_echo(options_.echo_log);
     report_.set_echo(options_.echo_report);
     scenes_ = std::make_unique<SceneManager>(*this);
-    resources_ = std::make_unique<Resources>(
-        *this, options_.content_dir.empty() ? std::string(BUSGAME_CONTENT_DIR) : options_.content_dir);
+    std::string content_dir = options_.content_dir.empty() ? ContentFolder::find() : options_.content_dir;
+    if (content_dir.empty()) {
+        std::string looked;
+        for (const std::string& c : ContentFolder::candidates(ContentFolder::executable_dir())) looked += " " + c;
+        std::fprintf(stderr, "engine: no content folder found (looked in%s)\n", looked.c_str());
+    }
+    resources_ = std::make_unique<Resources>(*this, content_dir);
     prefs_ = std::make_unique<Prefs>(std::move(options_.prefs));
     notifications_ = std::make_unique<NotificationCenter>();
     input_ = std::make_unique<Input>();
