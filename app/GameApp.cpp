@@ -10,8 +10,10 @@
 #include "engine/core/Text.h"
 #include "engine/os/Application.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/hints/HintInfoManage.h"
 
 namespace busgame {
 
@@ -31,6 +33,15 @@ void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
     e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
                     " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s");
+}
+// The player hears once a run that progress is not being saved: a toast of
+// the hint overlay and a report line.
+void tell_unsaved_progress(engine::Engine& e, bool& told, bool store_unopened) {
+    if (told || !(e.prefs().take_unsaved_notice() || store_unopened)) return;
+    told = true;
+    const std::string text = "Progress is not being saved";
+    KeshHintInfo::HintInfoManage::ShowHint(text);
+    e.report().line("notice " + text);
 }
 } // namespace
 
@@ -103,8 +114,11 @@ int GameApp::run(const AppOptions& options) {
     eo.echo_report = true;
     eo.data_dir = data_dir;
     std::string prefs_error;
+    std::vector<engine::SqlitePrefsStore::LoadNote> prefs_notes;
     try {
-        eo.prefs = std::make_unique<engine::SqlitePrefsStore>(data_dir + "/prefs.db");
+        auto store = std::make_unique<engine::SqlitePrefsStore>(data_dir + "/prefs.db");
+        prefs_notes = store->take_load_notes();
+        eo.prefs = std::move(store);
     } catch (const engine::PrefsWriteError& e) {
         prefs_error = e.what();
         eo.prefs = std::make_unique<engine::MemoryPrefsStore>();
@@ -112,6 +126,10 @@ int GameApp::run(const AppOptions& options) {
     engine::Engine engine(std::move(eo));
     if (options.echo_log) engine.log().set_echo(true);
     else engine.log().set_echo_level(engine::LogLevel::Error);
+    for (const auto& n : prefs_notes) {
+        if (n.error) engine::log_error(n.text);
+        else engine::log_warning(n.text);
+    }
     if (!prefs_error.empty())
         engine::log_error("Progress will not be saved this run: " + prefs_error);
     engine.clock().set_from_system();
@@ -137,8 +155,10 @@ int GameApp::run(const AppOptions& options) {
     // A script without a bound still ends: at most an hour of game time.
     if (max_frames < 0) max_frames = static_cast<long>(3600 / kFrame);
     auto summary = [&] { print_summary(engine); };
+    bool unsaved_told = false;
     for (long frame = 0; frame < max_frames; ++frame) {
         engine.step(kFrame);
+        tell_unsaved_progress(engine, unsaved_told, !prefs_error.empty());
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;
@@ -150,6 +170,8 @@ int GameApp::run(const AppOptions& options) {
         }
     }
     summary();
+    if (!engine.prefs().flush())
+        engine::log_error("Progress of this run could not be saved: " + engine.prefs().last_error());
     if (has_script && !script.finished()) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;

@@ -1,6 +1,7 @@
 #pragma once
 // Preferences held in memory (tests). fail_writes makes every write throw, as
-// a full or read-only disk would.
+// a full or read-only disk would; fail_after makes every write after that many
+// successful ones throw, as a store whose process died there would.
 
 #include <map>
 
@@ -15,11 +16,15 @@ public:
     void remove(const std::string& key) override;
     void clear() override;
     std::vector<std::string> keys() const override;
+    // All the changes or none; counts as one write.
+    void write(const std::vector<PrefChange>& changes) override;
 
     bool fail_writes = false;
-    int writes = 0;  // successful writes so far
+    int fail_after = -1;  // -1: never
+    int writes = 0;       // successful writes so far
 
 private:
+    void check(const std::string& what) const;
     std::map<std::string, PrefValue> values_;
 };
 

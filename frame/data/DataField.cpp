@@ -25,7 +25,7 @@ void save(F&& write) {
 }
 
 std::optional<engine::PrefValue> saved_entry(const IData& row, const char* field) {
-    return engine::prefs().store().get(DataField::saved_key(row, field));
+    return engine::prefs().get(DataField::saved_key(row, field));
 }
 
 // The member, none when missing; a member of the wrong kind is reported and reads as missing.

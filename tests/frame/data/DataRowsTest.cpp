@@ -412,11 +412,16 @@ TEST_F(GameDataTest, StoreThatFailsOnWrite) {
     user->set_nowcar("car7");
     EXPECT_EQ(user->money(), 900);
     EXPECT_EQ(user->nowcar(), "car7");
-    EXPECT_EQ(log().count(engine::LogLevel::Exception), 2);
-    EXPECT_TRUE(log().contains("UserData_money"));
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log().count(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(store().get("UserData_money")->i, 500);
 
-    store().fail_writes = false;
+    // The refused values are kept for the run and reach the store once it writes again.
     auto again = row<UserDataData>("UserData");
-    EXPECT_EQ(again->money(), 500);
-    EXPECT_EQ(again->nowcar(), "car1");
+    EXPECT_EQ(again->money(), 900);
+    EXPECT_EQ(again->nowcar(), "car7");
+    store().fail_writes = false;
+    again->set_nowlevel(2);
+    EXPECT_EQ(store().get("UserData_money")->i, 900);
+    EXPECT_EQ(store().get("UserData_nowcar")->s, "car7");
 }
