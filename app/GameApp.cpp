@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace busgame {
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 30.0;
+// The longest run --seconds asks for: a day of game time.
+constexpr double kMaxSeconds = 86400.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--log]\n"
@@ -64,8 +67,10 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
         };
         std::string v;
         if (a == "--seconds") {
-            if (!value(v) || !engine::text::parse_double(v, o.seconds) || o.seconds < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
+            if (!value(v) || !engine::text::parse_double(v, o.seconds) || !std::isfinite(o.seconds) ||
+                o.seconds < 0 || o.seconds > kMaxSeconds) {
+                if (error.empty())
+                    error = "--seconds takes a number of seconds from 0 to " + engine::text::to_text(kMaxSeconds);
                 return false;
             }
         } else if (a == "--frames") {
@@ -77,14 +82,26 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             o.frames = static_cast<long>(n);
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return false;
+            if (o.data_dir.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+            if (o.script.empty()) {
+                error = "--script needs a file, not an empty name";
+                return false;
+            }
         } else if (a == "--log") {
             o.echo_log = true;
         } else {
             error = "unknown argument " + a;
             return false;
         }
+    }
+    if (o.seconds >= 0 && o.frames >= 0) {
+        error = "--seconds and --frames cannot be given together";
+        return false;
     }
     return true;
 }

@@ -2,7 +2,11 @@
 
 namespace engine {
 
-void MemoryPrefsStore::check(const std::string& what) const {
+void MemoryPrefsStore::check(const std::string& what) {
+    if (fail_once_at >= 0 && writes == fail_once_at) {
+        fail_once_at = -1;
+        throw PrefsWriteError("the preferences store refused once to " + what);
+    }
     if (fail_writes || (fail_after >= 0 && writes >= fail_after))
         throw PrefsWriteError("the preferences store refused to " + what);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Preferences held in memory (tests). fail_writes makes every write throw, as
 // a full or read-only disk would; fail_after makes every write after that many
-// successful ones throw, as a store whose process died there would.
+// successful ones throw, as a store whose process died there would;
+// fail_once_at refuses only the write of that number (0 for the first), once.
 
 #include <map>
 
@@ -21,10 +22,11 @@ public:
 
     bool fail_writes = false;
     int fail_after = -1;  // -1: never
+    int fail_once_at = -1;
     int writes = 0;       // successful writes so far
 
 private:
-    void check(const std::string& what) const;
+    void check(const std::string& what);
     std::map<std::string, PrefValue> values_;
 };
 

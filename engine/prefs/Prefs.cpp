@@ -52,7 +52,22 @@ void Prefs::delete_all() {
     for (auto& [k, v] : pending_) v = std::nullopt;
 }
 
+namespace {
+bool same(const std::optional<PrefValue>& a, const std::optional<PrefValue>& b) {
+    if (!a || !b) return !a && !b;
+    if (a->kind != b->kind) return false;
+    switch (a->kind) {
+    case PrefValue::Kind::Int: return a->i == b->i;
+    case PrefValue::Kind::Float: return a->f == b->f;
+    case PrefValue::Kind::String: return a->s == b->s;
+    }
+    return false;
+}
+} // namespace
+
 void Prefs::stage(const std::string& key, std::optional<PrefValue> value) {
+    // A value the save already holds is not written again (settings set each frame cost nothing).
+    if (same(get(key), value)) return;
     pending_[key] = std::move(value);
     if (transaction_depth_ == 0) flush();
 }

@@ -2,7 +2,7 @@
 // The preferences store the game saves into: int, float and string values by
 // key. A key holds one kind; reading it as another kind answers the default.
 //
-// Writes never throw. A write goes to the store at once; one the store refuses
+// Writing the value a key already holds does nothing. Writes never throw. A write goes to the store at once; one the store refuses
 // (a lock, a full or read-only disk) is logged once with the reason, kept in
 // memory (reads answer it) and written again with the next write, at flush()
 // and when the preferences close. The first refusal of a run also raises a

@@ -180,6 +180,14 @@ std::optional<std::string> DataField::saved_reference_key(const IData& row, cons
     return e->s;
 }
 
+void DataField::clamp(const IData& row, const char* field, int& held, int lo, int hi) {
+    if (held >= lo && held <= hi) return;
+    const int to = held < lo ? lo : hi;
+    engine::log_warning("\"" + saved_key(row, field) + "\" " + std::to_string(held) + " is out of range " +
+                        std::to_string(lo) + ".." + std::to_string(hi) + "; it is read as " + std::to_string(to));
+    held = to;
+}
+
 // --- assigning -----------------------------------------------------------------------
 
 void DataField::assign(const IData& row, const char* field, int& held, int value) {

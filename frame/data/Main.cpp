@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "frame/data/CarData.h"
 #include "frame/data/LevelDataData.h"
+#include "frame/data/PendingReward.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UserDataData.h"
 
@@ -59,6 +60,7 @@ void Main::awake() {
     mainSington = this;
     engine::dont_destroy_on_load(game_object());
     engine::data_table().initialise(kGameData);
+    PendingReward::PayLeftOver();
 }
 
 std::shared_ptr<UserDataData> Main::GetUserData() {

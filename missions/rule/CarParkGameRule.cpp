@@ -1,5 +1,9 @@
 #include "missions/rule/CarParkGameRule.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "frame/scenes/Loading.h"
 
 #include "engine/core/ClassInfo.h"
@@ -24,6 +28,7 @@
 #include "engine/time/TimeState.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
+#include "frame/data/PendingReward.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
@@ -486,6 +491,9 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
     }
 
     const int nowlevel = user ? user->nowlevel() : level;
+    // The win's progress and the reward it earned are saved as one.
+    std::optional<engine::Prefs::Transaction> winSave;
+    winSave.emplace(engine::prefs());
     if (auto next = Main::Sington()->GetNowLevelData(nowlevel + 1)) next->set_isunlock(true);
     std::shared_ptr<LevelDataData> row = Main::Sington()->GetNowLevelData(nowlevel);
     if (!row) {
@@ -517,18 +525,23 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
     }
     if (count > row->nowStars()) {
         getnewstart = count - row->nowStars();
-        bonue = row->money() * getnewstart;
+        bonue = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{row->money()} * getnewstart, 0,
+                                                          std::numeric_limits<int>::max()));
         row->set_nowStars(count);
     }
 
     std::shared_ptr<LevelDataData> levelRow = Main::Sington()->GetNowLevelData(level);
     const int price = levelRow ? levelRow->money() : row->money();
+    const std::int64_t earned =
+        std::clamp<std::int64_t>(std::int64_t{price} * getnewstart, 0, std::numeric_limits<int>::max());
+    PendingReward::Set(earned);
+    winSave.reset();
     // No passenger record on the vehicle yet: no passengers count for the win.
     const int passengers = 0;
     if (uiCtrl)
         uiCtrl->SetRewardInfo(price, getnewstart, 0, static_cast<int>(t), 0, passengers, delay, getnewstart != 0);
     ReportAt("level " + std::to_string(level) + " won",
-             " stars " + std::to_string(count) + " coins " + std::to_string(price * getnewstart));
+             " stars " + std::to_string(count) + " coins " + std::to_string(earned));
 }
 
 void CarParkGameRule::ShowWinInfoMenu() {
