@@ -60,6 +60,9 @@ void Main::awake() {
     mainSington = this;
     engine::dont_destroy_on_load(game_object());
     engine::data_table().initialise(kGameData);
+    if (const engine::DataDictionary* dict = engine::data_table().dictionary(); dict && !dict->contains("UserData"))
+        engine::log_error("Game data \"" + std::string(kGameData) +
+                          "\" has no user row \"UserData\"; the player's coins and level come from the save alone");
     PendingReward::PayLeftOver();
 }
 

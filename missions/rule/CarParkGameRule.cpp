@@ -287,6 +287,10 @@ bool CarParkGameRule::StartFreeMode() {
 
 bool CarParkGameRule::StartCareer() {
     std::shared_ptr<LevelDataData> row = Main::Sington()->GetNowLevelData(level);
+    if (!row)
+        engine::log_error("Game data has no level row \"" + Main::Sington()->GetLevelKey(level) + "\" for level " +
+                              std::to_string(level),
+                          this);
     if (ingameMission) ingameMission->InitData(row);
     if (EditorLevel) {
         time = 1.0f;
