@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsqlite3-dev sqlite3 libssl-dev libcurl4-openssl-dev libcpp-httplib-dev
   libbullet-dev libglm-dev libstb-dev libfmt-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()
