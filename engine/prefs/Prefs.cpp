@@ -1,6 +1,5 @@
 #include "engine/prefs/Prefs.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -13,11 +12,10 @@ Prefs::Prefs(std::unique_ptr<PrefsStore> store)
     : store_(store ? std::move(store) : std::make_unique<MemoryPrefsStore>()) {}
 
 Prefs::~Prefs() {
-    // The engine may be half gone: no log lines from here.
+    // The last try; the engine may be half gone, so no log lines (the app
+    // reports what its own flush at exit could not save).
     closing_ = true;
-    if (!pending_.empty() && !flush())
-        std::fprintf(stderr, "Progress of this run could not be saved (%zu values): %s\n", pending_.size(),
-                     last_error_.c_str());
+    flush();
 }
 
 std::optional<PrefValue> Prefs::get(const std::string& key) const {

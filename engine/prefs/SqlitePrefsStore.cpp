@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -17,6 +19,28 @@ constexpr long long kProbeBeyond = 1000;
 bool busy_code(int code) {
     code &= 0xFF;
     return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The file is there but may not be touched as asked (read-only file or folder).
+bool denied_code(int code) {
+    code &= 0xFF;
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR ||
+           code == SQLITE_AUTH;
+}
+
+// A file: URI of the path with a query ("mode=ro", "immutable=1").
+std::string uri_of(const std::string& path, const char* query) {
+    std::string out = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out + "?" + query;
 }
 
 std::string utc_stamp() {
@@ -37,15 +61,25 @@ std::string text_of(sqlite3_stmt* st, int col) {
 
 SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
     try {
-        open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
     } catch (const PrefsWriteError&) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) throw;
         // A file that cannot be opened for writing may still be read.
-        open(SQLITE_OPEN_READONLY);
+        open(SQLITE_OPEN_READONLY, path_);
     }
     try {
         Read r = load();
+        // A save in a folder that cannot be written (its journal files cannot
+        // be made): read-only, then as a file nothing else changes.
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            if (r != Read::Denied) break;
+            close();
+            cache_.clear();
+            open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri_of(path_, query));
+            r = load();
+        }
+        if (r == Read::Denied) fail("read");
         if (r == Read::Busy) fail("read (locked by another program)");
         if (r == Read::Damaged) recover_and_replace();
     } catch (...) {
@@ -56,8 +90,8 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
 
 SqlitePrefsStore::~SqlitePrefsStore() { close(); }
 
-void SqlitePrefsStore::open(int flags) {
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+void SqlitePrefsStore::open(int flags, const std::string& name) {
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
         close();
@@ -80,6 +114,7 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
     // cannot be written is read as it stands.
     int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     if (busy_code(rc)) return Read::Busy;
+    if (denied_code(rc) && sqlite3_db_readonly(db_, "main") != 1) return Read::Denied;
     if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT) {
         note(true, "The save game " + path_ + " is damaged: " + sqlite3_errmsg(db_));
         return Read::Damaged;
@@ -94,6 +129,7 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
     if (rc != SQLITE_OK) {
         sqlite3_finalize(all);
         if (busy_code(rc)) return Read::Busy;
+        if (denied_code(rc)) return Read::Denied;
         // A read-only file without the table is a save with nothing in it yet.
         std::error_code ec;
         if (sqlite3_db_readonly(db_, "main") == 1 && std::filesystem::file_size(path_, ec) == 0) return Read::Ok;
@@ -105,6 +141,7 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
     sqlite3_finalize(all);
     if (!ok) {
         if (busy_code(bad)) return Read::Busy;
+        if (denied_code(bad)) return Read::Denied;
         note(true, "The save game " + path_ + " is damaged: " + sqlite3_errstr(bad));
         return Read::Damaged;
     }
@@ -116,6 +153,7 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
         std::string verdict = rc == SQLITE_ROW ? text_of(check, 0) : std::string(sqlite3_errstr(rc));
         sqlite3_finalize(check);
         if (busy_code(rc)) return Read::Busy;
+        if (denied_code(rc)) return Read::Denied;
         if (verdict != "ok") {
             note(true, "The save game " + path_ + " is damaged: " + verdict);
             return Read::Damaged;
@@ -239,7 +277,7 @@ void SqlitePrefsStore::recover_and_replace() {
     if (ec) {
         note(true, "The damaged save game cannot be moved aside (" + ec.message() + "); " +
                        std::to_string(rows.size()) + " saved values were read from it and it is left as it is");
-        open(SQLITE_OPEN_READONLY);
+        open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri_of(path_, "immutable=1"));
         cache_ = std::move(rows);
         return;
     }
@@ -248,7 +286,7 @@ void SqlitePrefsStore::recover_and_replace() {
         if (fs::exists(path_ + suffix, e2)) fs::rename(path_ + suffix, aside + suffix, e2);
     }
     damaged_copy_ = aside;
-    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
     sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",

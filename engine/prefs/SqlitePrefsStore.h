@@ -56,8 +56,8 @@ public:
     std::vector<LoadNote> take_load_notes();
 
 private:
-    enum class Read { Ok, Damaged, Busy };
-    void open(int flags);
+    enum class Read { Ok, Damaged, Busy, Denied };
+    void open(int flags, const std::string& name);
     void close();
     Read load();
     void recover_and_replace();

@@ -458,7 +458,7 @@ void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
     (void)note;
     engine::report_event("notification TriggerCheckPoint");
     if (!isFreeMode) {
-        if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + user->normalCheckPointReward());
+        if (auto user = Main::Sington()->GetUserData()) Main::AdjustMoney(user->normalCheckPointReward(), false);
     }
     engine::AudioManager::play_sound("Buy");
     if (moneyTween) {
@@ -665,7 +665,7 @@ void CarParkGameRule::SuccessGetAdditionRewoard(engine::GameObject* rewardButton
 }
 
 void CarParkGameRule::GetVideoRew(int count) {
-    if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + count);
+    if (Main::Sington()->GetUserData()) Main::AdjustMoney(count, false);  // stops at the int range
     engine::AudioManager::play_sound("Buy");
 }
 

@@ -100,7 +100,7 @@ TEST_F(SaveFileTest, HostileRowsAreSkippedOrClampedAndTheRestLoads) {
 }
 
 TEST_F(SaveFileTest, AFileThatIsNoDatabaseIsKeptAsideAndANewSaveStarts) {
-    for (const std::string bytes : {std::string("this is not a save game at all, but it is long enough"),
+    for (const std::string& bytes : {std::string("this is not a save game at all, but it is long enough"),
                                     std::string("SQLite format 3") + std::string(1, '\0') + std::string(200, '\x7f')}) {
         for (const auto& c : damaged_copies()) fs::remove(c);
         { std::ofstream(path(), std::ios::binary) << bytes; }
