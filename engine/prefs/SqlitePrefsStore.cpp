@@ -245,6 +245,8 @@ void SqlitePrefsStore::recover_and_replace() {
     std::map<std::string, PrefValue> rows = std::move(cache_);
     cache_.clear();
     long long max_rowid = 0;
+    // A damaged file can answer "busy" for good: no waiting on it.
+    sqlite3_busy_timeout(db_, 0);
     auto harvest = [&](const char* sql) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK) read_rows(st, rows, &max_rowid, nullptr);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
@@ -179,6 +181,64 @@ TEST_F(SaveFileTest, ALockedSaveLoadsAndItsRefusedWritesWaitForTheLock) {
     engine::SqlitePrefsStore reopened(path());
     EXPECT_EQ(reopened.get("UserData_money")->i, 1500);
     EXPECT_EQ(reopened.get("UserData_nowlevel")->i, 2);
+}
+
+// Runs `check` as a user who may read but not write the data folder: in a
+// child process as "nobody" when the tests run as root (root writes anywhere),
+// else here with the folder made read-only. Answers the check's verdict.
+bool as_reader(const fs::path& dir, const std::function<bool()>& check) {
+    if (::geteuid() != 0) {
+        fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+        bool ok = check();
+        fs::permissions(dir, fs::perms::owner_all);
+        return ok;
+    }
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenStillLoads) {
+    for (bool journal_left : {false, true}) {
+        SCOPED_TRACE(journal_left ? "with -wal and -shm files left" : "a clean file");
+        for (const auto& e : fs::directory_iterator(data_dir())) fs::remove(e.path());
+        make_save({"'UserData_money', 'int', 1000"}, /*wal=*/true);
+        sqlite3* writer = nullptr;
+        if (journal_left) {
+            // An open connection keeps the journal files; its last write lives in the -wal file only.
+            ASSERT_EQ(sqlite3_open(path().c_str(), &writer), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(writer, "PRAGMA wal_autocheckpoint=0; UPDATE prefs SET value = 1200;", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+            ASSERT_TRUE(fs::exists(path() + "-wal"));
+        }
+        const int expected = journal_left ? 1200 : 1000;
+        const bool ok = as_reader(data_dir(), [&] {
+            try {
+                engine::SqlitePrefsStore store(path());
+                auto v = store.get("UserData_money");
+                if (!v || v->i != expected || !store.damaged_copy().empty()) return false;
+                try {
+                    store.set("UserData_money", engine::PrefValue::of_int(5));
+                    return false;  // a write cannot go through here
+                } catch (const engine::PrefsWriteError&) {
+                }
+                return store.get("UserData_money")->i == expected;
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "%s\n", e.what());
+                return false;
+            }
+        });
+        EXPECT_TRUE(ok);
+        sqlite3_close(writer);
+        EXPECT_TRUE(damaged_copies().empty());
+    }
 }
 
 TEST_F(SaveFileTest, AFolderThatIsAFileCannotBeOpenedAndSaysWhy) {
