@@ -70,6 +70,7 @@ bool ScriptRunner::load(const std::string& text_in, std::string& error) {
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;  // blanks trim leaves alone (form feeds, vertical tabs)
         Step step;
         step.line = number;
         std::size_t i = 0;
