@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
@@ -17,14 +18,18 @@
 #include "engine/os/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/hints/HintInfoManage.h"
 
 namespace busgame {
 
 namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kDefaultSeconds = 30.0;
+// The longest run --seconds asks for: a day of game time.
+constexpr double kMaxSeconds = 86400.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
@@ -42,6 +47,15 @@ void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
     e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
                     " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s");
+}
+// The player hears once a run that progress is not being saved: a toast of
+// the hint overlay and a report line.
+void tell_unsaved_progress(engine::Engine& e, bool& told, bool store_unopened) {
+    if (told || !(e.prefs().take_unsaved_notice() || store_unopened)) return;
+    told = true;
+    const std::string text = "Progress is not being saved";
+    KeshHintInfo::HintInfoManage::ShowHint(text);
+    e.report().line("notice " + text);
 }
 } // namespace
 
@@ -64,8 +78,10 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
         };
         std::string v;
         if (a == "--seconds") {
-            if (!value(v) || !engine::text::parse_double(v, o.seconds) || o.seconds < 0) {
-                if (error.empty()) error = "--seconds takes a number of seconds";
+            if (!value(v) || !engine::text::parse_double(v, o.seconds) || !std::isfinite(o.seconds) ||
+                o.seconds < 0 || o.seconds > kMaxSeconds) {
+                if (error.empty())
+                    error = "--seconds takes a number of seconds from 0 to " + engine::text::to_text(kMaxSeconds);
                 return false;
             }
         } else if (a == "--frames") {
@@ -77,8 +93,16 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             o.frames = static_cast<long>(n);
         } else if (a == "--data-dir") {
             if (!value(o.data_dir)) return false;
+            if (o.data_dir.empty()) {
+                error = "--data-dir needs a folder, not an empty name";
+                return false;
+            }
         } else if (a == "--script") {
             if (!value(o.script)) return false;
+            if (o.script.empty()) {
+                error = "--script needs a file, not an empty name";
+                return false;
+            }
         } else if (a == "--log") {
             o.echo_log = true;
         } else if (a == "--list") {
@@ -105,6 +129,10 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             error = "unknown argument " + a;
             return false;
         }
+    }
+    if (o.seconds >= 0 && o.frames >= 0) {
+        error = "--seconds and --frames cannot be given together";
+        return false;
     }
     return true;
 }
@@ -134,8 +162,11 @@ int GameApp::run(const AppOptions& options) {
     eo.echo_report = true;
     eo.data_dir = data_dir;
     std::string prefs_error;
+    std::vector<engine::SqlitePrefsStore::LoadNote> prefs_notes;
     try {
-        eo.prefs = std::make_unique<engine::SqlitePrefsStore>(data_dir + "/prefs.db");
+        auto store = std::make_unique<engine::SqlitePrefsStore>(data_dir + "/prefs.db");
+        prefs_notes = store->take_load_notes();
+        eo.prefs = std::move(store);
     } catch (const engine::PrefsWriteError& e) {
         prefs_error = e.what();
         eo.prefs = std::make_unique<engine::MemoryPrefsStore>();
@@ -145,6 +176,10 @@ int GameApp::run(const AppOptions& options) {
     engine::Engine engine(std::move(eo));
     if (options.echo_log) engine.log().set_echo(true);
     else engine.log().set_echo_level(engine::LogLevel::Error);
+    for (const auto& n : prefs_notes) {
+        if (n.error) engine::log_error(n.text);
+        else engine::log_warning(n.text);
+    }
     if (!prefs_error.empty())
         engine::log_error("Progress will not be saved this run: " + prefs_error);
     engine.clock().set_from_system();
@@ -185,11 +220,13 @@ int GameApp::run(const AppOptions& options) {
     bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
     using Clock = std::chrono::steady_clock;
     Clock::time_point next_frame = Clock::now();
+    bool unsaved_told = false;
     for (long frame = 0; frame < max_frames; ++frame) {
         if (window.is_open()) window.poll_events(engine);
         engine.step(kFrame);
         // The game comes to the front once its first scene is in place.
         if (frame == 0) engine.send_application_focus(true);
+        tell_unsaved_progress(engine, unsaved_told, !prefs_error.empty());
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;
@@ -219,6 +256,8 @@ int GameApp::run(const AppOptions& options) {
     summary();
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);
+    if (!engine.prefs().flush())
+        engine::log_error("Progress of this run could not be saved: " + engine.prefs().last_error());
     if (has_script && !script.finished() && !quit) {
         std::fprintf(stderr, "busgame: the script did not finish; it waits for %s\n", script.waiting_for().c_str());
         return 1;

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,36 +20,67 @@ using engine::text::parse_double;
 using engine::text::parse_float;
 
 bool ScriptRunner::load_file(const std::string& path, std::string& error) {
-    std::ifstream in(path);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the script " + path + " is a folder, not a file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the script " + path;
         return false;
     }
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return load(buf.str(), error);
+    // Read at most one byte past the limit: a huge file or a device never fills memory.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB";
+        return false;
+    }
+    return load(text, error);
 }
 
-bool ScriptRunner::load(const std::string& text, std::string& error) {
+namespace {
+// Seconds a step waits or holds: a finite number, not negative.
+bool parse_seconds(const std::string& word, double& out) {
+    return parse_double(word, out) && std::isfinite(out) && out >= 0;
+}
+bool parse_finite(const std::string& word, float& out) { return parse_float(word, out) && std::isfinite(out); }
+} // namespace
+
+bool ScriptRunner::load(const std::string& text_in, std::string& error) {
     steps_.clear();
     next_ = 0;
-    std::istringstream lines(text);
+    std::string_view text(text_in);
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a UTF-8 byte-order mark
+    if (text.size() > kMaxScriptBytes) {
+        error = "the script is larger than " + std::to_string(kMaxScriptBytes / 1024) + " KiB";
+        return false;
+    }
+    std::istringstream lines{std::string(text)};
     std::string raw;
     int number = 0;
     while (std::getline(lines, raw)) {
         ++number;
+        if (raw.size() > kMaxLineBytes) {
+            error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxLineBytes) + " characters";
+            return false;
+        }
         auto hash = raw.find('#');
         std::string line = engine::text::trim(hash == std::string::npos ? raw : raw.substr(0, hash));
         if (line.empty()) continue;
         std::istringstream words(line);
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
+        if (w.empty()) continue;  // blanks trim leaves alone (form feeds, vertical tabs)
         Step step;
         step.line = number;
         std::size_t i = 0;
         if (w[0] == "at" || w[0] == "after") {
-            if (w.size() < 3 || !parse_double(w[1], step.seconds) || step.seconds < 0) {
-                error = "line " + std::to_string(number) + ": expected '" + w[0] + " <seconds> <command>'";
+            if (w.size() < 3 || !parse_seconds(w[1], step.seconds)) {
+                error = "line " + std::to_string(number) + ": expected '" + w[0] + " <seconds> <command>'" +
+                        " with seconds a number not below 0";
                 return false;
             }
             step.timing = w[0] == "at" ? Step::Timing::At : Step::Timing::After;
@@ -73,12 +105,22 @@ bool ScriptRunner::load(const std::string& text, std::string& error) {
             return false;
         }
         double held = 0;
-        if (c == "hold" && (!parse_double(step.args[1], held) || held < 0)) {
+        if (c == "hold" && !parse_seconds(step.args[1], held)) {
             error = "line " + std::to_string(number) + ": expected 'hold <path> <seconds>'";
             return false;
         }
         if (c == "key" && engine::key_from_name(step.args[0]) == engine::KeyCode::None) {
             error = "line " + std::to_string(number) + ": unknown key " + step.args[0] + " (keys: " + key_names() + ")";
+            return false;
+        }
+        float v = 0;
+        if (c == "axis" && !parse_finite(step.args[1], v)) {
+            error = "line " + std::to_string(number) + ": bad axis value " + step.args[1];
+            return false;
+        }
+        if (c == "tilt" && !(parse_finite(step.args[0], v) && parse_finite(step.args[1], v) &&
+                             parse_finite(step.args[2], v))) {
+            error = "line " + std::to_string(number) + ": bad tilt " + step.rest;
             return false;
         }
         steps_.push_back(std::move(step));

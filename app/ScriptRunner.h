@@ -44,7 +44,13 @@ public:
         int line = 0;
     };
 
-    // Reads a script; false with an error text when a line cannot be read.
+    // Scripts past this size, or with a line past this length, are refused.
+    static constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxLineBytes = 4096;
+
+    // Reads a script; false with an error text when a line cannot be read. A
+    // UTF-8 byte-order mark in front is skipped; times and values must be
+    // finite numbers, times not below 0.
     bool load(const std::string& text, std::string& error);
     bool load_file(const std::string& path, std::string& error);
 

@@ -4,6 +4,12 @@
 // bare Bullet (a btRaycastVehicle for the vehicle), with the same solver,
 // step and sleeping settings, so that the two times compare the engine's
 // layer (pose sync, wheel model, contact bookkeeping) with Bullet alone.
+//
+// BM_BusesFrame: frames of 0.02 s with 1 to 100 of the game's buses ("Bus/car1",
+// with their full controllers) driving side by side in a wide curve, at the world origin and
+// 2 km out, where float rounding of the buses' poses is coarser. per_bus is
+// the frame's time for one bus: it should not grow with the number of buses,
+// nor with the distance from the origin.
 
 #include <cstdlib>
 #include <memory>
@@ -13,7 +19,11 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "content/Content.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicMaterial.h"
+#include "engine/resources/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PrefsStore.h"
@@ -233,6 +243,44 @@ void BM_BareBulletStep(benchmark::State& state) {
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_BareBulletStep)->Unit(benchmark::kMicrosecond);
+
+struct BusesScene {
+    std::unique_ptr<engine::Engine> engine;
+
+    BusesScene(int buses, float offset) {
+        engine = std::make_unique<engine::Engine>();
+        content::register_content(*engine);
+        auto* ground = engine::GameObject::create("Ground");
+        ground->transform()->set_position({offset, -0.5f, 0});
+        auto* box = ground->add_component<engine::BoxCollider>();
+        box->set_size({2000, 1, 2000});
+        box->set_shared_material(engine->resources().load<engine::PhysicMaterial>("PhysicMaterials/Asphalt"));
+        for (int i = 0; i < buses; ++i) {
+            engine::GameObject* bus = engine->resources().instantiate("Bus/car1");
+            // Rows of ten, 8 m apart side by side and 20 m nose to tail.
+            bus->transform()->set_position({offset + 8.0f * static_cast<float>(i % 10 - 5), 0.1f,
+                                            20.0f * static_cast<float>(i / 10 - 5)});
+        }
+        engine->run_for(3.0, 0.02);  // settle and start the engines
+        engine->input().set_axis("Vertical", 0.4f);
+        engine->input().set_axis("Horizontal", 0.1f);
+        engine->run_for(4.0, 0.02);  // under way in a wide curve, each bus on a circle of its own
+    }
+};
+
+void BM_BusesFrame(benchmark::State& state) {
+    const int buses = static_cast<int>(state.range(0));
+    const float offset = static_cast<float>(state.range(1));
+    BusesScene scene(buses, offset);
+    for (auto _ : state) scene.engine->step(0.02);
+    state.counters["per_bus"] = benchmark::Counter(static_cast<double>(buses),
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BusesFrame)
+    ->ArgNames({"buses", "x"})
+    ->ArgsProduct({{1, 10, 50, 100}, {0, 2000}})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "frame/data/UserDataData.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "ui/dialogs/DialogReport.h"
+#include "missions/tasks/InGameMission.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/passengers/BusRoadInfo.h"
 
@@ -36,6 +38,19 @@ std::vector<Setup>& setups() {
     static std::vector<Setup> s;
     return s;
 }
+// The task record's counters that the cab feeds, while a level runs.
+std::string task_record_details() {
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    InGameMission* m = rule ? rule->ingameMission.get() : nullptr;
+    if (!m) return "";
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  " tasks left %.1f s right %.1f s hazard %.1f s wiper %.1f s top speed %.1f s distance %.1f m hits %d",
+                  m->openLeftFlashTime, m->openRightFlashTime, m->doubleFlashKeepTime, m->swperKeepTime,
+                  m->maxSpeedKeepTime, m->totalRunDistance, static_cast<int>(m->totalHitTimes));
+    return text;
+}
+
 } // namespace
 
 SceneRegistrar::SceneRegistrar(int build_index, const char* name, SceneBuilder builder) {
@@ -69,6 +84,7 @@ std::string summary_details() {
     std::string details;
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
+    if (engine::Engine::current_or_null()) details += task_record_details();
     if (engine::Engine* engine = engine::Engine::current_or_null()) {
         // What the player sees: the game held or running, the level's timer, the dialog on top.
         details += std::string(" paused ") + (engine->time().time_scale() <= 0.0f ? "yes" : "no");

@@ -31,7 +31,10 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "ui/tween/UITween.h"
+#include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/SmoothFollow.h"
+#include "vehicle/camera/SmoothFollowCarBack.h"
+#include "vehicle/cockpit/TruckUi.h"
 
 namespace content {
 
@@ -79,12 +82,19 @@ CONTENT_SCENE(4, "ingame") {
     auto* rule = rule_object->add_component<CarParkGameRule>();
     rule->ingameMission = rule_object->add_component<InGameMission>();
     rule->followCamera = build_follow_camera();
+    // The rear view when reversing from the outside views, angled inside a parking area.
+    if (rule->followCamera) {
+        auto* rear = rule->followCamera->game_object()->add_component<SmoothFollowCarBack>();
+        rear->useCameraList = {"Camera", "Camera1"};
+        rule->followCamera->game_object()->add_component<CarBackCameraDeal>();
+    }
 
     // The on-screen driving controls: pedals, the stored steering scheme and
     // the drive/reverse switch, shown once the engine is started.
     if (engine::GameObject* controls = engine::Engine::current().resources().instantiate("MobileCarControl")) {
         controls->set_name("MobileCarControl");
         rule->controlRoot = controls;
+        rule->truckUI = controls->get_component<TruckUi>();
     }
 
     engine::GameObject* free_hud = Rect("FreeMode", canvas, {0, 320}, {400, 60})->game_object();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/Registry.h"
+#include "content/templates/BusCab.h"
 #include "content/templates/BusPassengerLayout.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
@@ -272,6 +273,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     ctrl->COM = com_marker->transform();
     ctrl->chassis = chassis;
     ctrl->SteeringWheel = steering->transform();
+    add_bus_cab(root, *chassis, tuning.width, tuning.length);
     ctrl->_wheelTypeChoise = VantorCarControllerV2::WheelType::RWD;
 
     // Drive train: the first gear pulls `launch` m/s²; the top gear still

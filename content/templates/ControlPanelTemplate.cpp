@@ -13,10 +13,12 @@
 //     HandBrake                pedal on "Jump"
 //     Direction                DirCtrl
 //       D, R                   drive is shown: tapping it engages reverse, and back
+//     TruckUi                  the cab control panel (content/templates/TruckPanel.cpp)
 
 #include <string>
 
 #include "content/Registry.h"
+#include "content/templates/TruckPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/DPadAxis.h"
 #include "engine/input/VirtualJoystick.h"
@@ -141,6 +143,9 @@ CONTENT_TEMPLATE("MobileCarControl") {
         if (dir_target) dir_target->OnUp();
     });
     r->set_active(false);
+
+    // The cab control panel.
+    build_truck_panel(root, throttle);
 }
 
 } // namespace content

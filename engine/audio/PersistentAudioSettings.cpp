@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 std::optional<float> read(const char* key) {
-    auto v = prefs().store().get(key);
+    auto v = prefs().get(key);
     if (!v) return std::nullopt;
     switch (v->kind) {
     case PrefValue::Kind::Float: return v->f;

@@ -11,6 +11,7 @@
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 
@@ -36,8 +37,13 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     log_.set_echo(options_.echo_log);
     report_.set_echo(options_.echo_report);
     scenes_ = std::make_unique<SceneManager>(*this);
-    resources_ = std::make_unique<Resources>(
-        *this, options_.content_dir.empty() ? std::string(BUSGAME_CONTENT_DIR) : options_.content_dir);
+    std::string content_dir = options_.content_dir.empty() ? ContentFolder::find() : options_.content_dir;
+    if (content_dir.empty()) {
+        std::string looked;
+        for (const std::string& c : ContentFolder::candidates(ContentFolder::executable_dir())) looked += " " + c;
+        std::fprintf(stderr, "engine: no content folder found (looked in%s)\n", looked.c_str());
+    }
+    resources_ = std::make_unique<Resources>(*this, content_dir);
     prefs_ = std::make_unique<Prefs>(std::move(options_.prefs));
     notifications_ = std::make_unique<NotificationCenter>();
     input_ = std::make_unique<Input>();
@@ -222,7 +228,7 @@ GameObject* Engine::create_object(std::string name, Transform* parent) {
 }
 
 GameObject* Engine::clone_hierarchy(const GameObject& source, Transform* parent, Scene* scene, bool as_template,
-                                    std::unordered_map<const Object*, Object*>& map) {
+                                    std::unordered_map<ObjectId, Object*>& map) {
     auto owned = std::unique_ptr<GameObject>(new GameObject(source.name_));
     GameObject* copy = owned.get();
     copy->tag_ = source.tag_;
@@ -231,10 +237,10 @@ GameObject* Engine::clone_hierarchy(const GameObject& source, Transform* parent,
     copy->template_ = as_template;
     copy->store_index_ = objects_.size();
     objects_.push_back(std::move(owned));
-    map[&source] = copy;
+    map[source.instance_id()] = copy;
 
     auto transform = source.transform_->clone();
-    map[source.transform_] = transform.get();
+    map[source.transform_->instance_id()] = transform.get();
     copy->attach(std::move(transform));
     if (parent) {
         parent->attach_child(copy->transform_, -1);
@@ -245,7 +251,7 @@ GameObject* Engine::clone_hierarchy(const GameObject& source, Transform* parent,
     for (const auto& c : source.components_) {
         if (c.get() == source.transform_ || c->destroying_) continue;
         auto cc = c->clone();
-        map[c.get()] = cc.get();
+        map[c->instance_id()] = cc.get();
         copy->attach(std::move(cc));
     }
     for (Transform* child : source.transform_->children_)
@@ -262,7 +268,7 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent, b
     CreationTarget target = creation_target();
     bool as_template = parent ? parent->game_object()->template_ : target.templates;
     Scene* scene = target.scene ? target.scene : scenes_->active_scene();
-    std::unordered_map<const Object*, Object*> map;
+    std::unordered_map<ObjectId, Object*> map;
     detail::RefCollector collector;
     detail::RefCollector* previous = detail::RefCollector::active();
     detail::RefCollector::active() = &collector;
@@ -443,7 +449,7 @@ void Engine::destroy(Object* object, float delay) {
 
 bool Engine::is_pending_destroy(const Object* object) const {
     for (const auto& p : pending_destroys_)
-        if (p.target.identity() == object && p.due_time < 0) return true;
+        if (p.target.refers_to(object) && p.due_time < 0) return true;
     return false;
 }
 
@@ -665,22 +671,22 @@ void Engine::invoke(Component* target, std::string method, float delay, float re
 
 void Engine::cancel_invoke(Component* target) {
     for (auto& e : invokes_)
-        if (e.target.identity() == target) e.cancelled = true;
+        if (e.target.refers_to(target)) e.cancelled = true;
 }
 
 void Engine::cancel_invoke(Component* target, std::string_view method) {
     for (auto& e : invokes_)
-        if (e.target.identity() == target && e.method == method) e.cancelled = true;
+        if (e.target.refers_to(target) && e.method == method) e.cancelled = true;
 }
 
 bool Engine::is_invoking(const Component* target) const {
     return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const InvokeEntry& e) { return !e.cancelled && e.target && e.target.identity() == target; });
+                       [&](const InvokeEntry& e) { return !e.cancelled && e.target && e.target.refers_to(target); });
 }
 
 bool Engine::is_invoking(const Component* target, std::string_view method) const {
     return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.cancelled && e.target && e.target.identity() == target && e.method == method;
+        return !e.cancelled && e.target && e.target.refers_to(target) && e.method == method;
     });
 }
 

@@ -245,7 +245,7 @@ private:
     void destroy_component_now(Component* c);
     void unregister_component(Component* c);
     GameObject* clone_hierarchy(const GameObject& source, Transform* parent, Scene* scene, bool as_template,
-                                std::unordered_map<const Object*, Object*>& map);
+                                std::unordered_map<ObjectId, Object*>& map);
     void for_each_of_type(const std::type_info& type, bool (*matches)(Component*),
                           const std::function<bool(Component*)>& visit);
     void shutdown();

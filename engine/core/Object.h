@@ -1,7 +1,9 @@
 #pragma once
 // Base of everything the engine owns and the game refers to: scene objects and
 // their components. An Object carries a shared life token, so that references
-// (engine::Ref) can tell when their target has been destroyed.
+// (engine::Ref) can tell when their target has been destroyed, and an id that
+// no other object of the process ever gets: a new object may take a destroyed
+// one's address, never its id.
 
 #include <cstdint>
 #include <memory>
@@ -11,8 +13,11 @@ namespace engine {
 
 // Shared between an object and every reference to it; cleared when the object
 // is destroyed (at the end of the frame for a deferred destroy).
+using ObjectId = std::int64_t;  // 0 is no object
+
 struct Life {
     bool alive = true;
+    ObjectId id = 0;
 };
 
 class Object {
@@ -23,7 +28,8 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    std::int64_t instance_id() const { return instance_id_; }
+    // Set at creation, never reused (a copy gets a new one).
+    ObjectId instance_id() const { return instance_id_; }
     const std::shared_ptr<Life>& life() const { return life_; }
     // False once the object has been destroyed.
     bool alive() const { return life_->alive; }
@@ -37,7 +43,7 @@ protected:
 
 private:
     std::shared_ptr<Life> life_;
-    std::int64_t instance_id_;
+    ObjectId instance_id_;
 };
 
 } // namespace engine

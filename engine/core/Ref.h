@@ -57,8 +57,11 @@ public:
 
     // The target if alive, else nullptr.
     Object* object() const { return alive() ? target_ : nullptr; }
-    // The target even if destroyed (identity comparisons only; never dereference).
-    const Object* identity() const { return target_; }
+    // The target's id, even once it is destroyed (0 for none). Ids are never
+    // reused, so a new object at a destroyed one's address is never mistaken for it.
+    ObjectId identity() const { return life_ ? life_->id : 0; }
+    // Whether this names the object (alive or destroyed); false for none.
+    bool refers_to(const Object* object) const { return object && life_ && life_->id == object->instance_id(); }
 
     void reset() {
         life_.reset();
@@ -130,6 +133,6 @@ void remove_dead(std::vector<Ref<T>>& list) {
 template <class T>
 struct std::hash<engine::Ref<T>> {
     std::size_t operator()(const engine::Ref<T>& r) const noexcept {
-        return std::hash<const void*>()(r.identity());
+        return std::hash<engine::ObjectId>()(r.identity());
     }
 };

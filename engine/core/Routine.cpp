@@ -206,7 +206,7 @@ void RoutineScheduler::stop(const RoutineHandle& handle) {
 void RoutineScheduler::stop_all(const Component* owner) {
     auto snapshot = active_;
     for (auto& s : snapshot) {
-        if (s->done_ || s->owner_.identity() != owner) continue;
+        if (s->done_ || !s->owner_.refers_to(owner)) continue;
         s->stopped_ = true;
         if (!s->running_) finish(s);
     }
@@ -215,7 +215,7 @@ void RoutineScheduler::stop_all(const Component* owner) {
 int RoutineScheduler::count(const Component* owner) const {
     int n = 0;
     for (const auto& s : active_)
-        if (!s->done_ && s->owner_.identity() == owner) ++n;
+        if (!s->done_ && s->owner_.refers_to(owner)) ++n;
     return n;
 }
 

@@ -66,6 +66,16 @@ Vector3 Transform::inverse_transform_point(const Vector3& p) const {
     return {safe_div(v.x, local_scale_.x), safe_div(v.y, local_scale_.y), safe_div(v.z, local_scale_.z)};
 }
 
+Vector3 Transform::position_in(const Transform& ancestor) const {
+    if (this == &ancestor) return {0, 0, 0};
+    Vector3 p = local_position_;
+    for (const Transform* t = parent_; t; t = t->parent_) {
+        if (t == &ancestor) return p;
+        p = t->local_rotation_ * (t->local_scale_ * p) + t->local_position_;
+    }
+    return ancestor.inverse_transform_point(position());
+}
+
 Vector3 Transform::transform_direction(const Vector3& d) const { return rotation() * d; }
 Vector3 Transform::inverse_transform_direction(const Vector3& d) const { return glm::inverse(rotation()) * d; }
 

@@ -54,6 +54,11 @@ public:
     Matrix4x4 world_to_local_matrix() const;
     Vector3 transform_point(const Vector3& p) const;
     Vector3 inverse_transform_point(const Vector3& p) const;
+    // The position in the local space of `ancestor`, composed from the local
+    // poses in between, so it is the same wherever the ancestor stands in the
+    // world (no rounding through world space far from the origin). For a
+    // transform that is not below `ancestor`: ancestor.inverse_transform_point(position()).
+    Vector3 position_in(const Transform& ancestor) const;
     Vector3 transform_direction(const Vector3& d) const;         // rotation only
     Vector3 inverse_transform_direction(const Vector3& d) const;
     Vector3 transform_vector(const Vector3& v) const;            // rotation and scale

@@ -29,7 +29,7 @@ KeyCode key_from_name(std::string_view name) {
         return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (name[0] - 'A'));
     if (name.size() == 6 && name.substr(0, 5) == "Alpha" && name[5] >= '0' && name[5] <= '9')
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (name[5] - '0'));
-    if (name.size() >= 2 && name[0] == 'F') {
+    if (name.size() >= 2 && name.size() <= 3 && name[0] == 'F') {  // F1..F12: no digits to overflow
         int n = 0;
         for (char c : name.substr(1)) {
             if (c < '0' || c > '9') return KeyCode::None;

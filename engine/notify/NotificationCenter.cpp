@@ -10,16 +10,16 @@ namespace engine {
 void NotificationCenter::add_observer(Component* observer, std::string name) {
     if (!observer || name.empty()) return;
     for (const auto& e : entries_)
-        if (e.observer.identity() == observer && e.name == name) return;
+        if (e.observer.refers_to(observer) && e.name == name) return;
     entries_.push_back({Ref<Component>(observer), std::move(name)});
 }
 
 void NotificationCenter::remove_observer(Component* observer, std::string_view name) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.observer.identity() == observer && e.name == name; });
+    std::erase_if(entries_, [&](const Entry& e) { return e.observer.refers_to(observer) && e.name == name; });
 }
 
 void NotificationCenter::remove_observer(Component* observer) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.observer.identity() == observer; });
+    std::erase_if(entries_, [&](const Entry& e) { return e.observer.refers_to(observer); });
 }
 
 int NotificationCenter::post(std::string_view name, Object* sender, NotificationData data) {

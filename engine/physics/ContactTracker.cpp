@@ -322,8 +322,8 @@ void ContactTracker::collider_removed(ColliderRecord& r) {
     if (r.body) return;  // a body's contacts go on with its other colliders
     std::vector<Key> contact_keys;
     for (const auto& [key, pair] : contacts_)
-        if ((key.first == serial && pair.actor[0].collider.identity() == leaving) ||
-            (key.second == serial && pair.actor[1].collider.identity() == leaving))
+        if ((key.first == serial && pair.actor[0].collider.refers_to(leaving)) ||
+            (key.second == serial && pair.actor[1].collider.refers_to(leaving)))
             contact_keys.push_back(key);
     for (const Key& key : contact_keys) {
         auto it = contacts_.find(key);

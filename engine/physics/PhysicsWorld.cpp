@@ -534,7 +534,7 @@ void PhysicsWorld::forget_body(Rigidbody* rb) {
 void PhysicsWorld::body_changed(Rigidbody* rb) {
     if (!rb->record_) return;
     rb->record_->dirty = true;
-    structure_dirty_ = true;
+    bodies_dirty_ = true;
 }
 
 btRigidBody* PhysicsWorld::bullet_body(const Rigidbody* rb) {
@@ -622,14 +622,27 @@ BodyRecord* PhysicsWorld::find_body_for(Transform* t) const {
 // --- structure -------------------------------------------------------------------------
 
 void PhysicsWorld::prepare() {
-    if (!structure_dirty_) return;
-    structure_dirty_ = false;
-    for (auto& r : colliders_)
-        if (r->needs_attach) attach(*r);
-    for (auto& r : colliders_)
-        if (r->needs_shape || r->shape_revision != r->collider->shape_revision()) build_shape(*r);
+    if (!structure_dirty_ && !bodies_dirty_) return;
+    const bool structure = structure_dirty_;
+    structure_dirty_ = bodies_dirty_ = false;
+    if (structure) {
+        for (auto& r : colliders_)
+            if (r->needs_attach) attach(*r);
+        for (auto& r : colliders_)
+            if (r->needs_shape || r->shape_revision != r->collider->shape_revision()) build_shape(*r);
+    }
     for (auto& b : bodies_)
         if (b->dirty) build_body(*b);
+    if (structure) group_wheels();
+    if (order_dirty_) sort_bodies();
+    for (auto& j : joints_) {
+        bool stale = j->dirty || (j->body && j->body_revision != j->body->revision) ||
+                     (j->connected && j->connected_revision != j->connected->revision) || !j->constraint;
+        if (stale) build_joint(*j);
+    }
+}
+
+void PhysicsWorld::group_wheels() {
     // Wheels go with the nearest body up their parents.
     std::map<BodyRecord*, std::vector<WheelCollider*>> groups;
     for (WheelCollider* w : wheels_) {
@@ -643,12 +656,6 @@ void PhysicsWorld::prepare() {
             b->wheels = std::move(mine);
             rebuild_vehicle(*b);
         }
-    }
-    if (order_dirty_) sort_bodies();
-    for (auto& j : joints_) {
-        bool stale = j->dirty || (j->body && j->body_revision != j->body->revision) ||
-                     (j->connected && j->connected_revision != j->connected->revision) || !j->constraint;
-        if (stale) build_joint(*j);
     }
 }
 

@@ -256,6 +256,7 @@ private:
     void sync_poses(bool stepping);
     void write_back();
     void sort_bodies();
+    void group_wheels();
     void add_own_object(physics_detail::ColliderRecord& r);
     void remove_own_object(physics_detail::ColliderRecord& r);
     physics_detail::BodyRecord* find_body_for(Transform* t) const;
@@ -280,6 +281,9 @@ private:
     std::uint32_t layer_matrix_[32];
     bool queries_hit_triggers_ = true;
     bool structure_dirty_ = true;
+    // Only bodies' own settings changed (mass, centre of mass, ...): those bodies
+    // are rebuilt, without going over every collider and wheel of the world.
+    bool bodies_dirty_ = false;
     bool order_dirty_ = true;
     bool muted_ = false;
     bool stepping_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // Where preferences live. Every write is durable before it returns; a store
-// that cannot write throws PrefsWriteError and keeps the old value.
+// that cannot write throws PrefsWriteError and keeps the old value. A batch
+// of changes is written as one: all of it or none.
 
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,12 @@ struct PrefValue {
     static PrefValue of_string(std::string v) { return {Kind::String, 0, 0, std::move(v)}; }
 };
 
+// One change of a batch: a value to store, or none to delete the key.
+struct PrefChange {
+    std::string key;
+    std::optional<PrefValue> value;
+};
+
 class PrefsWriteError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -33,6 +40,14 @@ public:
     virtual void remove(const std::string& key) = 0;
     virtual void clear() = 0;
     virtual std::vector<std::string> keys() const = 0;
+    // Writes the changes as one transaction. This default writes them one by
+    // one (stores that can, override it to write all or nothing).
+    virtual void write(const std::vector<PrefChange>& changes) {
+        for (const PrefChange& c : changes) {
+            if (c.value) set(c.key, *c.value);
+            else remove(c.key);
+        }
+    }
 };
 
 } // namespace engine

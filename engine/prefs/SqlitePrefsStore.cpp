@@ -2,59 +2,330 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+
 namespace engine {
 
-SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        db_ = nullptr;
-        throw PrefsWriteError("cannot open the preferences database " + path + ": " + msg);
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    exec("PRAGMA journal_mode=WAL");
-    exec("PRAGMA synchronous=FULL");
-    exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
-    if (sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                                "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-                           -1, &upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK)
-        fail("prepare");
+namespace {
+constexpr int kBusyMilliseconds = 2000;
+// Rows looked up one by one past the last rowid seen when a file is damaged.
+constexpr long long kProbeBeyond = 1000;
 
-    sqlite3_stmt* all = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &all, nullptr) != SQLITE_OK) fail("read");
-    while (sqlite3_step(all) == SQLITE_ROW) {
-        std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-        std::string kind = reinterpret_cast<const char*>(sqlite3_column_text(all, 1));
-        PrefValue v;
-        if (kind == "int") v = PrefValue::of_int(sqlite3_column_int(all, 2));
-        else if (kind == "float") v = PrefValue::of_float(static_cast<float>(sqlite3_column_double(all, 2)));
-        else {
-            const unsigned char* t = sqlite3_column_text(all, 2);
-            v = PrefValue::of_string(t ? reinterpret_cast<const char*>(t) : "");
-        }
-        cache_[key] = std::move(v);
-    }
-    sqlite3_finalize(all);
+bool busy_code(int code) {
+    code &= 0xFF;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-SqlitePrefsStore::~SqlitePrefsStore() {
+// The file is there but may not be touched as asked (read-only file or folder).
+bool denied_code(int code) {
+    code &= 0xFF;
+    return code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_IOERR ||
+           code == SQLITE_AUTH;
+}
+
+// A file: URI of the path with a query ("mode=ro", "immutable=1").
+std::string uri_of(const std::string& path, const char* query) {
+    std::string out = "file:";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out + "?" + query;
+}
+
+std::string utc_stamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+std::string text_of(sqlite3_stmt* st, int col) {
+    const unsigned char* t = sqlite3_column_text(st, col);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(st, col)))
+             : std::string();
+}
+} // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
+    try {
+        open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
+    } catch (const PrefsWriteError&) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) throw;
+        // A file that cannot be opened for writing may still be read.
+        open(SQLITE_OPEN_READONLY, path_);
+    }
+    try {
+        Read r = load();
+        // A save in a folder that cannot be written (its journal files cannot
+        // be made): read-only, then as a file nothing else changes.
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            if (r != Read::Denied) break;
+            close();
+            cache_.clear();
+            open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri_of(path_, query));
+            r = load();
+        }
+        if (r == Read::Denied) fail("read");
+        if (r == Read::Busy) fail("read (locked by another program)");
+        if (r == Read::Damaged) recover_and_replace();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+SqlitePrefsStore::~SqlitePrefsStore() { close(); }
+
+void SqlitePrefsStore::open(int flags, const std::string& name) {
+    int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        close();
+        throw PrefsWriteError("cannot open the preferences database " + path_ + ": " + msg);
+    }
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+void SqlitePrefsStore::close() {
     sqlite3_finalize(upsert_);
     sqlite3_finalize(delete_);
+    upsert_ = delete_ = nullptr;
     sqlite3_close(db_);
+    db_ = nullptr;
 }
 
-void SqlitePrefsStore::exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-        std::string msg = err ? err : "error";
-        sqlite3_free(err);
-        throw PrefsWriteError(std::string("preferences database: ") + msg);
+SqlitePrefsStore::Read SqlitePrefsStore::load() {
+    // Journal mode and table are set up when the file lets us; a file that
+    // cannot be written is read as it stands.
+    int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (busy_code(rc)) return Read::Busy;
+    if (denied_code(rc) && sqlite3_db_readonly(db_, "main") != 1) return Read::Denied;
+    if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CORRUPT) {
+        note(true, "The save game " + path_ + " is damaged: " + sqlite3_errmsg(db_));
+        return Read::Damaged;
     }
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
+                      nullptr, nullptr, nullptr);
+    if (busy_code(rc)) return Read::Busy;
+
+    sqlite3_stmt* all = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT rowid, key, kind, value FROM prefs", -1, &all, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(all);
+        if (busy_code(rc)) return Read::Busy;
+        if (denied_code(rc)) return Read::Denied;
+        // A read-only file without the table is a save with nothing in it yet.
+        std::error_code ec;
+        if (sqlite3_db_readonly(db_, "main") == 1 && std::filesystem::file_size(path_, ec) == 0) return Read::Ok;
+        note(true, "The save game " + path_ + " cannot be read: " + sqlite3_errmsg(db_));
+        return Read::Damaged;
+    }
+    int bad = SQLITE_OK;
+    bool ok = read_rows(all, cache_, nullptr, &bad);
+    sqlite3_finalize(all);
+    if (!ok) {
+        if (busy_code(bad)) return Read::Busy;
+        if (denied_code(bad)) return Read::Denied;
+        note(true, "The save game " + path_ + " is damaged: " + sqlite3_errstr(bad));
+        return Read::Damaged;
+    }
+
+    // Damaged pages the scan did not touch (the key index).
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        std::string verdict = rc == SQLITE_ROW ? text_of(check, 0) : std::string(sqlite3_errstr(rc));
+        sqlite3_finalize(check);
+        if (busy_code(rc)) return Read::Busy;
+        if (denied_code(rc)) return Read::Denied;
+        if (verdict != "ok") {
+            note(true, "The save game " + path_ + " is damaged: " + verdict);
+            return Read::Damaged;
+        }
+    } else {
+        sqlite3_finalize(check);
+    }
+    if (sqlite3_db_readonly(db_, "main") == 1)
+        note(false, "The save game " + path_ + " is read-only: the progress is loaded but cannot be saved");
+    return Read::Ok;
+}
+
+bool SqlitePrefsStore::read_rows(sqlite3_stmt* st, std::map<std::string, PrefValue>& into, long long* max_rowid,
+                                 int* bad_code) {
+    for (;;) {
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_DONE) return true;
+        if (rc != SQLITE_ROW) {
+            if (bad_code) *bad_code = rc;
+            return false;
+        }
+        long long rowid = sqlite3_column_int64(st, 0);
+        if (max_rowid && rowid > *max_rowid) *max_rowid = rowid;
+        if (sqlite3_column_type(st, 1) == SQLITE_NULL) {
+            note(false, "A saved value without a key (row " + std::to_string(rowid) + ") is skipped");
+            continue;
+        }
+        std::string key = text_of(st, 1);
+        if (into.count(key)) continue;
+        const std::string where = "Saved value \"" + key + "\"";
+        if (sqlite3_column_type(st, 2) == SQLITE_NULL) {
+            note(false, where + " has no kind; it is skipped");
+            continue;
+        }
+        const std::string kind = text_of(st, 2);
+        const int type = sqlite3_column_type(st, 3);
+        PrefValue v;
+        if (kind == "int") {
+            long long n = 0;
+            if (type == SQLITE_INTEGER) {
+                n = sqlite3_column_int64(st, 3);
+            } else if (type == SQLITE_FLOAT) {
+                double d = sqlite3_column_double(st, 3);
+                if (!std::isfinite(d)) {
+                    note(false, where + " is not a whole number; it is skipped");
+                    continue;
+                }
+                n = d >= 9.2e18 ? std::numeric_limits<long long>::max()
+                    : d <= -9.2e18 ? std::numeric_limits<long long>::min()
+                                   : static_cast<long long>(d);
+            } else {
+                note(false, where + " is not a whole number; it is skipped");
+                continue;
+            }
+            constexpr long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+            if (n < lo || n > hi) {
+                long long c = n < lo ? lo : hi;
+                note(false, where + " " + std::to_string(n) + " is out of range; it is read as " + std::to_string(c));
+                n = c;
+            }
+            v = PrefValue::of_int(static_cast<int>(n));
+        } else if (kind == "float") {
+            if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) {
+                note(false, where + " is not a number; it is skipped");
+                continue;
+            }
+            double d = sqlite3_column_double(st, 3);
+            constexpr double fmax = std::numeric_limits<float>::max();
+            if (!std::isfinite(d) || d > fmax || d < -fmax) {
+                note(false, where + " is out of range; it is skipped");
+                continue;
+            }
+            v = PrefValue::of_float(static_cast<float>(d));
+        } else if (kind == "string") {
+            if (type == SQLITE_NULL) {
+                note(false, where + " has no text; it is skipped");
+                continue;
+            }
+            v = PrefValue::of_string(text_of(st, 3));
+        } else {
+            note(false, where + " has the unknown kind \"" + kind + "\"; it is skipped");
+            continue;
+        }
+        into.emplace(std::move(key), std::move(v));
+    }
+}
+
+void SqlitePrefsStore::recover_and_replace() {
+    std::map<std::string, PrefValue> rows = std::move(cache_);
+    cache_.clear();
+    long long max_rowid = 0;
+    // A damaged file can answer "busy" for good: no waiting on it.
+    sqlite3_busy_timeout(db_, 0);
+    auto harvest = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK) read_rows(st, rows, &max_rowid, nullptr);
+        sqlite3_finalize(st);
+    };
+    // Each order reaches the rows through other pages; a damaged page stops
+    // only the scans that cross it.
+    harvest("SELECT rowid, key, kind, value FROM prefs");
+    harvest("SELECT rowid, key, kind, value FROM prefs ORDER BY rowid DESC");
+    harvest("SELECT rowid, key, kind, value FROM prefs ORDER BY key");
+    harvest("SELECT rowid, key, kind, value FROM prefs ORDER BY key DESC");
+    sqlite3_stmt* one = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT rowid, key, kind, value FROM prefs WHERE rowid = ?1", -1, &one, nullptr) ==
+        SQLITE_OK) {
+        for (long long id = 1; id <= max_rowid + kProbeBeyond; ++id) {
+            sqlite3_reset(one);
+            sqlite3_bind_int64(one, 1, id);
+            read_rows(one, rows, &max_rowid, nullptr);
+        }
+    }
+    sqlite3_finalize(one);
+    close();
+
+    // The damaged file and its journal files move aside under one dated name.
+    namespace fs = std::filesystem;
+    std::string aside = path_ + ".damaged-" + utc_stamp();
+    std::error_code ec;
+    for (int n = 1; fs::exists(aside, ec); ++n) aside = path_ + ".damaged-" + utc_stamp() + "-" + std::to_string(n);
+    fs::rename(path_, aside, ec);
+    if (ec) {
+        note(true, "The damaged save game cannot be moved aside (" + ec.message() + "); " +
+                       std::to_string(rows.size()) + " saved values were read from it and it is left as it is");
+        open(SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, uri_of(path_, "immutable=1"));
+        cache_ = std::move(rows);
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        std::error_code e2;
+        if (fs::exists(path_ + suffix, e2)) fs::rename(path_ + suffix, aside + suffix, e2);
+    }
+    damaged_copy_ = aside;
+    open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
+    sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)",
+                     nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail("create");
+    std::vector<PrefChange> changes;
+    for (const auto& [k, v] : rows) changes.push_back({k, v});
+    std::size_t count = changes.size();
+    try {
+        write(changes);
+    } catch (const PrefsWriteError& e) {
+        cache_ = std::move(rows);
+        note(true, std::string("The values recovered from the damaged save game cannot be written: ") + e.what());
+    }
+    note(true, "The damaged save game is kept as " + aside + "; " + std::to_string(count) +
+                   " saved values were recovered into a new " + path_);
+}
+
+std::vector<SqlitePrefsStore::LoadNote> SqlitePrefsStore::take_load_notes() {
+    std::vector<LoadNote> out;
+    out.swap(notes_);
+    return out;
 }
 
 void SqlitePrefsStore::fail(const std::string& what) const {
-    throw PrefsWriteError("preferences database " + path_ + " (" + what + "): " + sqlite3_errmsg(db_));
+    throw PrefsWriteError("preferences database " + path_ + " (" + what + "): " +
+                          (db_ ? sqlite3_errmsg(db_) : "not open"));
+}
+
+void SqlitePrefsStore::prepare_writes() {
+    if (!db_) fail("write");
+    if (!upsert_ && sqlite3_prepare_v2(db_, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                                       -1, &upsert_, nullptr) != SQLITE_OK)
+        fail("prepare");
+    if (!delete_ && sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &delete_, nullptr) != SQLITE_OK)
+        fail("prepare");
 }
 
 std::optional<PrefValue> SqlitePrefsStore::get(const std::string& key) const {
@@ -63,37 +334,55 @@ std::optional<PrefValue> SqlitePrefsStore::get(const std::string& key) const {
     return it->second;
 }
 
-void SqlitePrefsStore::set(const std::string& key, const PrefValue& value) {
-    sqlite3_reset(upsert_);
-    sqlite3_bind_text(upsert_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    switch (value.kind) {
-    case PrefValue::Kind::Int:
-        sqlite3_bind_text(upsert_, 2, "int", -1, SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 3, value.i);
-        break;
-    case PrefValue::Kind::Float:
-        sqlite3_bind_text(upsert_, 2, "float", -1, SQLITE_STATIC);
-        sqlite3_bind_double(upsert_, 3, value.f);
-        break;
-    case PrefValue::Kind::String:
-        sqlite3_bind_text(upsert_, 2, "string", -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert_, 3, value.s.c_str(), static_cast<int>(value.s.size()), SQLITE_TRANSIENT);
-        break;
+void SqlitePrefsStore::write(const std::vector<PrefChange>& changes) {
+    if (changes.empty()) return;
+    prepare_writes();
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("begin");
+    auto undo = [&](const std::string& what) {
+        std::string msg = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw PrefsWriteError("preferences database " + path_ + " (" + what + "): " + msg);
+    };
+    for (const PrefChange& c : changes) {
+        sqlite3_stmt* st = c.value ? upsert_ : delete_;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, c.key.c_str(), static_cast<int>(c.key.size()), SQLITE_TRANSIENT);
+        if (c.value) {
+            const PrefValue& v = *c.value;
+            switch (v.kind) {
+            case PrefValue::Kind::Int:
+                sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
+                sqlite3_bind_int(st, 3, v.i);
+                break;
+            case PrefValue::Kind::Float:
+                sqlite3_bind_text(st, 2, "float", -1, SQLITE_STATIC);
+                sqlite3_bind_double(st, 3, v.f);
+                break;
+            case PrefValue::Kind::String:
+                sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
+                sqlite3_bind_text(st, 3, v.s.c_str(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) undo((c.value ? "write \"" : "delete \"") + c.key + "\"");
     }
-    if (sqlite3_step(upsert_) != SQLITE_DONE) fail("write \"" + key + "\"");
-    cache_[key] = value;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) undo("commit");
+    for (const PrefChange& c : changes) {
+        if (c.value) cache_[c.key] = *c.value;
+        else cache_.erase(c.key);
+    }
 }
 
-void SqlitePrefsStore::remove(const std::string& key) {
-    sqlite3_reset(delete_);
-    sqlite3_bind_text(delete_, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(delete_) != SQLITE_DONE) fail("delete \"" + key + "\"");
-    cache_.erase(key);
-}
+void SqlitePrefsStore::set(const std::string& key, const PrefValue& value) { write({{key, value}}); }
+void SqlitePrefsStore::remove(const std::string& key) { write({{key, std::nullopt}}); }
 
 void SqlitePrefsStore::clear() {
-    exec("DELETE FROM prefs");
-    cache_.clear();
+    std::vector<PrefChange> changes;
+    for (const auto& [k, v] : cache_) changes.push_back({k, std::nullopt});
+    write(changes);
 }
 
 std::vector<std::string> SqlitePrefsStore::keys() const {

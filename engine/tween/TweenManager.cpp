@@ -56,7 +56,7 @@ int TweenManager::kill_matching(Match match, bool complete) {
 
 int TweenManager::kill(const Object* target, bool complete) {
     if (!target) return 0;
-    return kill_matching([target](const detail::Core& c) { return c.has_target && c.target.identity() == target; },
+    return kill_matching([target](const detail::Core& c) { return c.has_target && c.target.refers_to(target); },
                          complete);
 }
 

@@ -25,7 +25,7 @@ void save(F&& write) {
 }
 
 std::optional<engine::PrefValue> saved_entry(const IData& row, const char* field) {
-    return engine::prefs().store().get(DataField::saved_key(row, field));
+    return engine::prefs().get(DataField::saved_key(row, field));
 }
 
 // The member, none when missing; a member of the wrong kind is reported and reads as missing.
@@ -178,6 +178,14 @@ std::optional<std::string> DataField::saved_reference_key(const IData& row, cons
     auto e = saved_entry(row, field);
     if (!e || e->kind != engine::PrefValue::Kind::String) return std::nullopt;
     return e->s;
+}
+
+void DataField::clamp(const IData& row, const char* field, int& held, int lo, int hi) {
+    if (held >= lo && held <= hi) return;
+    const int to = held < lo ? lo : hi;
+    engine::log_warning("\"" + saved_key(row, field) + "\" " + std::to_string(held) + " is out of range " +
+                        std::to_string(lo) + ".." + std::to_string(hi) + "; it is read as " + std::to_string(to));
+    held = to;
 }
 
 // --- assigning -----------------------------------------------------------------------

@@ -71,6 +71,10 @@ public:
         if (auto other = DataExtensions::TryGetCustom<T>(*saved)) held = std::move(other);
     }
 
+    // A held value outside lo..hi (from the file or the save) is set to the
+    // nearer end, with a log line naming the row and field; nothing is saved.
+    static void clamp(const IData& row, const char* field, int& held, int lo, int hi);
+
     // --- assigning: store and save when the value differs from the held one
     static void assign(const IData& row, const char* field, int& held, int value);
     static void assign(const IData& row, const char* field, float& held, float value);

@@ -1,5 +1,7 @@
 #include "frame/data/LevelDataData.h"
 
+#include <limits>
+
 #include "frame/data/DataField.h"
 
 void LevelDataData::set_isunlock(bool value) { DataField::assign(*this, "isunlock", isunlock_, value); }
@@ -86,4 +88,8 @@ void LevelDataData::LoadFromSavedData(const std::string& key) {
     DataField::from_saved(*this, "mission2", mission2_);
     DataField::from_saved(*this, "mission3", mission3_);
     DataField::from_saved(*this, "backupRewardItemKey", backupRewardItemKey_);
+    // Stars and coins out of range would change what later wins pay.
+    DataField::clamp(*this, "nowStars", nowStars_, 0, 3);
+    DataField::clamp(*this, "money", money_, 0, std::numeric_limits<int>::max());
+    DataField::clamp(*this, "exmoney", exmoney_, 0, std::numeric_limits<int>::max());
 }

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "frame/data/CarData.h"
 #include "frame/data/LevelDataData.h"
+#include "frame/data/PendingReward.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UserDataData.h"
 
@@ -59,6 +60,10 @@ void Main::awake() {
     mainSington = this;
     engine::dont_destroy_on_load(game_object());
     engine::data_table().initialise(kGameData);
+    if (const engine::DataDictionary* dict = engine::data_table().dictionary(); dict && !dict->contains("UserData"))
+        engine::log_error("Game data \"" + std::string(kGameData) +
+                          "\" has no user row \"UserData\"; the player's coins and level come from the save alone");
+    PendingReward::PayLeftOver();
 }
 
 std::shared_ptr<UserDataData> Main::GetUserData() {

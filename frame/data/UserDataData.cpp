@@ -1,5 +1,7 @@
 #include "frame/data/UserDataData.h"
 
+#include <limits>
+
 #include "frame/data/DataField.h"
 #include "frame/data/MoneyReason.h"
 
@@ -63,4 +65,5 @@ void UserDataData::LoadFromSavedData(const std::string& key) {
     DataField::from_saved(*this, "oilUseEmptyTime", oilUseEmptyTime_);
     DataField::from_saved(*this, "nowcar", nowcar_);
     DataField::from_saved(*this, "nowScene", nowScene_);
+    DataField::clamp(*this, "money", money_, 0, std::numeric_limits<int>::max());
 }

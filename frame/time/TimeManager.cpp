@@ -76,13 +76,13 @@ TimeManager* TimeManager::GetInstance() {
 
 void TimeManager::AddLockTimeFreezeItem(engine::GameObject* item) {
     auto it = std::find_if(lockTimeFreezeItems.begin(), lockTimeFreezeItems.end(),
-                           [item](const engine::Ref<engine::GameObject>& r) { return r.identity() == item; });
+                           [item](const engine::Ref<engine::GameObject>& r) { return r.refers_to(item); });
     if (it == lockTimeFreezeItems.end()) lockTimeFreezeItems.emplace_back(item);
 }
 
 void TimeManager::RemoveLockTimeFreezeItem(engine::GameObject* item) {
     auto it = std::find_if(lockTimeFreezeItems.begin(), lockTimeFreezeItems.end(),
-                           [item](const engine::Ref<engine::GameObject>& r) { return r.identity() == item; });
+                           [item](const engine::Ref<engine::GameObject>& r) { return r.refers_to(item); });
     if (it != lockTimeFreezeItems.end()) lockTimeFreezeItems.erase(it);
 }
 

@@ -230,7 +230,7 @@ bool EasyTemplateNode::ParseData(std::string_view text, std::string_view source,
         if (!templatePath.empty()) {
             record.template_ = resources.load_template(templatePath);
             if (!record.template_)
-                engine::log_warning(where + ": no node template \"" + templatePath + "\" for " + record.name);
+                engine::log_error(where + ": no node template \"" + templatePath + "\" for " + record.name);
         }
         list.push_back(std::move(record));
         ++index;

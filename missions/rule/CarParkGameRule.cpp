@@ -1,5 +1,9 @@
 #include "missions/rule/CarParkGameRule.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "frame/scenes/Loading.h"
 
 #include "engine/core/ClassInfo.h"
@@ -25,6 +29,7 @@
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/MoneyReason.h"
+#include "frame/data/PendingReward.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
@@ -49,6 +54,8 @@
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "missions/nodes/MissionArrow.h"
 #include "ui/controls/TwoStateButton.h"
+#include "vehicle/camera/CarBackCameraDeal.h"
+#include "vehicle/camera/OverrideTavoCamera.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.field("arrowLookOther", &CarParkGameRule::arrowLookOther);
@@ -122,6 +129,8 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.method("ToggleSkipButton", &CarParkGameRule::ToggleSkipButton);
     c.method("SkipWalk", &CarParkGameRule::SkipWalk);
     c.method("PlayNextMuisc", &CarParkGameRule::PlayNextMuisc);
+    c.method("ChangeBackCameraAngle45", &CarParkGameRule::ChangeBackCameraAngle45);
+    c.method("ChangeBackCameraAngle0", &CarParkGameRule::ChangeBackCameraAngle0);
     c.method("ShowPause", &CarParkGameRule::ShowPause);
     c.method("HidePause", &CarParkGameRule::HidePause);
     c.method("CheckControlInputHelpers", &CarParkGameRule::CheckControlInputHelpers);
@@ -203,6 +212,10 @@ void CarParkGameRule::start() {
 
 void CarParkGameRule::StartCameraAndHints() {
     if (followCamera && userCar) followCamera->target = userCar->game_object();
+    // The vehicle's own versions of named views replace the scene's.
+    if (followCamera && userCar)
+        for (OverrideTavoCamera* view : userCar->game_object()->get_components<OverrideTavoCamera>())
+            view->OverrideTargetData(followCamera.get());
     // The vehicle is spawned here, so the arrow learns what to ride on now.
     if (arrow && userCar) arrow->target = userCar->transform();
     ChangeToLookMain();
@@ -290,6 +303,10 @@ bool CarParkGameRule::StartFreeMode() {
 
 bool CarParkGameRule::StartCareer() {
     std::shared_ptr<LevelDataData> row = Main::Sington()->GetNowLevelData(level);
+    if (!row)
+        engine::log_error("Game data has no level row \"" + Main::Sington()->GetLevelKey(level) + "\" for level " +
+                              std::to_string(level),
+                          this);
     if (ingameMission) ingameMission->InitData(row);
     if (EditorLevel) {
         time = 1.0f;
@@ -467,7 +484,7 @@ void CarParkGameRule::TriggerCheckPoint(const engine::Notification& note) {
     engine::report_event("notification TriggerCheckPoint");
     if (!isFreeMode) {
         MoneyReason reason("check point");
-        if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + user->normalCheckPointReward());
+        if (auto user = Main::Sington()->GetUserData()) Main::AdjustMoney(user->normalCheckPointReward(), false);
     }
     engine::AudioManager::play_sound("Buy");
     if (moneyTween) {
@@ -504,6 +521,9 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
     }
 
     const int nowlevel = user ? user->nowlevel() : level;
+    // The win's progress and the reward it earned are saved as one.
+    std::optional<engine::Prefs::Transaction> winSave;
+    winSave.emplace(engine::prefs());
     if (auto next = Main::Sington()->GetNowLevelData(nowlevel + 1)) next->set_isunlock(true);
     std::shared_ptr<LevelDataData> row = Main::Sington()->GetNowLevelData(nowlevel);
     if (!row) {
@@ -535,17 +555,22 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
     }
     if (count > row->nowStars()) {
         getnewstart = count - row->nowStars();
-        bonue = row->money() * getnewstart;
+        bonue = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{row->money()} * getnewstart, 0,
+                                                          std::numeric_limits<int>::max()));
         row->set_nowStars(count);
     }
 
     std::shared_ptr<LevelDataData> levelRow = Main::Sington()->GetNowLevelData(level);
     const int price = levelRow ? levelRow->money() : row->money();
+    const std::int64_t earned =
+        std::clamp<std::int64_t>(std::int64_t{price} * getnewstart, 0, std::numeric_limits<int>::max());
+    PendingReward::Set(earned);
+    winSave.reset();
     const int passengers = PassengersCarried();
     if (uiCtrl)
         uiCtrl->SetRewardInfo(price, getnewstart, 0, static_cast<int>(t), 0, passengers, delay, getnewstart != 0);
     ReportAt("level " + std::to_string(level) + " won",
-             " stars " + std::to_string(count) + " coins " + std::to_string(price * getnewstart) + " passengers " +
+             " stars " + std::to_string(count) + " coins " + std::to_string(earned) + " passengers " +
                  std::to_string(passengers));
 }
 
@@ -666,7 +691,7 @@ void CarParkGameRule::SuccessGetAdditionRewoard(engine::GameObject* rewardButton
 
 void CarParkGameRule::GetVideoRew(int count) {
     MoneyReason reason("video reward");
-    if (auto user = Main::Sington()->GetUserData()) user->set_money(user->money() + count);
+    if (Main::Sington()->GetUserData()) Main::AdjustMoney(count, false);  // stops at the int range
     engine::AudioManager::play_sound("Buy");
 }
 
@@ -1022,3 +1047,13 @@ int CarParkGameRule::PassengersCarried() const { return busRoadInfo ? busRoadInf
 void CarParkGameRule::StopTime() { isPasue = true; }
 
 void CarParkGameRule::ResetTime() { isPasue = false; }
+
+void CarParkGameRule::ChangeBackCameraAngle45() {
+    if (!followCamera) return;
+    if (auto* deal = followCamera->get_component<CarBackCameraDeal>()) deal->useAngel = true;
+}
+
+void CarParkGameRule::ChangeBackCameraAngle0() {
+    if (!followCamera) return;
+    if (auto* deal = followCamera->get_component<CarBackCameraDeal>()) deal->useAngel = false;
+}

@@ -51,6 +51,7 @@ class InGameMission;
 class MissionArrow;
 class SetCarPositionNode;
 class SmoothFollow;
+class TruckUi;
 class UITween;
 class VantorCarControllerV2;
 
@@ -248,6 +249,15 @@ public:
     // The level clock and the per-frame rules stop and go on (isPasue).
     void StopTime();
     void ResetTime();
+
+    // The cab
+    // The cab control panel of the driving controls (the vehicle's cockpit
+    // layer instantiates "MobileCarControl" when the level has none).
+    engine::Ref<TruckUi> truckUI;
+    // The angled rear view inside a parking area on or off (the follow
+    // camera's CarBackCameraDeal; nothing without a follow camera).
+    void ChangeBackCameraAngle45();
+    void ChangeBackCameraAngle0();
 
     // Bus stops
     // The spawned bus's boarding component (none for a vehicle without one,

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
 #include "frame/data/MoneyReason.h"
+#include "frame/data/PendingReward.h"
 #include "frame/sdk/SDKManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/MissionInfoUI.h"
@@ -95,6 +96,14 @@ bool ParseInt32(const std::string& text, std::int32_t& out) {
     if (first == last) return false;
     auto [ptr, ec] = std::from_chars(first, last, out);
     return ec == std::errc() && ptr == last;
+}
+
+bool ParseInt64(const std::string& text, std::int64_t& out) {
+    std::size_t b = text.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return false;
+    std::size_t e = text.find_last_not_of(" \t\r\n") + 1;
+    auto [ptr, ec] = std::from_chars(text.data() + b, text.data() + e, out);
+    return ec == std::errc() && ptr == text.data() + e;
 }
 
 // At least two digits, the sign in front.
@@ -260,6 +269,19 @@ void CarParkUICtrl::PayTotal(const RewardInfo& table, const char* tableName) {
         return;
     }
     const std::string& text = table.rewardTotal->text();
+    // The win panel's tables settle the reward the win saved: the base table
+    // pays it as saved, the advert table its own total instead.
+    if (&table == &rewardBase || &table == &rewardAdd) {
+        std::int64_t chosen = PendingReward::Amount();
+        if (&table == &rewardAdd && !ParseInt64(text, chosen)) {
+            engine::log_error(std::string("Reward total \"") + text + "\" of " + tableName +
+                                  " is not a whole number; the base reward is paid",
+                              this);
+            chosen = PendingReward::Amount();
+        }
+        PendingReward::Settle(chosen);
+        return;
+    }
     std::int32_t coins = 0;
     if (!ParseInt32(text, coins)) {
         engine::log_error(std::string("Reward total \"") + text + "\" of " + tableName +

@@ -46,7 +46,7 @@ std::string error_text(const char* code_label, const engine::AdError& e) {
 }
 
 bool same_item(const engine::Ref<engine::GameObject>& r, const engine::GameObject* item) {
-    return r.identity() == item;
+    return r.refers_to(item);
 }
 } // namespace
 

@@ -25,6 +25,7 @@ public:
     void remove(const std::string& k) override { s_->remove(k); }
     void clear() override { s_->clear(); }
     std::vector<std::string> keys() const override { return s_->keys(); }
+    void write(const std::vector<engine::PrefChange>& c) override { s_->write(c); }
 
 private:
     engine::MemoryPrefsStore* s_;

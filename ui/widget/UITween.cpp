@@ -116,7 +116,7 @@ void UITween::on_destroy() { unregister(this); }
 
 void UITween::unregister(const UITween* tween) {
     auto it = std::find_if(totalTweenList.begin(), totalTweenList.end(),
-                           [tween](const engine::Ref<UITween>& r) { return r.identity() == tween; });
+                           [tween](const engine::Ref<UITween>& r) { return r.refers_to(tween); });
     if (it == totalTweenList.end()) return;
     totalTweenList.erase(it);
     ++registry_removals_;

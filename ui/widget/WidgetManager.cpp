@@ -203,7 +203,7 @@ void WidgetManager::PushWidgets(const std::vector<WidgetPushData>& datas) {
 
 void WidgetManager::remove_created(const Widget* widget) {
     auto it = std::find_if(m_pooledWidgets.begin(), m_pooledWidgets.end(),
-                           [widget](const engine::Ref<Widget>& w) { return w.identity() == widget; });
+                           [widget](const engine::Ref<Widget>& w) { return w.refers_to(widget); });
     if (it != m_pooledWidgets.end()) m_pooledWidgets.erase(it);
 }
 

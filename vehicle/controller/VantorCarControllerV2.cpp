@@ -682,7 +682,9 @@ void VantorCarControllerV2::Chassis() {
     if (sleepingRigid) return;
     const float dt = frame_dt();
     if (COM) {
-        Vector3 marker = transform()->inverse_transform_point(COM->position());
+        // Through the local poses: a round trip through world space rounds
+        // differently from frame to frame far from the origin.
+        Vector3 marker = COM->position_in(*transform());
         if (math::sqr_magnitude(rigid->center_of_mass() - marker) > 1e-10f) rigid->set_center_of_mass(marker);
     }
     const Vector3 angular = rigid->angular_velocity();

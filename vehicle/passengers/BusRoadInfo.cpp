@@ -399,7 +399,7 @@ void BusRoadInfo::FinishWalk() {
     if (MissionNode* node = StopNode()) {
         if (rule && rule->ingameMission) {
             auto& targets = rule->ingameMission->mainTarget;
-            std::erase_if(targets, [&](const auto& t) { return t.identity() == node->game_object(); });
+            std::erase_if(targets, [&](const auto& t) { return t.refers_to(node->game_object()); });
         }
         node->MissionComplete();
     }

@@ -17,9 +17,9 @@ void PeoplePositions::start() {
 int PeoplePositions::RandomEmptyIndex(const Points& list) { return passengers::UniformPick(static_cast<int>(list.size())); }
 
 engine::Transform* PeoplePositions::UsePosiiton(engine::Transform* point, Points& empty, Points& used) {
-    auto it = std::find_if(empty.begin(), empty.end(), [&](const auto& p) { return p.identity() == point; });
+    auto it = std::find_if(empty.begin(), empty.end(), [&](const auto& p) { return p.refers_to(point); });
     if (it != empty.end()) empty.erase(it);
-    if (std::none_of(used.begin(), used.end(), [&](const auto& p) { return p.identity() == point; }))
+    if (std::none_of(used.begin(), used.end(), [&](const auto& p) { return p.refers_to(point); }))
         used.emplace_back(point);
     return point;
 }

@@ -143,6 +143,32 @@ TEST_F(ObjectTest, SetParentKeepsTheWorldPoseOrTheLocalValues) {
     EXPECT_EQ(engine::GameObject::find("P/A"), a);
 }
 
+TEST_F(ObjectTest, PositionInAnAncestorDoesNotDependOnWhereTheAncestorStands) {
+    auto* root = engine::GameObject::create("Root");
+    auto* mid = engine::GameObject::create("Mid", root->transform());
+    mid->transform()->set_local_position({0.3f, 1.1f, -2.7f});
+    mid->transform()->set_local_euler_angles({5, 30, 0});
+    mid->transform()->set_local_scale({1.5f, 1, 1});
+    auto* leaf = engine::GameObject::create("Leaf", mid->transform());
+    leaf->transform()->set_local_position({0.1f, 0.95f, 0.7f});
+    engine::Transform* r = root->transform();
+    engine::Transform* l = leaf->transform();
+
+    const engine::Vector3 here = l->position_in(*r);
+    EXPECT_LT(glm::length(here - r->inverse_transform_point(l->position())), 1e-5f);
+    EXPECT_EQ(l->position_in(*l), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(l->position_in(*mid->transform()), l->local_position());
+    // Far out and turned, the answer is the same to the last bit.
+    r->set_position({2000, 3, 1500});
+    r->set_euler_angles({0, 37, 0});
+    EXPECT_EQ(l->position_in(*r), here);
+    // Not an ancestor: through world space.
+    auto* other = engine::GameObject::create("Other");
+    other->transform()->set_position({1990, 0, 1490});
+    EXPECT_LT(glm::length(l->position_in(*other->transform()) -
+                          other->transform()->inverse_transform_point(l->position())), 1e-6f);
+}
+
 TEST_F(ObjectTest, ComponentSearchesInChildrenAndParents) {
     auto* root = engine::GameObject::create("Root");
     auto* mid = engine::GameObject::create("Mid", root->transform());

@@ -28,12 +28,52 @@ TEST_F(PrefsTest, TypedValuesWithDefaultsAndOneKindPerKey) {
     EXPECT_FALSE(p.has_key("volume"));
 }
 
-TEST_F(PrefsTest, FailingStoreThrowsAndKeepsTheOldValue) {
+TEST_F(PrefsTest, RefusedWritesAreKeptLoggedOnceAndWrittenWithTheNextWrite) {
     auto& p = engine::prefs();
     p.set_int("level", 3);
     store().fail_writes = true;
-    EXPECT_THROW(p.set_int("level", 4), engine::PrefsWriteError);
-    EXPECT_EQ(p.get_int("level"), 3);
+    p.set_int("level", 4);
+    p.set_string("nowcar", "car2");
+    EXPECT_EQ(p.get_int("level"), 4);
+    EXPECT_EQ(p.get_string("nowcar"), "car2");
+    EXPECT_EQ(store().get("level")->i, 3);
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log().contains("Progress is not being saved"));
+    EXPECT_TRUE(p.take_unsaved_notice());
+    EXPECT_FALSE(p.take_unsaved_notice());
+
+    store().fail_writes = false;
+    p.set_int("coins", 10);
+    EXPECT_EQ(p.unsaved_count(), 0u);
+    EXPECT_EQ(store().get("level")->i, 4);
+    EXPECT_EQ(store().get("nowcar")->s, "car2");
+    // A failure after the recovery is logged again, but the player is told only once a run.
+    store().fail_writes = true;
+    p.delete_key("coins");
+    EXPECT_FALSE(p.has_key("coins"));
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 2);
+    EXPECT_FALSE(p.take_unsaved_notice());
+    store().fail_writes = false;
+    EXPECT_TRUE(p.flush());
+    EXPECT_FALSE(store().get("coins"));
+}
+
+TEST_F(PrefsTest, ATransactionReachesTheStoreAsOneWrite) {
+    auto& p = engine::prefs();
+    int before = store().writes;
+    {
+        engine::Prefs::Transaction tx(p);
+        p.set_int("level1_nowStars", 3);
+        {
+            engine::Prefs::Transaction inner(p);
+            p.set_int("PendingReward", 300);
+        }
+        EXPECT_FALSE(store().get("PendingReward"));  // the inner one joins the outer one
+        EXPECT_EQ(p.get_int("PendingReward"), 300);
+    }
+    EXPECT_EQ(store().writes, before + 1);
+    EXPECT_EQ(store().get("level1_nowStars")->i, 3);
+    EXPECT_EQ(store().get("PendingReward")->i, 300);
 }
 
 TEST_F(PrefsTest, RestartKeepsTheStore) {

@@ -68,9 +68,6 @@ TEST_F(GameDataTest, AssigningWritesOnlyOnChangeWithTheFieldsEncoding) {
          engine::PrefValue::of_string("AM3MTD7NzMw+mpkZPwAAgD8=")},
         {"reference", [&] { car->set_nowpaint(car->nowpaint()); }, [&] { car->set_nowpaint(paint2); },
          "car1_nowpaint", engine::PrefValue::of_string("car1_Paint2")},
-        // A different object of the row already referenced is a change too.
-        {"reference identity", [&] { car->set_nowpaint(paint2); }, [&] { car->set_nowpaint(other_paint2); },
-         "car1_nowpaint", engine::PrefValue::of_string("car1_Paint2")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,6 +83,13 @@ TEST_F(GameDataTest, AssigningWritesOnlyOnChangeWithTheFieldsEncoding) {
         EXPECT_EQ(e->f, c.written.f);
         EXPECT_EQ(e->s, c.written.s);
     }
+    // A different object of the row already referenced is a change of the
+    // held row; the save holds that key already and is not written again.
+    car->set_nowpaint(paint2);
+    const int writes = store().writes;
+    car->set_nowpaint(other_paint2);
+    EXPECT_EQ(store().writes, writes);
+    EXPECT_EQ(entry("car1_nowpaint")->s, "car1_Paint2");
     EXPECT_EQ(user->money(), 500);
     EXPECT_EQ(car->nowpaint(), other_paint2);
 }
@@ -412,11 +416,16 @@ TEST_F(GameDataTest, StoreThatFailsOnWrite) {
     user->set_nowcar("car7");
     EXPECT_EQ(user->money(), 900);
     EXPECT_EQ(user->nowcar(), "car7");
-    EXPECT_EQ(log().count(engine::LogLevel::Exception), 2);
-    EXPECT_TRUE(log().contains("UserData_money"));
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(log().count(engine::LogLevel::Exception), 0);
+    EXPECT_EQ(store().get("UserData_money")->i, 500);
 
-    store().fail_writes = false;
+    // The refused values are kept for the run and reach the store once it writes again.
     auto again = row<UserDataData>("UserData");
-    EXPECT_EQ(again->money(), 500);
-    EXPECT_EQ(again->nowcar(), "car1");
+    EXPECT_EQ(again->money(), 900);
+    EXPECT_EQ(again->nowcar(), "car7");
+    store().fail_writes = false;
+    again->set_nowlevel(2);
+    EXPECT_EQ(store().get("UserData_money")->i, 900);
+    EXPECT_EQ(store().get("UserData_nowcar")->s, "car7");
 }

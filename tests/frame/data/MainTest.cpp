@@ -251,3 +251,10 @@ TEST_F(GameDataTest, ProgressSurvivesARestart) {
     EXPECT_NEAR(again->nowpaint()->paintcolor().g, 0.4f, 1e-6f);
     EXPECT_FALSE(DataExtensions::TryGetCustom<CarData>("car8")->isunlock());
 }
+
+TEST_F(GameDataTest, GameDataWithoutTheUserRowSaysSo) {
+    use_game_data(R"({ "level1": { "_schema": "LevelData", "isunlock": true } })");
+    Main::Sington();
+    EXPECT_TRUE(log().has(engine::LogLevel::Error, "Game data \"game_data\" has no user row \"UserData\"; the "
+                                                   "player's coins and level come from the save alone"));
+}

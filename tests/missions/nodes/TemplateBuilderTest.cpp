@@ -228,7 +228,7 @@ TEST_F(TemplateBuilderTest, ALevelFileBecomesABuilderWhoseNodesAreBuiltWhenItSta
     EXPECT_TRUE(b->AutoCreat);
     ASSERT_EQ(b->nodeList.size(), 3u);  // the malformed record is dropped
     EXPECT_TRUE(log().contains("node record 1 skipped"));
-    EXPECT_TRUE(log().has(LogLevel::Warning,
+    EXPECT_TRUE(log().has(LogLevel::Error,
                           "Level template \"Level/Level7\": no node template \"Node/Nowhere\" for Ghost"));
     EXPECT_EQ(b->nodeList[0].angle, Vector3(0, 90, 0));
     EXPECT_FALSE(b->nodeList[2].exData.has_value());

@@ -245,6 +245,8 @@ TEST_F(CarParkGameRuleTest, AMissingLevelOrVehicleTemplateLogsAndGoesBackToTheTi
         Main::Sington()->GetUserData()->set_nowcar(c.car);
         EnterLevel();
         EXPECT_EQ(log().count(c.line), 1);
+        if (c.level == 99)
+            EXPECT_TRUE(log().has(engine::LogLevel::Error, "Game data has no level row \"level99\" for level 99"));
         // Back through the loading scene, with its fades.
         bool back = engine().run_until(
             [&] {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
+#include "frame/data/PendingReward.h"
 #include "frame/data/UserDataData.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/ui/CarParkUICtrl.h"
@@ -61,6 +62,7 @@ TEST_F(HudTest, RewardTablesShowTheFiguresAndPayTheBaseTotalUnlessTheChoiceIsOff
         hud->addExtra = c.E;
         hud->OpenWin();
         SetAdvertReady(c.advertReady);
+        PendingReward::Set(std::stoi(c.base[9]));  // as the win saves it
         const int before = Money();
         hud->SetRewardInfo(c.p1, c.c1, c.p2, c.c2, c.p3, c.c3, 1.0f, c.showCompare);
         for (int i = 0; i < 10; ++i) {
@@ -87,6 +89,7 @@ TEST_F(HudTest, TheChoicesOfTheComparisonViewPayTheirTableOnce) {
         hud->multipleNum = 2;
         hud->OpenWin();
         SetAdvertReady(true);
+        PendingReward::Set(200);
         const int before = Money();
         hud->SetRewardInfo(100, 2, 0, 60, 0, 4, 0.5f, true);
         run_for(1.2);  // the win panel slid in and the reward view grew after its delay
@@ -140,34 +143,45 @@ TEST_F(HudTest, TheResultPanelShowsTwoRowsWithUnmultipliedPricesAndPaysItsChoice
     EXPECT_TRUE(hud->rewardRootCareer->active_self());
 }
 
-TEST_F(HudTest, AMissingOrUnreadableTotalLogsAnErrorAndPaysNothing) {
+TEST_F(HudTest, TheWinTablesPayTheSavedRewardWhateverTheirLabelsSay) {
     hud->OpenWin();
     SetAdvertReady(true);
+    PendingReward::Set(200);
     hud->SetRewardInfo(100, 2, 0, 0, 0, 0, 0.0f, true);
     const int before = Money();
 
+    // The base choice pays what the win saved, not what a label shows.
     hud->rewardBase.rewardTotal->set_text("2OO");
     hud->GetReward(false);
-    EXPECT_EQ(Money(), before);
+    EXPECT_EQ(Money() - before, 200);
+    EXPECT_FALSE(PendingReward::Waiting());
+    EXPECT_EQ(NewErrors(), 0);
+    hud->GetReward(false);  // nothing is waiting any more
+    EXPECT_EQ(Money() - before, 200);
+
+    // An unreadable advert total pays the base reward; a missing one pays nothing and the reward waits.
+    PendingReward::Set(200);
+    hud->rewardAdd.rewardTotal->set_text("4OO");
+    hud->GetReward(true);
+    EXPECT_EQ(Money() - before, 400);
     EXPECT_EQ(NewErrors(), 1);
-
-    hud->rewardBase.rewardTotal->set_text("99999999999");
-    hud->GetReward(false);
-    EXPECT_EQ(Money(), before);
-    EXPECT_EQ(NewErrors(), 2);
-
+    PendingReward::Set(200);
     hud->rewardAdd.rewardTotal = nullptr;
     hud->GetReward(true);
-    EXPECT_EQ(Money(), before);
-    EXPECT_EQ(NewErrors(), 3);
+    EXPECT_EQ(Money() - before, 400);
+    EXPECT_EQ(NewErrors(), 2);
+    EXPECT_EQ(PendingReward::Amount(), 200);
 
-    // A figure too big for 32 bits is shown but cannot be paid.
-    hud->rewardBase.rewardTotal = At("Win/Reward/Compare/Base/Total")->get_component<engine::Text>();
+    // A figure past 32 bits is shown; the saved reward stops at the int range.
+    PendingReward::Set(0);  // pays the waiting 200 first
+    EXPECT_EQ(Money() - before, 600);
+    Main::Sington()->GetUserData()->set_money(0);
     SetAdvertReady(false);
+    PendingReward::Set(4000000000LL);
     hud->SetRewardInfo(2000000000, 2, 0, 0, 0, 0, 0.0f, true);
     EXPECT_EQ(TextAt("Win/Reward/Compare/Base/Total"), "4000000000");
-    EXPECT_EQ(Money(), before);
-    EXPECT_EQ(NewErrors(), 4);
+    EXPECT_EQ(Money(), 2147483647);
+    EXPECT_EQ(NewErrors(), 2);
 }
 
 TEST_F(HudTest, TheRewardViewGrowsAfterItsDelayOnRealTime) {

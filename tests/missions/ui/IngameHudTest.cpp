@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
+#include "frame/data/PendingReward.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/MissionInfoUI.h"
 #include "missions/ui/CarParkUICtrl.h"
@@ -126,6 +127,7 @@ TEST_F(IngameHudTest, AVideoThatPaysOutAfterTheBaseRewardWasTakenPaysNothingMore
     hud->multipleNum = 2;
     hud->OpenWin();
     SetAdvertReady(true);
+    PendingReward::Set(200);
     hud->SetRewardInfo(100, 2, 0, 0, 0, 0, 0.0f, true);
     run_for(1.2);
     const int before = Money();

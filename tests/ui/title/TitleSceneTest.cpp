@@ -33,14 +33,17 @@ namespace {
 using engine::PersistentAudioSettings;
 using engine::UiTestDriver;
 
-// Levels worth 20 + 15 stars, and a locked level with 5 more.
-std::string game_data(int third_level_stars, bool third_unlocked) {
-    return std::string(R"({
+// Unlocked levels worth 11 x 3 + 2 = 35 stars, and a last level with more
+// that is locked unless asked.
+std::string game_data(int last_level_stars, bool last_unlocked) {
+    std::string out = R"({
   "UserData": { "_schema": "UserData", "money": 100, "nowlevel": 3, "nowcar": "car1", "nowScene": "scene1" },
-  "level1": { "_schema": "LevelData", "isunlock": true, "nowStars": 20 },
-  "level2": { "_schema": "LevelData", "isunlock": true, "nowStars": 15 },
-  "level3": { "_schema": "LevelData", "isunlock": )") +
-           (third_unlocked ? "true" : "false") + R"(, "nowStars": )" + std::to_string(third_level_stars) + "}\n}";
+)";
+    for (int n = 1; n <= 12; ++n)
+        out += "  \"level" + std::to_string(n) + "\": { \"_schema\": \"LevelData\", \"isunlock\": true, \"nowStars\": " +
+               (n == 12 ? "2" : "3") + " },\n";
+    return out + R"(  "level13": { "_schema": "LevelData", "isunlock": )" + (last_unlocked ? "true" : "false") +
+           R"(, "nowStars": )" + std::to_string(last_level_stars) + "}\n}";
 }
 
 class TitleSceneTest : public testing_support::EngineTest {
@@ -48,7 +51,7 @@ protected:
     TitleSceneTest() {
         engine().screen().set_size(1280, 720);
         content::register_content(engine());
-        engine().resources().register_text("game_data", game_data(5, false));
+        engine().resources().register_text("game_data", game_data(3, false));
         engine().scenes().add_to_build_list("Garage", [](engine::Scene&) { engine::GameObject::create("Garage"); });
     }
     void open_title() {

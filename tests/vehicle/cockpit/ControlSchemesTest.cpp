@@ -231,8 +231,9 @@ TEST_F(ControlSchemesTest, ThrottleButtonDrivesItsAxisByTheGearToggle) {
 
 // Each scheme steers the bus: its front wheels turn right.
 TEST_F(ControlSchemesTest, EverySchemeSteersTheBus) {
-    ready_bus();
+    // The panel first: the bus's cockpit takes the panel on the screen.
     open_panel(0);
+    ready_bus();
     Vector2 centre;
     for (int scheme = 0; scheme < 3; ++scheme) {
         SCOPED_TRACE(scheme);

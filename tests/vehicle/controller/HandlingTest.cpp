@@ -208,6 +208,24 @@ TEST_F(HandlingTest, ChassisLeansInATurnAndTheMarkerMovesTheCentreOfMass) {
     EXPECT_NEAR(math::delta_angle(0, lean.z), car->horizontalLean, 0.05f);
 }
 
+TEST_F(HandlingTest, FarFromTheOriginTheCentreOfMassStaysExactlyOnItsMarker) {
+    // 2 km out a world-space round trip of the marker rounds differently from
+    // frame to frame; the centre of mass must not follow that rounding.
+    const engine::Vector3 far(2000, 0, 1500);
+    make_ground("Asphalt", far);
+    spawn("car1", far + engine::Vector3(0, 0.1f, 0));
+    const engine::Vector3 marker = car->COM->local_position();
+    hold_axis("Vertical", 1);
+    hold_axis("Horizontal", 0.3f);
+    int moved = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        step();
+        if (body->center_of_mass() != marker) ++moved;
+    }
+    EXPECT_EQ(moved, 0);
+    EXPECT_GT(car->speed, 20.0f);
+}
+
 TEST_F(HandlingTest, AuthoringMakesOneWheelPerWheelMesh) {
     engine::GameObject* bus = engine().resources().instantiate("Bus/car1");
     auto* ctrl = bus->get_component<VantorCarControllerV2>();

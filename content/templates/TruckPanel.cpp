@@ -1,0 +1,95 @@
+// The cab control panel, top right of the driving controls:
+//
+//   MobileCarControl          TruckUi (the panel's holder)
+//     TruckUi
+//       Hazard, LeftFlash, RightFlash, Wiper, Lights (three states), Radio,
+//       Horn, Engine          the buttons (two-state icons, normal and selected)
+//       RadioText             the track's name while the radio plays
+//       Gauges
+//         SpeedArrow, RpmArrow, WaterArrow   needles
+//         SpeedText, DirText  shown speed and "D"/"R"
+
+#include "content/templates/TruckPanel.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/DPadAxis.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/controls/TwoStateButton.h"
+#include "vehicle/cockpit/TruckUi.h"
+
+namespace content {
+
+namespace {
+
+using engine::Vector2;
+
+engine::GameObject* rect(engine::GameObject& parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size) {
+    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
+    auto* rt = go->add_component<engine::RectTransform>();
+    rt->set_anchors(anchor, anchor);
+    rt->set_pivot({0.5f, 0.5f});
+    rt->set_size_delta(size);
+    rt->set_anchored_position(at);
+    return go;
+}
+
+// A button with one icon per state ("Cab/<name><state>").
+TwoStateButton* panel_button(engine::GameObject& parent, const std::string& name, Vector2 at, int states) {
+    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {90, 90});
+    go->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
+    go->add_component<engine::Button>();
+    auto* button = go->add_component<TwoStateButton>();
+    button->buttonName = name;
+    for (int s = 0; s < states; ++s)
+        button->icons.push_back(std::make_shared<engine::Sprite>("Cab/" + name + std::to_string(s), Vector2(90, 90)));
+    button->ChangeTo(0);
+    return button;
+}
+
+engine::Text* label(engine::GameObject& parent, const std::string& name, Vector2 at, const std::string& text) {
+    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {160, 40});
+    auto* t = go->add_component<engine::Text>();
+    t->set_text(text);
+    return t;
+}
+
+} // namespace
+
+void build_truck_panel(engine::GameObject& root, engine::DPadAxis* throttle) {
+    auto* ui = root.add_component<TruckUi>();
+    engine::GameObject* panel = rect(root, "TruckUi", {1, 1}, {-300, -160}, {560, 280});
+
+    ui->twoFlashButton = panel_button(*panel, "Hazard", {-220, 80}, 2);
+    ui->leftFlashButton = panel_button(*panel, "LeftFlash", {-120, 80}, 2);
+    ui->rightFlashButton = panel_button(*panel, "RightFlash", {-20, 80}, 2);
+    ui->wiperButton = panel_button(*panel, "Wiper", {80, 80}, 2);
+    ui->carLightButton = panel_button(*panel, "Lights", {180, 80}, 3);
+    ui->audioButton = panel_button(*panel, "Radio", {-220, -20}, 2);
+    ui->engineButton = panel_button(*panel, "Engine", {-120, -20}, 2);
+    engine::GameObject* horn = rect(*panel, "Horn", {0.5f, 0.5f}, {-20, -20}, {90, 90});
+    horn->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
+    ui->trumpetButton = horn->add_component<engine::Button>();
+
+    ui->audioMusicText = label(*panel, "RadioText", {-170, -90}, "");
+    ui->audioMusicText->game_object()->set_active(false);
+
+    engine::GameObject* gauges = rect(*panel, "Gauges", {0.5f, 0.5f}, {160, -40}, {200, 160});
+    ui->speedArrow = rect(*gauges, "SpeedArrow", {0.5f, 0.5f}, {-50, 0}, {6, 60});
+    ui->rpmArrow = rect(*gauges, "RpmArrow", {0.5f, 0.5f}, {50, 0}, {6, 60});
+    ui->waterArrow = rect(*gauges, "WaterArrow", {0.5f, 0.5f}, {0, -50}, {4, 30});
+    for (engine::GameObject* needle : {ui->speedArrow.get(), ui->rpmArrow.get(), ui->waterArrow.get()})
+        needle->add_component<engine::Image>()->set_color(engine::Color::red());
+    ui->speedText = label(*gauges, "SpeedText", {-50, -40}, "0");
+    ui->dirText = label(*gauges, "DirText", {50, -40}, "D");
+
+    ui->carRunDir = throttle;
+}
+
+} // namespace content

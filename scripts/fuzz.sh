@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer programs of fuzz/ with clang in build-fuzz and runs each
+# reader for FUZZ_SECONDS (default 45) seconds, all at once. An input that
+# crashes a reader is copied to fuzz/regressions/<reader>/ (the test suite
+# replays it from there) and the script fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+seconds="${FUZZ_SECONDS:-45}"
+readers=(script game_data prefs_file level_template)
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUSGAME_FUZZ=ON -DBUSGAME_SANITIZERS=OFF -DBUSGAME_TESTS=OFF -DBUSGAME_BENCHMARKS=OFF
+cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${readers[@]/%/_fuzz}"
+
+pids=()
+for r in "${readers[@]}"; do
+  work="build-fuzz/run/$r"
+  rm -rf "$work"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  cp -r "fuzz/corpus/$r/." "$work/corpus/"
+  cp -r "fuzz/regressions/$r/." "$work/corpus/"
+  rm -f "$work/corpus/.keep"
+  "build-fuzz/fuzz/${r}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+    -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log.txt" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for i in "${!readers[@]}"; do
+  r="${readers[$i]}"
+  if wait "${pids[$i]}"; then
+    echo "fuzz $r: $(grep -Eo '#[0-9]+' "build-fuzz/run/$r/log.txt" | tail -1 | tr -d '#') runs, no crash"
+  else
+    failed=1
+    echo "fuzz $r: FAILED (log: build-fuzz/run/$r/log.txt)"
+    tail -40 "build-fuzz/run/$r/log.txt"
+  fi
+  for a in "build-fuzz/run/$r/artifacts/"*; do
+    [ -f "$a" ] || continue
+    cp "$a" "fuzz/regressions/$r/"
+    echo "kept $a as a regression case in fuzz/regressions/$r/"
+  done
+done
+exit "$failed"

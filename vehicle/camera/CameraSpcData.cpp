@@ -1,0 +1,3 @@
+#include "vehicle/camera/CameraSpcData.h"
+
+ENGINE_CLASS(CameraSpcData, engine::Behaviour, "CameraSpcData") {}

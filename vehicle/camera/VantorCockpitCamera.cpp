@@ -1,0 +1,3 @@
+#include "vehicle/camera/VantorCockpitCamera.h"
+
+ENGINE_CLASS(VantorCockpitCamera, engine::Behaviour, "VantorCockpitCamera") {}

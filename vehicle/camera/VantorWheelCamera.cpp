@@ -1,0 +1,3 @@
+#include "vehicle/camera/VantorWheelCamera.h"
+
+ENGINE_CLASS(VantorWheelCamera, engine::Behaviour, "VantorWheelCamera") {}
