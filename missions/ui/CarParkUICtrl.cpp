@@ -279,6 +279,7 @@ void CarParkUICtrl::PayTotal(const RewardInfo& table, const char* tableName) {
                               this);
             chosen = PendingReward::Amount();
         }
+        MoneyReason reason("level reward");
         PendingReward::Settle(chosen);
         return;
     }
