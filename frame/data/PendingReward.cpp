@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "frame/data/Main.h"
+#include "frame/data/MoneyReason.h"
 #include "frame/data/UserDataData.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool PendingReward::Settle(std::int64_t coins) {
         return false;
     }
     engine::Prefs::Transaction tx(engine::prefs());
+    MoneyReason reason("level reward");
     Main::AdjustMoney(Coins(coins), false);
     engine::prefs().delete_key(kKey);
     return true;
