@@ -279,7 +279,6 @@ void CarParkUICtrl::PayTotal(const RewardInfo& table, const char* tableName) {
                               this);
             chosen = PendingReward::Amount();
         }
-        MoneyReason reason("level reward");
         PendingReward::Settle(chosen);
         return;
     }
