@@ -32,16 +32,22 @@ engine::AudioSource* Source(engine::GameObject* parent, const std::string& clip,
     return source;
 }
 
-// A panel that slides in from the side by its tween id, with its text.
+// A panel that slides in from the side by its tween id, with its text. It
+// waits off screen, where its tween hides it, until the stop shows it.
 void Panel(engine::GameObject& canvas, const std::string& id, engine::Vector2 at, const char* label) {
     engine::GameObject* go = engine::GameObject::create(id, canvas.transform());
     auto* rect = go->add_component<engine::RectTransform>();
-    rect->set_anchored_position(at);
+    rect->set_anchored_position({-900, at.y});
     rect->set_size_delta({360, 60});
     go->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.5f));
     engine::GameObject* text = engine::GameObject::create("Text", go->transform());
     text->add_component<engine::RectTransform>()->set_size_delta({340, 50});
-    text->add_component<engine::Text>()->set_text(label);
+    auto* caption = text->add_component<engine::Text>();
+    caption->set_text(label);
+    caption->set_font_size(28);
+    caption->set_alignment(engine::TextAnchor::MiddleCenter);
+    caption->set_color(engine::Color(1, 1, 1, 1));
+    caption->set_raycast_target(false);
     auto* tween = go->add_component<UITween>();
     tween->tweenName = id;
     tween->tweenType = UITween::UITweenType::uiPosition;

@@ -27,6 +27,16 @@ using engine::GameObject;
 using engine::Vector3;
 namespace t = content::title;
 
+// Dark text on the yellow buttons.
+constexpr engine::Color kOnButton{0.12f, 0.1f, 0.08f, 1};
+
+// A dark panel face; presses go to the panel's buttons only.
+void add_panel_look(GameObject* panel) {
+    auto* face = panel->add_component<engine::Image>();
+    face->set_color({0.1f, 0.12f, 0.16f, 0.95f});
+    face->set_raycast_target(false);
+}
+
 // A panel that scales in from nothing on show and back to nothing on hide.
 void add_scale_tween(GameObject* panel, const char* id, bool shown) {
     auto* tween = panel->add_component<UITween>();
@@ -61,41 +71,55 @@ CONTENT_SCENE(1, "Cover") {
     auto* cover = title->add_component<Cover>();
     engine::Ref<Cover> c(cover);
 
+    t::make_backdrop(canvas);
     GameObject* menu = t::make_rect("Menu", canvas, {0, 0}, {1280, 720})->game_object();
     add_scale_tween(menu, "Cover", false);
-    t::make_text("Name", menu, {0, 250}, "City Bus Driver");
+    engine::Text* name = t::make_text("Name", menu, {0, 250}, "City Bus Driver");
+    name->set_font_size(56);
+    name->game_object()->get_component<engine::RectTransform>()->set_size_delta({700, 80});
 
     cover->sound = t::make_toggle("Sound", menu, {-560, 290}, [c](bool on) {
         if (c) c->OnSound(on);
     });
+    t::make_label(cover->sound->game_object(), "Sound", 20);
     cover->music = t::make_toggle("Music", menu, {-450, 290}, [c](bool on) {
         if (c) c->OnMusic(on);
     });
-    t::make_button("Setting", menu, {560, 290}, {90, 90}, [c] {
-        if (c) c->OnSetting();
-    });
-    t::make_button("Help", menu, {450, 290}, {90, 90}, [c] {
-        if (c) c->OnHelp();
-    });
-    t::make_button("Career", menu, {-200, -150}, {320, 120}, [c] {
-        if (c) c->OnProMode();
-    });
+    t::make_label(cover->music->game_object(), "Music", 20);
+    t::make_label(t::make_button("Setting", menu, {560, 290}, {90, 90}, [c] {
+                      if (c) c->OnSetting();
+                  })->game_object(),
+                  "Settings", 18);
+    t::make_label(t::make_button("Help", menu, {450, 290}, {90, 90}, [c] {
+                      if (c) c->OnHelp();
+                  })->game_object(),
+                  "Help", 24);
+    t::make_label(t::make_button("Career", menu, {-200, -150}, {320, 120}, [c] {
+                      if (c) c->OnProMode();
+                  })->game_object(),
+                  "Career", 40);
     GameObject* free = t::make_button("FreeRide", menu, {200, -150}, {320, 120}, [c] {
                            if (c) c->OnFreeMode();
                        })->game_object();
+    t::make_label(free, "Free Ride", 36)->game_object()->get_component<engine::RectTransform>()->set_anchored_position(
+        {0, 15});
     cover->LockFreemodeImage = t::make_rect("Lock", free, {120, 40}, {48, 48})->game_object();
     cover->nomalFreemodeImage = t::make_rect("Open", free, {120, 40}, {48, 48})->game_object();
     cover->nowStar = t::make_text("NowStar", free, {-30, -40}, "0");
     cover->destStar = t::make_text("DestStar", free, {30, -40}, "");
+    cover->nowStar->set_color(kOnButton);
+    cover->destStar->set_color(kOnButton);
 
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
     add_scale_tween(setting, "Setting", false);
+    add_panel_look(setting);
     setting->add_component<DialogReport>();
     t::make_text("Caption", setting, {0, 150}, "Settings");
-    t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
-        if (c) c->OnCloseSetting();
-    });
+    t::make_label(t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
+                      if (c) c->OnCloseSetting();
+                  })->game_object(),
+                  "X");
     // The control scheme: buttons, steering wheel or tilt, the chosen one checked.
     t::make_text("ControlsCaption", setting, {0, 60}, "Steering");
     GameObject* controls = t::make_rect("Controls", setting, {0, -40}, {560, 120})->game_object();
@@ -106,7 +130,7 @@ CONTENT_SCENE(1, "Cover") {
         engine::Button* button = t::make_button(schemes[i], controls, {-180.0f + 180.0f * i, 0}, {160, 100}, [ch, i] {
             if (ch) ch->Choose(i);
         });
-        t::make_text("Text", button->game_object(), {0, 0}, schemes[i]);
+        t::make_text("Text", button->game_object(), {0, 0}, schemes[i])->set_color(kOnButton);
         engine::RectTransform* mark = t::make_rect("Yes", button->game_object(), {60, 30}, {30, 30});
         auto* check = mark->game_object()->add_component<engine::Image>();
         check->set_color({0.3f, 0.9f, 0.4f, 1});
@@ -117,14 +141,16 @@ CONTENT_SCENE(1, "Cover") {
     // The panel shown when free ride is still locked.
     GameObject* locked = t::make_rect("FreeModePanel", canvas, {0, 0}, {640, 360})->game_object();
     add_scale_tween(locked, "FreeModePanel", false);
+    add_panel_look(locked);
     locked->add_component<DialogReport>();
     t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
     cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
     cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");
     cover->destStar3 = t::make_text("Need", locked, {0, -40}, "");
-    t::make_button("Close", locked, {280, 140}, {60, 60}, [c] {
-        if (c) c->HideFreePanel();
-    });
+    t::make_label(t::make_button("Close", locked, {280, 140}, {60, 60}, [c] {
+                      if (c) c->HideFreePanel();
+                  })->game_object(),
+                  "X");
 
     GameObject* back = GameObject::create("BackKey");
     back->add_component<CheckExitGame>()->exitGameTemplate =

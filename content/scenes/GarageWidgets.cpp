@@ -79,9 +79,10 @@ void widget_root(GameObject& root, bool levelList = false, bool screen = true) {
 }
 
 void close_button(GameObject& root) {
-    t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
-        if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
-    });
+    t::make_label(t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
+                      if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
+                  })->game_object(),
+                  "X");
 }
 
 UnlockTypePanel* unlock_panel(GameObject* parent, engine::Vector2 at) {
@@ -95,6 +96,7 @@ UnlockTypePanel* unlock_panel(GameObject* parent, engine::Vector2 at) {
                                 if (p) p->UnLockByCashBuy();
                             })->game_object();
     panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "");
+    panel->coinPriceText->set_color({0.12f, 0.1f, 0.08f, 1});
     panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 90}, [p] {
                                  if (p) p->UnLockByWatchAd();
                              })->game_object();
@@ -257,12 +259,14 @@ void build_level_page(GameObject* parent) {
     list->pageSelect = pager;
 
     engine::Ref<LevelSelect> l(list);
-    t::make_button("Prev", page, {-600, 0}, {70, 120}, [l] {
-        if (l) l->PageStep(-1);
-    });
-    t::make_button("Next", page, {600, 0}, {70, 120}, [l] {
-        if (l) l->PageStep(1);
-    });
+    t::make_label(t::make_button("Prev", page, {-600, 0}, {70, 120}, [l] {
+                      if (l) l->PageStep(-1);
+                  })->game_object(),
+                  "<", 48);
+    t::make_label(t::make_button("Next", page, {600, 0}, {70, 120}, [l] {
+                      if (l) l->PageStep(1);
+                  })->game_object(),
+                  ">", 48);
 
     // Free-ride progress: stars of the unlocked levels against the stars needed.
     GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -320}, {600, 60})->game_object();
@@ -272,10 +276,15 @@ void build_level_page(GameObject* parent) {
     stars->nowNum = t::make_text("NowNum", progress, {-120, 0}, "");
     stars->needNum = t::make_text("NeedNum", progress, {-40, 0}, "");
     stars->ShowHintInfo = t::make_text("Hint", progress, {200, 0}, "");
+    stars->ShowHintInfo->set_font_size(16);
+    stars->ShowHintInfo->set_horizontal_overflow(engine::Text::HorizontalWrapMode::Overflow);
+    stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>()->set_anchored_position({240, 0});
 
     GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();
-    t::make_text("Text", hint, {0, 0}, "Win this level to open the next");
+    engine::Text* next = t::make_text("Text", hint, {0, 0}, "Win this level to open the next");
+    next->set_font_size(22);
+    next->game_object()->get_component<engine::RectTransform>()->set_size_delta({360, 48});
 }
 
 void build_level_select_panel(GameObject& root) {

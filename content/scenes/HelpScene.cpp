@@ -13,6 +13,7 @@
 CONTENT_SCENE(5, "Help") {
     namespace t = content::title;
     engine::GameObject* canvas = t::make_canvas("Canvas");
+    t::make_backdrop(canvas);
     engine::GameObject* panel = t::make_rect("HelpPanel", canvas, {0, 0}, {1100, 620})->game_object();
     auto* tween = panel->add_component<UITween>();
     tween->tweenType = UITween::UITweenType::uiScale;
@@ -30,9 +31,11 @@ CONTENT_SCENE(5, "Help") {
     engine::Button* back = t::make_button("Back", panel, {-200, -230}, {240, 90}, [h] {
         if (h) h->OnBack();
     });
+    t::make_label(back->game_object(), "Back");
     // The back key goes back to the title, as the back button does.
     engine::GameObject::create("BackKey")->add_component<BackKeyButton>()->buttons = {back};
-    t::make_button("Play", panel, {200, -230}, {240, 90}, [h] {
-        if (h) h->OnPlay();
-    });
+    t::make_label(t::make_button("Play", panel, {200, -230}, {240, 90}, [h] {
+                      if (h) h->OnPlay();
+                  })->game_object(),
+                  "Play");
 }

@@ -53,13 +53,20 @@ GameObject* Panel(const std::string& name, GameObject* parent, Vector2 position,
     return go;
 }
 
-// Labels never take a press: the buttons under them do.
+const engine::Color kLight(0.95f, 0.95f, 0.92f, 1);
+const engine::Color kDark(0.12f, 0.1f, 0.08f, 1);
+// What the win and result panels hide the level behind, so their figures read.
+const engine::Color kOpaquePanel(0.08f, 0.1f, 0.14f, 1);
+
+// Labels never take a press: the buttons under them do. Light, for the dark
+// panels; captions on the light buttons are dark.
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 position, const std::string& text = "",
                     int fontSize = 24, Vector2 size = {160, 36}) {
     auto* label = Rect(name, parent, position, size)->add_component<engine::Text>();
     label->set_text(text);
     label->set_font_size(fontSize);
     label->set_alignment(engine::TextAnchor::MiddleCenter);
+    label->set_color(kLight);
     label->set_raycast_target(false);
     return label;
 }
@@ -68,7 +75,7 @@ engine::Button* MakeButton(const std::string& name, GameObject* parent, Vector2 
                            Vector2 size = {200, 70}) {
     GameObject* go = Panel(name, parent, position, size, engine::Color(1, 1, 1, 1));
     auto* button = go->add_component<engine::Button>();
-    Label("Text", go, {0, 0}, caption, 24, size);
+    Label("Text", go, {0, 0}, caption, 24, size)->set_color(kDark);
     return button;
 }
 
@@ -100,6 +107,7 @@ RewardWatchAdButton* AdvertButton(const std::string& name, GameObject* parent, V
     engine::Button* button = MakeButton(name, parent, position, caption);
     GameObject* go = button->game_object();
     engine::Text* noAdvert = Label("NoAdText", go, {0, 0}, "No video", 24, {200, 70});
+    noAdvert->set_color(kDark);
     auto* advert = go->add_component<RewardWatchAdButton>();
     advert->adStateAvailableText = go->transform()->find("Text")->game_object()->get_component<engine::Text>();
     advert->adStateNoAvailableText = noAdvert;
@@ -191,7 +199,7 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows);
 
     v.watchAd = Panel("WatchAd", v.root, {0, -150}, {320, 44}, engine::Color(1, 0.85f, 0.2f, 1));
-    Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44});
+    Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44})->set_color(kDark);
     return v;
 }
 
@@ -254,8 +262,11 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     engine::Button* schemes = MakeButton("Controls", root, {-590, 40}, "", {90, 90});
     auto* choose = schemes->game_object()->add_component<CtrlChoose>();
     const char* marks[3] = {"Buttons", "Wheel", "Tilt"};
-    for (const char* mark : marks)
-        choose->yess.emplace_back(Label(mark, schemes->game_object(), {0, 0}, mark, 18, {90, 90})->game_object());
+    for (const char* mark : marks) {
+        engine::Text* text = Label(mark, schemes->game_object(), {0, 0}, mark, 18, {90, 90});
+        text->set_color(kDark);
+        choose->yess.emplace_back(text->game_object());
+    }
     engine::Ref<CtrlChoose> chooser(choose);
     schemes->on_click.add_listener([chooser] {
         if (chooser) chooser->ChooseNExtControl();
@@ -292,7 +303,7 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 }
 
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
-    GameObject* win = Panel("Win", canvas, {0, 0}, kScreen);
+    GameObject* win = Panel("Win", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(win, "win", kAbove, kCentre);
     win->add_component<DialogReport>();
     hud.win = win;
@@ -351,7 +362,7 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 }
 
 void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
-    GameObject* result = Panel("Result", canvas, {0, 0}, kScreen);
+    GameObject* result = Panel("Result", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(result, "result", kAbove, kCentre);
     result->add_component<DialogReport>();
     hud.result = result;

@@ -48,10 +48,32 @@ engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent,
     return rect;
 }
 
-engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position) {
+// A caption "Label" over the whole of its object; it never takes a press.
+engine::Text* Caption(engine::GameObject* parent, const std::string& text, int size, engine::Color colour) {
+    const engine::Vector2 area = parent->get_component<engine::RectTransform>()->size_delta();
+    auto* label = Rect("Label", parent, {0, 0}, area)->game_object()->add_component<engine::Text>();
+    label->set_text(text);
+    label->set_font_size(size);
+    label->set_alignment(engine::TextAnchor::MiddleCenter);
+    label->set_color(colour);
+    label->set_raycast_target(false);
+    return label;
+}
+
+engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                           const std::string& caption) {
     engine::RectTransform* rect = Rect(name, parent, position, {160, 160});
     rect->game_object()->add_component<engine::Image>();
+    Caption(rect->game_object(), caption, 28, engine::Color(0.12f, 0.1f, 0.08f, 1));
     return rect->game_object()->add_component<engine::Button>();
+}
+
+// A half-transparent notice panel with its text; presses pass through it.
+void Notice(engine::GameObject* panel, const std::string& text) {
+    auto* face = panel->add_component<engine::Image>();
+    face->set_color(engine::Color(0, 0, 0, 0.35f));
+    face->set_raycast_target(false);
+    Caption(panel, text, 36, engine::Color(1, 1, 1, 1));
 }
 
 engine::Text* MakeText(const std::string& name, engine::GameObject* parent, engine::Vector2 position) {
@@ -104,7 +126,7 @@ CONTENT_SCENE(4, "ingame") {
     rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
 
     engine::GameObject* coins = Rect("MoneyTween", canvas, {520, 320}, {120, 40})->game_object();
-    coins->add_component<engine::Image>();
+    coins->add_component<engine::Image>()->set_color(engine::Color(1, 0.8f, 0.2f, 1));
     auto* coin_tween = coins->add_component<UITween>();
     coin_tween->tweenName = "Money";
     coin_tween->tweenType = UITween::UITweenType::uiScale;
@@ -114,23 +136,23 @@ CONTENT_SCENE(4, "ingame") {
     rule->moneyTween = coin_tween;
 
     engine::Ref<CarParkGameRule> rule_ref(rule);
-    rule->openDoorButton = MakeButton("OpenDoor", canvas, {0, -240});
+    rule->openDoorButton = MakeButton("OpenDoor", canvas, {0, -240}, "Open doors");
     rule->openDoorButton->on_click.add_listener([rule_ref] {
         if (rule_ref) rule_ref->OpenDoorClicked();
     });
-    rule->closeDoorButton = MakeButton("CloseDoor", canvas, {0, -240});
+    rule->closeDoorButton = MakeButton("CloseDoor", canvas, {0, -240}, "Close doors");
     rule->closeDoorButton->on_click.add_listener([rule_ref] {
         if (rule_ref) rule_ref->CloseButtonCliced();
     });
     engine::GameObject* door = Rect("Door", canvas, {0, -400}, {300, 120})->game_object();
-    door->add_component<engine::Image>();
+    Notice(door, "Doors");
     SlideTween(door, "Door");
 
     engine::GameObject* start_panel = Rect("EnginStart", canvas, {0, -400}, {400, 200})->game_object();
-    start_panel->add_component<engine::Image>();
+    Notice(start_panel, "Engine on");
     SlideTween(start_panel, "EnginStart");
 
-    engine::Button* engine_button = MakeButton("EnginButton", canvas, {0, -160});
+    engine::Button* engine_button = MakeButton("EnginButton", canvas, {0, -160}, "Start engine");
     engine_button->on_click.add_listener([rule_ref] {
         if (rule_ref) rule_ref->EngineClicked();
     });

@@ -40,6 +40,7 @@ CONTENT_SCENE(6, "LevelSelect") {
     content::build_level_page(canvas);
 
     engine::Button* back = t::make_button("Back", canvas, {-560, 290}, {90, 90}, {});
+    t::make_label(back->game_object(), "Back", 24);
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";

@@ -68,9 +68,28 @@ engine::Text* make_text(const char* name, GameObject* parent, Vector2 position, 
     auto* t = rt->game_object()->add_component<engine::Text>();
     t->set_font_size(30);
     t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_color({0.95f, 0.95f, 0.92f, 1});
     t->set_raycast_target(false);
     t->set_text(std::move(text));
     return t;
+}
+
+engine::Text* make_label(GameObject* button, std::string text, int font_size) {
+    const Vector2 size = button->get_component<RectTransform>()->size_delta();
+    engine::Text* label = make_text("Label", button, {0, 0}, std::move(text));
+    label->game_object()->get_component<RectTransform>()->set_size_delta(size);
+    label->set_font_size(font_size);
+    label->set_color({0.12f, 0.1f, 0.08f, 1});
+    return label;
+}
+
+GameObject* make_backdrop(GameObject* canvas) {
+    RectTransform* rt = make_rect("Backdrop", canvas, {0, 0}, {0, 0});
+    rt->set_anchors({0, 0}, {1, 1});
+    auto* image = rt->game_object()->add_component<engine::Image>();
+    image->set_color({0.16f, 0.32f, 0.45f, 1});
+    image->set_raycast_target(false);
+    return rt->game_object();
 }
 
 } // namespace content::title

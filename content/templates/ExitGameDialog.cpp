@@ -28,7 +28,13 @@ CONTENT_TEMPLATE("ExitGame") {
     engine::GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {640, 360})->game_object();
     panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.95f});
     t::make_text("Question", panel, {0, 100}, "Leave the game?");
-    bind(t::make_button("Yes", panel, {-200, -100}, {160, 80}, {}), "Yes");
-    bind(t::make_button("No", panel, {0, -100}, {160, 80}, {}), "No");
-    bind(t::make_button("MoreGames", panel, {200, -100}, {160, 80}, {}), "ShowMoreGame");
+    engine::Button* yes = t::make_button("Yes", panel, {-200, -100}, {160, 80}, {});
+    engine::Button* no = t::make_button("No", panel, {0, -100}, {160, 80}, {});
+    engine::Button* more = t::make_button("MoreGames", panel, {200, -100}, {160, 80}, {});
+    t::make_label(yes->game_object(), "Yes");
+    t::make_label(no->game_object(), "No");
+    t::make_label(more->game_object(), "More games", 22);
+    bind(yes, "Yes");
+    bind(no, "No");
+    bind(more, "ShowMoreGame");
 }

@@ -68,6 +68,7 @@ CONTENT_TEMPLATE("LevelList/LevelIcon") {
         info.rewardRoot = slot;
         info.rewardImg = make_image("Icon", slot, {-30, 0}, {30, 30}, {1, 1, 1, 1});
         info.rewardText = t::make_text("Info", slot, {15, 0}, "");
+        info.rewardText->set_font_size(18);
         icon->levelReward.push_back(info);
     }
 }
