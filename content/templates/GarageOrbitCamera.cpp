@@ -4,13 +4,13 @@
 //   Garage/OrbitCamera         the pivot: CameraTouchCtrl turned by "TX", "TY"
 //     Camera                   the rendering camera, 9 m out, looking at the pivot
 //     TouchPad                 a full-screen canvas under the garage's panels:
-//       Pad                    a finger on it writes "TX" and "TY" (-1..1: its
-//                              offset from the screen's centre, full at 200 px)
+//       Pad                    a finger dragged over it writes "TX" and "TY"
+//                              (its movement, in pixels a second)
 
 #include "content/Registry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/VirtualJoystick.h"
+#include "engine/input/VirtualTouchPad.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -26,8 +26,8 @@ namespace content {
 
 CONTENT_TEMPLATE("Garage/OrbitCamera") {
     auto* orbit = root.add_component<CameraTouchCtrl>();
-    // A full drag turns the camera 90 degrees a second.
-    orbit->speed = 90.0f;
+    // Half a degree for each pixel dragged on a screen 1280 pixels wide.
+    orbit->speed = 0.5f;
     orbit->angle = {15, 180, 0};
     orbit->nowAngle = orbit->angle;
     root.transform()->set_position({0, 1.2f, 0});
@@ -46,13 +46,10 @@ CONTENT_TEMPLATE("Garage/OrbitCamera") {
     rect->set_anchors({0, 0}, {1, 1});
     rect->set_size_delta({0, 0});
     pad->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0));
-    engine::GameObject* knob = engine::GameObject::create("Knob", pad->transform());
-    knob->add_component<engine::RectTransform>();
-    auto* stick = knob->add_component<engine::VirtualJoystick>();
-    stick->horizontal_axis_name = "TX";
-    stick->vertical_axis_name = "TY";
-    stick->movement_range = 200.0f;
-    engine::Ref<engine::VirtualJoystick> target(stick);
+    auto* touch = pad->add_component<engine::VirtualTouchPad>();
+    touch->horizontal_axis_name = "TX";
+    touch->vertical_axis_name = "TY";
+    engine::Ref<engine::VirtualTouchPad> target(touch);
     auto finger = [](const engine::PointerEventData& d) { return d.pointer_id < 0 ? 0 : d.pointer_id; };
     auto* relay = pad->add_component<engine::EventTrigger>();
     relay->add_entry(engine::EventTriggerType::PointerDown).add_listener([target, finger](engine::PointerEventData& d) {

@@ -1,5 +1,6 @@
 #include "engine/input/DPadAxis.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/input/VirtualInput.h"
 
@@ -31,13 +32,22 @@ void DPadAxis::on_disable() {
 }
 
 void DPadAxis::hold(int finger_id) {
+    static unsigned long long presses = 0;
     last_finger_id_ = finger_id;
-    virtual_input().set_axis(axis_name, math::clamp(axis_multiplier_, -1.0f, 1.0f));
+    held_since_ = ++presses;
+    held_value_ = math::clamp(axis_multiplier_, -1.0f, 1.0f);
+    virtual_input().set_axis(axis_name, held_value_);
 }
 
 void DPadAxis::let_go() {
     last_finger_id_ = kNoFinger;
-    virtual_input().set_axis(axis_name, 0.0f);
+    // Another pad still held on the axis keeps it (the one pressed last):
+    // lifting the throttle finger must not wipe the brake held beside it.
+    const DPadAxis* still = nullptr;
+    for (const DPadAxis* pad : find_objects_of_type<DPadAxis>())
+        if (pad != this && pad->is_held() && pad->axis_name == axis_name && (!still || pad->held_since_ > still->held_since_))
+            still = pad;
+    virtual_input().set_axis(axis_name, still ? still->held_value_ : 0.0f);
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 // One direction pad of the on-screen controls (a pedal, a steering button):
 // while a finger holds it, it writes its axis multiplier (clamped to -1..1)
 // to its named virtual axis; when that finger lifts, or is released by code,
-// the axis goes back to 0. One finger holds the pad at a time; other fingers
+// the axis goes back to 0, or to the value of another pad still held on it
+// (the one pressed last). One finger holds the pad at a time; other fingers
 // are ignored until it lets go. Several pads may write the same axis (the
 // throttle and the brake pedal both write "Vertical").
 //
@@ -50,6 +51,9 @@ protected:
 private:
     float axis_multiplier_ = 1.0f;
     int last_finger_id_ = kNoFinger;
+    // When the held pad was pressed (a running count) and the value it wrote.
+    unsigned long long held_since_ = 0;
+    float held_value_ = 0.0f;
 };
 
 } // namespace engine

@@ -79,7 +79,16 @@ void EventSystem::process_mouse() {
     Input& input = engine_.input();
     PointerEventData& p = pointer(kMousePointerId, input.mouse_position());
     GameObject* over = raycast_pointer(p);
-    process_press(p, input.get_mouse_button_down(0), input.get_mouse_button_up(0), over, false);
+    const bool down = input.get_mouse_button_down(0), up = input.get_mouse_button_up(0);
+    if (down && up && input.get_mouse_button(0)) {
+        // Let go and put down again within one frame: the old press ends
+        // before the new one starts, so that the object pressed before gets
+        // its pointer-up (a pedal let go) and the new one stays held.
+        process_press(p, false, true, over, false);
+        process_press(p, true, false, over, false);
+    } else {
+        process_press(p, down, up, over, false);
+    }
     process_move(p, p.pointer_current_raycast.game_object.get());
     process_drag(p);
     // The wheel scrolls what is under the pointer.

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "garage/Quildo.h"
 
 ENGINE_CLASS(ConnectBodyToTruck, engine::Behaviour, "ConnectBodyToTruck") {
     c.method("ParkOK", &ConnectBodyToTruck::ParkOK);
@@ -29,6 +30,8 @@ bool ConnectBodyToTruck::ParkOK(engine::GameObject* target) {
     }
     body->transform()->set_position(hitch->position());
     joint->set_connected_body(truck);
+    // The truck keeps the body it pulls, for the drop-off to let it go.
+    if (auto* quildo = root->game_object()->get_component<Quildo>()) quildo->nowConnetBody = body;
     rigid->set_is_kinematic(false);
     return true;
 }

@@ -6,6 +6,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/VirtualInput.h"
 #include "engine/input/VirtualJoystick.h"
+#include "engine/input/VirtualTouchPad.h"
+#include "engine/time/TimeState.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -214,6 +216,36 @@ TEST_F(VirtualInputTest, JoystickTurnsTheDragOffsetIntoTwoAxesWithinItsRange) {
     stick->set_enabled(false);
     EXPECT_FALSE(engine().input().has_axis("TX"));
     EXPECT_FALSE(engine().input().has_axis("Horizontal"));
+}
+
+// --- touch pad
+
+TEST_F(VirtualInputTest, TouchPadWritesOneFingersDragPerSecondForOneFrame) {
+    auto* go = engine::GameObject::create("Pad");
+    auto* pad = go->add_component<engine::VirtualTouchPad>();
+    pad->horizontal_axis_name = "TX";
+    pad->vertical_axis_name = "TY";
+    pad->set_enabled(false);  // takes the new names
+    pad->set_enabled(true);
+    step();
+    const float dt = engine::Time::delta_time();
+
+    pad->on_pointer_down(3, {100, 100});
+    pad->on_drag(4, {900, 900});  // another finger: ignored
+    pad->on_drag(3, {130, 90});
+    pad->on_pointer_up(3);  // lifted before the frame: the drag still counts, once
+    step();
+    EXPECT_NEAR(engine().input().get_axis("TX"), 30.0f / dt, 1e-3);
+    EXPECT_NEAR(engine().input().get_axis("TY"), -10.0f / dt, 1e-3);
+    step();
+    EXPECT_EQ(engine().input().get_axis("TX"), 0.0f);
+    pad->on_drag(3, {200, 200});  // no finger down
+    step();
+    EXPECT_EQ(engine().input().get_axis("TX"), 0.0f);
+
+    pad->set_enabled(false);
+    EXPECT_FALSE(engine().input().has_axis("TX"));
+    EXPECT_FALSE(engine().input().has_axis("TY"));
 }
 
 } // namespace

@@ -229,6 +229,42 @@ TEST_F(EventSystemTest, EnterExitDownUpAndClickCount) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
 
+// The mouse let go on one object and put down on another within one frame
+// (a finger sliding from pedal to pedal): the first gets its up, the second
+// its down and stays pressed.
+TEST_F(EventSystemTest, MouseLetGoAndPutDownInOneFrameEndsTheOldPressFirst) {
+    std::vector<std::string> events;
+    for (auto [name, x] : {std::pair{"A", -200.0f}, std::pair{"B", 200.0f}}) {
+        auto* trigger = make_image(name, canvas_, {x, 0}, {100, 100})->game_object()->add_component<EventTrigger>();
+        std::string n = name;
+        trigger->add_entry(EventTriggerType::PointerDown).add_listener([&events, n](PointerEventData&) {
+            events.push_back(n + " down");
+        });
+        trigger->add_entry(EventTriggerType::PointerUp).add_listener([&events, n](PointerEventData&) {
+            events.push_back(n + " up");
+        });
+    }
+    Input& input = engine().input();
+    input.set_pointer_position({200, 300});
+    input.set_mouse_button(0, true);
+    step();
+    input.set_mouse_button(0, false);
+    input.set_pointer_position({600, 300});
+    input.set_mouse_button(0, true);
+    run_frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"A down", "A up", "B down"}));
+    input.set_mouse_button(0, false);
+    step();
+    EXPECT_EQ(events.back(), "B up");
+
+    // A tap within one frame is still a down and an up on the same object.
+    events.clear();
+    input.set_mouse_button(0, true);
+    input.set_mouse_button(0, false);
+    step();
+    EXPECT_EQ(events, (std::vector<std::string>{"B down", "B up"}));
+}
+
 TEST_F(EventSystemTest, ClickByPathAndThroughTheInputClickHandler) {
     GameObject* menu = make_rect("Menu", canvas_, {0, 0}, {800, 600})->game_object();
     int clicks = 0;

@@ -1,6 +1,7 @@
 // Camera aids beside the follow camera: the automatic rear view when
 // reversing, its angled form inside a parking area, and the garage's orbit camera.
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "vehicle/camera/ShowCarCameraInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/TimeState.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UiTestDriver.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
@@ -203,7 +205,7 @@ TEST_F(OrbitCameraTest, OrthographicSetUpAndTheCameraGlideOnEnable) {
     EXPECT_EQ(eye->transform()->local_position(), Vector3(0, 2, -6));
 }
 
-TEST_F(OrbitCameraTest, GarageTemplateTurnsWithAFingerOnItsPad) {
+TEST_F(OrbitCameraTest, GarageTemplateTurnsByTheDragOfAFingerOnItsPad) {
     content::register_content(engine());
     GameObject* rig = engine().resources().instantiate("Garage/OrbitCamera");
     ASSERT_NE(rig, nullptr);
@@ -211,19 +213,43 @@ TEST_F(OrbitCameraTest, GarageTemplateTurnsWithAFingerOnItsPad) {
     ASSERT_NE(orbit, nullptr);
     EXPECT_NE(rig->get_component_in_children<engine::Camera>(), nullptr);
     step();
+    const float k = orbit->speed;  // degrees per pixel dragged, for this screen
+    const float dt = engine::Time::delta_time();
     GameObject* pad = rig->transform()->find("TouchPad/Pad")->game_object();
     engine::Vector2 centre;
     ASSERT_TRUE(engine::UiTestDriver::screen_center(*pad, centre));
     engine::PointerEventData finger;
     finger.pointer_id = 0;
+
+    // A finger put down far from the centre and held still turns nothing.
     finger.position = centre + engine::Vector2(400, 0);
     engine::UiTestDriver::send(*pad, engine::EventTriggerType::PointerDown, finger);
-    EXPECT_EQ(engine().input().get_axis("TX"), 1.0f);
-    const float yaw = orbit->angle.y;
+    float yaw = orbit->angle.y;
     run_for(1.0);
-    EXPECT_GT(orbit->angle.y, yaw + 10.0f);
-    engine::UiTestDriver::send(*pad, engine::EventTriggerType::PointerUp, finger);
     EXPECT_EQ(engine().input().get_axis("TX"), 0.0f);
+    EXPECT_NEAR(orbit->angle.y, yaw - 3.0f, 0.05f);
+
+    // Dragged 60 px right in two moves: the camera turns by the drag once.
+    yaw = orbit->angle.y;
+    const float pitch = orbit->angle.x;
+    finger.position = finger.position + engine::Vector2(40, 0);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::Drag, finger);
+    finger.position = finger.position + engine::Vector2(20, 6);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::Drag, finger);
+    run_for(1.0);
+    EXPECT_NEAR(orbit->angle.y, yaw + 60 * k - 3.0f, 0.05f);
+    EXPECT_NEAR(orbit->angle.x, std::max(2.0f, pitch - 6 * k), 0.01f);
+    EXPECT_NEAR(rig->transform()->euler_angles().y, orbit->angle.y, 0.5f);
+
+    // A drag within one frame reads as pixels a second; lifted, the pad reads 0.
+    finger.position = finger.position + engine::Vector2(-10, 0);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::Drag, finger);
+    step();
+    EXPECT_NEAR(engine().input().get_axis("TX"), -10.0f / dt, 0.01f);
+    engine::UiTestDriver::send(*pad, engine::EventTriggerType::PointerUp, finger);
+    step();
+    EXPECT_EQ(engine().input().get_axis("TX"), 0.0f);
+    EXPECT_EQ(engine().input().get_axis("TY"), 0.0f);
 }
 
 } // namespace

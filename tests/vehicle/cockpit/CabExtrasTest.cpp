@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "garage/Quildo.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/nodes/ParkArea.h"
 #include "vehicle/BusFixture.h"
@@ -294,6 +295,7 @@ TEST_F(CabExtrasTest, BodyHitchesToTheTruckParkedAtItsBay) {
     GameObject* truck = GameObject::create("Truck");
     truck->transform()->set_position({0, 0, -40});
     auto* truckBody = truck->add_component<engine::Rigidbody>();
+    auto* surface = truck->add_component<Quildo>();
     GameObject* cube = GameObject::create("ParkCube", truck->transform());
     cube->transform()->set_local_position({0, 1.5f, 0});
     cube->add_component<engine::BoxCollider>()->set_size({2.5f, 2.5f, 12});
@@ -303,6 +305,7 @@ TEST_F(CabExtrasTest, BodyHitchesToTheTruckParkedAtItsBay) {
 
     // Not hitched before the bay succeeds.
     EXPECT_EQ(joint->connected_body(), nullptr);
+    EXPECT_FALSE(surface->nowConnetBody);
     truck->transform()->set_position({0, 0, 0});
     for (int i = 0; i < 90; ++i) {
         truckBody->set_velocity({0, 0, 0});
@@ -311,6 +314,7 @@ TEST_F(CabExtrasTest, BodyHitchesToTheTruckParkedAtItsBay) {
     ASSERT_TRUE(bay->succeed);
     EXPECT_EQ(joint->connected_body(), truckBody);
     EXPECT_FALSE(loadBody->is_kinematic());
+    EXPECT_TRUE(surface->nowConnetBody.refers_to(load));
     EXPECT_LT(engine::math::distance(load->transform()->position(), connect->transform()->position()), 0.3f);
 
     // Pulled along as the truck drives off.
@@ -322,10 +326,24 @@ TEST_F(CabExtrasTest, BodyHitchesToTheTruckParkedAtItsBay) {
     EXPECT_GT(load->transform()->position().z, hitchedAt + 8.0f);
     EXPECT_LT(engine::math::distance(load->transform()->position(), connect->transform()->position()), 1.0f);
 
+    // A drop-off lets go of the body the truck records: it stays where it is.
+    GameObject* dropped = surface->nowConnetBody.get();
+    ASSERT_NE(dropped, nullptr);
+    dropped->get_component<engine::CharacterJoint>()->set_connected_body(nullptr);
+    dropped->get_component<engine::Rigidbody>()->set_is_kinematic(true);
+    const Vector3 droppedAt = load->transform()->position();
+    for (int i = 0; i < 60; ++i) {
+        truckBody->set_velocity({0, 0, 5});
+        step();
+    }
+    EXPECT_LT(engine::math::distance(load->transform()->position(), droppedAt), 0.01f);
+    EXPECT_GT(engine::math::distance(load->transform()->position(), connect->transform()->position()), 4.0f);
+
     // A truck without a hitch point cannot take a body.
     hitch->body = GameObject::create("Other");
     EXPECT_FALSE(hitch->ParkOK(cube));
     EXPECT_TRUE(log().contains("ConnectBodyToTruck: cannot hitch"));
+    EXPECT_TRUE(surface->nowConnetBody.refers_to(load));
 }
 
 } // namespace

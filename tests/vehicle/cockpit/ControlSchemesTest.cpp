@@ -260,3 +260,78 @@ TEST_F(ControlSchemesTest, EverySchemeSteersTheBus) {
 }
 
 } // namespace
+
+namespace {
+
+// Two fingers on the pedals: lifting one leaves the other's value on "Vertical".
+TEST_F(ControlSchemesTest, PedalStillHeldKeepsTheAxisWhenAnotherIsLifted) {
+    open_panel(0);
+    auto pad = [this](const char* path) { return part(path)->get_component<engine::DPadAxis>(); };
+    auto vertical = [this] { return engine().input().get_axis("Vertical"); };
+    struct Case {
+        const char* first;
+        const char* second;
+        float both;        // both held: the one pressed last
+        float first_left;  // the second lifted
+        float second_left; // the first lifted
+    };
+    for (const Case& c : {Case{"Throttle", "Brake", -1, 1, -1}, Case{"Brake", "Throttle", 1, -1, 1}}) {
+        SCOPED_TRACE(c.first);
+        pad(c.first)->on_pointer_down(0);
+        pad(c.second)->on_pointer_down(1);
+        EXPECT_EQ(vertical(), c.both);
+        pad(c.second)->on_pointer_up(1);
+        EXPECT_EQ(vertical(), c.first_left);
+        pad(c.second)->on_pointer_down(1);
+        pad(c.first)->on_pointer_up(0);
+        EXPECT_EQ(vertical(), c.second_left);
+        pad(c.second)->on_pointer_up(1);
+        EXPECT_EQ(vertical(), 0.0f);
+    }
+}
+
+// The bus at about 40 km/h on the throttle pedal, then the finger moves in one
+// frame to what stops it (or lifts): the brake pedal stops it about as short as
+// the axis at -1, the hand brake stops it, and off both pedals it coasts.
+TEST_F(ControlSchemesTest, BrakePedalAndHandBrakeStopTheBusFromFortyAndItCoastsOffThePedals) {
+    open_panel(0);
+    make_ground();
+    enum class Stop { Axis, BrakePedal, HandBrake, Coast };
+    float axis_distance = 0;
+    int n = 0;
+    for (Stop stop : {Stop::Axis, Stop::BrakePedal, Stop::HandBrake, Stop::Coast}) {
+        SCOPED_TRACE(static_cast<int>(stop));
+        if (car) engine().destroy_immediate(car->game_object());
+        spawn("car1", {30.0f * n++, 0.1f, 0});
+        ASSERT_TRUE(run_until([this] { return car->engineRunning && !car->engineStarting; }, 5.0));
+        Vector2 at;
+        ASSERT_TRUE(UiTestDriver::screen_center(*part("Throttle"), at));
+        hold_mouse(at);
+        ASSERT_TRUE(run_until([this] { return car->speed >= 40.0f; }, 40.0));
+
+        engine().input().set_mouse_button(0, false);
+        if (stop == Stop::Axis) hold_axis("Vertical", -1);
+        if (stop == Stop::BrakePedal || stop == Stop::HandBrake) {
+            ASSERT_TRUE(UiTestDriver::screen_center(*part(stop == Stop::BrakePedal ? "Brake" : "HandBrake"), at));
+            hold_mouse(at);
+        }
+        const Vector3 from = body->transform()->position();
+        if (stop == Stop::Coast) {
+            run_for(1.0);
+            EXPECT_GT(forward_speed(), 25.0f / 3.6f);
+        } else {
+            ASSERT_TRUE(run_until([this] { return forward_speed() < 0.3f; }, 10.0));
+            const float distance = glm::length(body->transform()->position() - from);
+            if (stop == Stop::Axis) axis_distance = distance;
+            else EXPECT_LT(distance, 1.5f * axis_distance + 2.0f);
+            EXPECT_LT(distance, 40.0f);
+        }
+        engine().input().set_mouse_button(0, false);
+        hold_axis("Vertical", 0);
+        step();
+        EXPECT_EQ(engine().input().get_axis("Vertical"), 0.0f);
+        EXPECT_EQ(engine().input().get_axis("Jump"), 0.0f);
+    }
+}
+
+} // namespace
