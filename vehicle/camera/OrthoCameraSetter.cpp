@@ -1,5 +1,6 @@
 #include "vehicle/camera/OrthoCameraSetter.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

@@ -1,5 +1,6 @@
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/TimeState.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
