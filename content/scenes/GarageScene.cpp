@@ -156,15 +156,22 @@ ThreeStateButton* make_tab_button(const char* name, GameObject* tabs, float x) {
 
 // Every paint and wheel texture the rows name, as the materials' "_MainTex".
 CONTENT_SETUP(garage_textures) {
+    // The first paint keeps the bus's own colours; the others tint it.
+    const engine::Color tints[] = {engine::Color(1, 1, 1, 1), engine::Color(1.0f, 0.45f, 0.4f, 1),
+                                   engine::Color(0.45f, 0.6f, 1.0f, 1), engine::Color(0.5f, 0.9f, 0.5f, 1),
+                                   engine::Color(0.8f, 0.6f, 1.0f, 1)};
     for (int car = 1; car <= 8; ++car)
         for (int i = 1; i <= 5; ++i) {
             const std::string paint = "CarTex/car" + std::to_string(car) + "_Paint" + std::to_string(i);
-            engine.resources().register_asset(Quildo::TexturePath(paint),
-                                              std::make_shared<engine::Texture2D>(paint, 4, 4));
+            auto texture = std::make_shared<engine::Texture2D>(paint, 4, 4);
+            texture->fill(tints[i - 1]);
+            engine.resources().register_asset(Quildo::TexturePath(paint), texture);
         }
     for (int i = 1; i <= 5; ++i) {
         const std::string wheel = "Wheel/wheel" + std::to_string(i);
-        engine.resources().register_asset(Quildo::TexturePath(wheel), std::make_shared<engine::Texture2D>(wheel, 4, 4));
+        auto texture = std::make_shared<engine::Texture2D>(wheel, 4, 4);
+        texture->fill(engine::Color(1, 1, 1, 1));
+        engine.resources().register_asset(Quildo::TexturePath(wheel), texture);
     }
 }
 
