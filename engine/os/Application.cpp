@@ -1,6 +1,8 @@
 #include "engine/os/Application.h"
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 #include "engine/core/Engine.h"
 
@@ -33,6 +35,23 @@ std::string Application::folder(std::string_view sub) const {
 std::string Application::persistent_data_path() const { return folder("files"); }
 std::string Application::temporary_cache_path() const { return folder("cache"); }
 std::string Application::pictures_path() const { return folder("Pictures"); }
+
+std::string Application::device_unique_identifier() {
+    if (!device_id_.empty()) return device_id_;
+    if (data_dir_.empty()) return device_id_ = "headless-device";
+    std::filesystem::path file = std::filesystem::path(data_dir_) / "device_id";
+    std::string id;
+    if (std::ifstream in(file); in) std::getline(in, id);
+    bool valid = id.size() == 32 && id.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (!valid) {
+        std::random_device rd;
+        static const char* digits = "0123456789abcdef";
+        id.clear();
+        for (int i = 0; i < 32; ++i) id.push_back(digits[rd() % 16]);
+        std::ofstream(file) << id << "\n";
+    }
+    return device_id_ = id;
+}
 
 Application& application() { return Engine::current().application(); }
 

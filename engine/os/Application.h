@@ -48,6 +48,10 @@ public:
     std::string temporary_cache_path() const;
     std::string pictures_path() const;
 
+    // --- the device's identifier: made once per data folder (32 hexadecimal
+    // digits, kept in its file "device_id"); a fixed text when the run keeps no files
+    std::string device_unique_identifier();
+
 private:
     std::string folder(std::string_view sub) const;
     std::string data_dir_;
@@ -55,6 +59,7 @@ private:
     std::vector<std::string> opened_urls_;
     std::function<void(const std::string&)> url_listener_;
     std::set<std::string, std::less<>> installed_;
+    std::string device_id_;
 };
 
 // The current engine's application.

@@ -24,11 +24,13 @@ protected:
 
 TEST_F(StoreLinksTest, PublisherPageFromTheConfiguredPageOrIdOrName) {
     struct Case {
-        std::string page, id, name, url;
+        std::string page, id, name, url, opens;
     } cases[] = {
-        {"", "", "Studio", "market://search?q=pub:Studio"},
-        {"", "5550123", "Studio", "https://play.google.com/store/apps/dev?id=5550123"},
-        {"market://dev?id=42", "5550123", "Studio", "market://dev?id=42"},
+        {"", "", "Studio", "market://search?q=pub:Studio", "market://search?q=pub:Studio"},
+        {"", "5550123", "Studio", "https://play.google.com/store/apps/dev?id=5550123",
+         "https://play.google.com/store/apps/dev?id=5550123"},
+        // A publisher page by id always opens as the store's web page.
+        {"market://dev?id=42", "5550123", "Studio", "market://dev?id=42", "https://play.google.com/store/apps/dev?id=42"},
     };
     for (const auto& c : cases) {
         auto* p = engine::GameObject::create("Hub")->add_component<PublisherInfos>();
@@ -36,7 +38,7 @@ TEST_F(StoreLinksTest, PublisherPageFromTheConfiguredPageOrIdOrName) {
         p->AndroidPublisherID = c.id;
         p->AndroidPublisherName = c.name;
         p->GoToPublisherPage();
-        EXPECT_EQ(opened().back(), c.url);
+        EXPECT_EQ(opened().back(), c.opens);
         EXPECT_TRUE(log().has(engine::LogLevel::Info, "Publisher Page:" + c.url));
     }
 }

@@ -1,0 +1,125 @@
+#include "services/promotion/PromotResourceInfoLoader.h"
+
+#include <cstdint>
+#include <exception>
+
+#include "engine/net/Digest.h"
+#include "engine/render/ImageConversion.h"
+#include "services/promotion/PromotCache.h"
+#include "services/promotion/PromotDebug.h"
+
+namespace Quenvo {
+
+using State = PromotResourceInfoLoaderState;
+
+void PromotResourceInfoLoader::ResetInfo(PromotResourceRef info) {
+    data.reset();
+    _sprite.reset();
+    resourceInfo = std::move(info);
+    state = State::None;
+    _filePath.clear();
+}
+
+bool PromotResourceInfoLoader::CheckMd5(const std::string& bs, const std::string& fileMd5Value) {
+    std::string md5 = engine::digest::md5_hex(bs);
+    if (md5 == fileMd5Value) return true;
+    PromotDebug::LogError("FileMD5:" + fileMd5Value + ", current md5 " + md5);
+    return false;
+}
+
+void PromotResourceInfoLoader::SetData(const std::string* array, bool) {
+    if (array && !array->empty() && resourceInfo && !resourceInfo->md5.empty() && CheckMd5(*array, resourceInfo->md5)) {
+        data = std::make_shared<std::string>(*array);
+        _filePath = PromotCache::SaveFileToCachesDir(resourceInfo->GetCacheFileName(), *data, false);
+        state = State::Success;
+        return;
+    }
+    PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : std::string()));
+    data.reset();
+    state = State::Failed;
+}
+
+std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
+    if (_sprite || state != State::Success) return _sprite;
+    if (!data || data->empty()) {
+        PromotDebug::LogError("Data Load Error with empty");
+        return nullptr;
+    }
+    auto texture = std::make_shared<engine::Texture2D>(resourceInfo->resource_id, 512, 512, engine::TextureFormat::RGB24);
+    std::vector<std::uint8_t> bytes(data->begin(), data->end());
+    if (!engine::ImageConversion::load_image(*texture, bytes)) {
+        PromotDebug::LogError(resourceInfo->url + "except :the bytes are no PNG or JPEG picture");
+        data.reset();
+        _sprite.reset();
+        state = State::Failed;
+        return nullptr;
+    }
+    _sprite = std::make_shared<engine::Sprite>(
+        resourceInfo->resource_id,
+        engine::Vector2(static_cast<float>(texture->width()), static_cast<float>(texture->height())), texture);
+    _sprite->pivot = engine::Vector2(0.5f, 0.5f);
+    return _sprite;
+}
+
+std::string PromotResourceInfoLoader::GetFilePath() {
+    if (!_filePath.empty() || state != State::Success) return _filePath;
+    if (!data || data->empty()) {
+        PromotDebug::LogError("Data Load Error with empty");
+        return _filePath;
+    }
+    _filePath = GetCachesDirFilePath();
+    return _filePath;
+}
+
+std::string PromotResourceInfoLoader::GetCachesDirFilePath() const {
+    if (!resourceInfo) return "";
+    return PromotCache::CheckCachesDirFileExitPath(resourceInfo->GetCacheFileName());
+}
+
+std::string PromotResourceInfoLoader::ToString() const {
+    return "(" + (resourceInfo ? resourceInfo->resource_id : std::string("Null Resource Info")) + "," + ToName(state) + ")";
+}
+
+namespace {
+const std::string& id_of(const PromotResourceInfoLoader& l) {
+    static const std::string none;
+    return l.resourceInfo ? l.resourceInfo->resource_id : none;
+}
+} // namespace
+
+int PromotResourceInfoLoader::IndexOf(const List& list, const PromotResponseBodyResourceInfo& info) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] && id_of(*list[i]) == info.resource_id) return static_cast<int>(i);
+    return -1;
+}
+
+int PromotResourceInfoLoader::IndexOf(const List& list, const PromotResourceInfoLoader& loader) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] && id_of(*list[i]) == id_of(loader)) return static_cast<int>(i);
+    return -1;
+}
+
+bool PromotResourceInfoLoader::Contains(const List& list, const PromotResourceInfoLoader& loader) {
+    return IndexOf(list, loader) >= 0;
+}
+
+void PromotResourceInfoLoader::AddWithCheck(List& list, const std::shared_ptr<PromotResourceInfoLoader>& loader) {
+    if (loader && !Contains(list, *loader)) list.push_back(loader);
+}
+
+bool PromotResourceInfoLoader::RemoveWithCheck(List& list, const PromotResourceInfoLoader& loader) {
+    int i = IndexOf(list, loader);
+    if (i < 0) return false;
+    list.erase(list.begin() + i);
+    return true;
+}
+
+PromotResourceInfoLoader::List& PromotResourceInfoLoaderArray::GetLoaders(std::deque<PromotResourceInfoLoaderArray>& list,
+                                                                          PromotResourceType type) {
+    for (auto& a : list)
+        if (a.resourceType == type) return a.loaders;
+    list.emplace_back(type);
+    return list.back().loaders;
+}
+
+} // namespace Quenvo
