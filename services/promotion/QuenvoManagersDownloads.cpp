@@ -72,7 +72,10 @@ engine::Routine QuenvoManagers::LoadResourceDatas(PromotLoaderRef loader, float 
     } else if (web_address(info->url)) {
         download = engine::web().get(info->url);
     }
-    if (download) co_await engine::WaitUntil{[download] { return download->done(); }};
+    if (download) {
+        engine::WebRequest* pending = download.get();  // a plain pointer in the awaited temporary
+        co_await engine::WaitUntil{[pending] { return pending->done(); }};
+    }
     bool got = download && download->error().empty() && !download->text().empty();
     loader->SetData(got ? &download->text() : nullptr, false);
     if (fromCache && loader->state == State::Failed) {
@@ -83,7 +86,8 @@ engine::Routine QuenvoManagers::LoadResourceDatas(PromotLoaderRef loader, float 
         download.reset();
         if (web_address(info->url)) {
             download = engine::web().get(info->url);
-            co_await engine::WaitUntil{[download] { return download->done(); }};
+            engine::WebRequest* again = download.get();
+            co_await engine::WaitUntil{[again] { return again->done(); }};
             got = download->error().empty() && !download->text().empty();
             loader->SetData(got ? &download->text() : nullptr, false);
         }

@@ -144,7 +144,10 @@ engine::Routine ServerConnector::Connect(std::string url, Body jsonDataPost, Suc
     const double started = engine::Engine::current().time().realtime_since_startup();
     PromotDebug::Log("Start Connect Body:" + body);
     std::shared_ptr<engine::WebRequest> request = engine::web().post(url, body);
-    co_await engine::WaitUntil{[request] { return request->done(); }};
+    // A plain pointer in the wait (the request lives in this frame): the compiler must not copy a
+    // shared owner into the awaited temporary.
+    engine::WebRequest* pending = request.get();
+    co_await engine::WaitUntil{[pending] { return pending->done(); }};
     if (!request->error().empty()) {
         guard.release();
         if (faillCallback) faillCallback("www.Error:" + request->error() + " www.Text " + request->text());

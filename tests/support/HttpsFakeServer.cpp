@@ -16,17 +16,24 @@ HttpsFakeServer::HttpsFakeServer(Transport transport) : transport_(transport) {
         server_ = std::make_unique<httplib::SSLServer>(ca.stranger_cert_file().c_str(), ca.stranger_key_file().c_str());
     if (!server_->is_valid()) throw std::runtime_error("the fake web server could not be set up");
     server_->set_keep_alive_max_count(1);
-    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        requests_.push_back({req.method, req.path, req.target, req.body, req.get_header_value("Content-Type")});
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+}
+
+HttpsFakeServer::Handler HttpsFakeServer::recorded(Handler handler) {
+    return [this, handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            requests_.push_back({req.method, req.path, req.target, req.body, req.get_header_value("Content-Type")});
+        }
+        handler(req, res);
+    };
 }
 
 HttpsFakeServer::~HttpsFakeServer() { stop(); }
 
-void HttpsFakeServer::on_get(const std::string& path, Handler handler) { server_->Get(path, std::move(handler)); }
-void HttpsFakeServer::on_post(const std::string& path, Handler handler) { server_->Post(path, std::move(handler)); }
+void HttpsFakeServer::on_get(const std::string& path, Handler handler) { server_->Get(path, recorded(std::move(handler))); }
+void HttpsFakeServer::on_post(const std::string& path, Handler handler) {
+    server_->Post(path, recorded(std::move(handler)));
+}
 
 void HttpsFakeServer::start() {
     port_ = server_->bind_to_any_port("127.0.0.1");

@@ -46,6 +46,7 @@ public:
     void release();
 
 private:
+    Handler recorded(Handler handler);
     std::unique_ptr<httplib::Server> server_;
     Transport transport_;
     std::thread thread_;
