@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/net/Digest.h"
+#include "engine/render/ImageConversion.h"
+#include "services/promotion/PromotCache.h"
+#include "services/promotion/PromotResourceInfoLoader.h"
+#include "support/EngineTest.h"
+
+namespace promotion_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Quenvo;
+
+class PromotCacheTest : public testing_support::EngineTest {
+protected:
+    fs::path dir() { return PromotCache::CachesDir(); }
+    void file(const std::string& name, int age_seconds) {
+        fs::path p = dir() / name;
+        std::ofstream(p) << name;
+        fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(age_seconds));
+    }
+    int count() {
+        int n = 0;
+        for (auto& e : fs::directory_iterator(dir())) n += e.is_regular_file();
+        return n;
+    }
+};
+
+TEST_F(PromotCacheTest, TheFolderIsTheGamesOwnCacheFolder) {
+    EXPECT_EQ(PromotCache::CachesDir(), (data_dir() / "cache").string() + "/");
+    EXPECT_TRUE(log().contains("PromotCache.CachesDir:" + PromotCache::CachesDir()));
+}
+
+TEST_F(PromotCacheTest, FileNamesFromRecordsStayInsideTheFolder) {
+    struct Case {
+        int type;
+        std::string id, name, file;
+    } cases[] = {
+        {4, "57", "intro.final.mp4", "4_57.mp4"},
+        {1, "88", "noextension", "1_88"},
+        {0, "../../etc", "x.png", ""},
+        {0, "a/b", "x.png", ""},
+        {0, "a\\b", "x.png", ""},
+        {0, "9", "x./../../y", ""},
+        {0, "9", "x.p/ng", ""},
+        {0, "", "x.png", ""},
+        {0, std::string("a\0b", 3), "x.png", ""},
+        {0, "C:", "x.png", ""},
+    };
+    for (const auto& c : cases) {
+        PromotResponseBodyResourceInfo r;
+        r.resource_type = static_cast<PromotResourceType>(c.type);
+        r.resource_id = c.id;
+        r.name = c.name;
+        EXPECT_EQ(r.GetCacheFileName(), c.file) << c.id << " " << c.name;
+    }
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("../escape.png", "x", true), "");
+    EXPECT_FALSE(PromotCache::CheckCachesDirFileExit("../escape.png"));
+    EXPECT_FALSE(fs::exists(data_dir() / "escape.png"));
+}
+
+TEST_F(PromotCacheTest, SavingKeepsAnExistingFileUnlessAskedAndNeverFollowsALink) {
+    std::string path = PromotCache::SaveFileToCachesDir("0_1.png", "first", false);
+    EXPECT_EQ(path, PromotCache::CachesDir() + "0_1.png");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_1.png", "second", false), path);
+    std::ifstream in(path);
+    std::string text;
+    in >> text;
+    EXPECT_EQ(text, "first");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_1.png", "second", true), path);
+
+    fs::path outside = data_dir() / "outside.txt";
+    std::ofstream(outside) << "keep";
+    fs::create_symlink(outside, dir() / "0_2.png");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_2.png", "planted", true), "");
+    EXPECT_FALSE(PromotCache::CheckCachesDirFileExit("0_2.png"));
+    std::ifstream keep(outside);
+    keep >> text;
+    EXPECT_EQ(text, "keep");
+}
+
+TEST_F(PromotCacheTest, TrimmingKeepsTheNewestOfEachKind) {
+    for (int i = 0; i < 205; ++i) file("0_" + std::to_string(i) + ".png", i);
+    for (int i = 0; i < 12; ++i) file("4_" + std::to_string(i) + ".mp4", i);
+    file("4_x.png", 100);  // counts as a video by its name
+    PromotCache::ClaimCachesDirFiles(10, 200);
+    EXPECT_EQ(count(), 210);
+    EXPECT_TRUE(fs::exists(dir() / "0_199.png"));
+    EXPECT_FALSE(fs::exists(dir() / "0_200.png"));
+    EXPECT_FALSE(fs::exists(dir() / "4_x.png"));
+    EXPECT_TRUE(fs::exists(dir() / "4_9.mp4"));
+    EXPECT_FALSE(fs::exists(dir() / "4_10.mp4"));
+    EXPECT_TRUE(log().contains("Image Count:205 maxImageCount:200"));
+
+    // A limit of 0 keeps every file of that kind.
+    PromotCache::ClaimCachesDirFiles(0, 0);
+    EXPECT_EQ(count(), 210);
+}
+
+class PromotResourceInfoLoaderTest : public PromotCacheTest {
+protected:
+    PromotResourceRef record(const std::string& bytes, std::string md5 = "?") {
+        auto r = std::make_shared<PromotResponseBodyResourceInfo>();
+        r->resource_id = "7";
+        r->resource_type = PromotResourceType::Icon;
+        r->name = "icon.png";
+        r->url = "https://cdn.example/icon.png";
+        r->md5 = md5 == "?" ? engine::digest::md5_hex(bytes) : md5;
+        return r;
+    }
+    static std::string png() {
+        engine::Texture2D t("t", 4, 3, engine::TextureFormat::RGB24);
+        auto bytes = engine::ImageConversion::encode_to_png(t);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(PromotResourceInfoLoaderTest, BytesAreTakenOnlyWithTheirMd5) {
+    const std::string bytes = png();
+    struct Case {
+        std::string md5;
+        bool ok;
+        const char* line;
+    } cases[] = {
+        {engine::digest::md5_hex(bytes), true, nullptr},
+        {"", false, "Error Data File MD5"},
+        {[&] {
+             std::string up = engine::digest::md5_hex(bytes);
+             for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+             return up;
+         }(),
+         false, "FileMD5:"},
+    };
+    for (const auto& c : cases) {
+        PromotResourceInfoLoader loader(record(bytes, c.md5));
+        loader.SetData(&bytes, false);
+        EXPECT_EQ(loader.state == PromotResourceInfoLoaderState::Success, c.ok) << c.md5;
+        if (c.line) EXPECT_TRUE(log().contains(c.line));
+    }
+    PromotResourceInfoLoader loader(record(bytes));
+    loader.SetData(&bytes, false);
+    auto sprite = loader.GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->native_size().x, 4);
+    EXPECT_EQ(loader.GetFilePath(), PromotCache::CachesDir() + "0_7.png");
+    EXPECT_EQ(loader.ToString(), "(7,Success)");
+}
+
+TEST_F(PromotResourceInfoLoaderTest, MatchingBytesThatAreNoPictureFailTheLoader) {
+    const std::string bytes = "not a picture";
+    PromotResourceInfoLoader loader(record(bytes));
+    loader.SetData(&bytes, false);
+    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Success);
+    EXPECT_FALSE(loader.GetSprite());
+    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Failed);
+    EXPECT_FALSE(loader.data);
+}
+
+TEST_F(PromotResourceInfoLoaderTest, ListsMatchLoadersByResourceId) {
+    std::deque<PromotResourceInfoLoaderArray> items;
+    auto& icons = PromotResourceInfoLoaderArray::GetLoaders(items, PromotResourceType::Icon);
+    EXPECT_EQ(&icons, &PromotResourceInfoLoaderArray::GetLoaders(items, PromotResourceType::Icon));
+    PromotResourceInfoLoaderArray::GetLoaders(items, PromotResourceType::ShortVideo);
+    EXPECT_EQ(items.size(), 2u);
+    auto a = std::make_shared<PromotResourceInfoLoader>(record("a"));
+    auto b = std::make_shared<PromotResourceInfoLoader>(record("b"));  // another object, same id
+    PromotResourceInfoLoader::AddWithCheck(icons, a);
+    PromotResourceInfoLoader::AddWithCheck(icons, b);
+    EXPECT_EQ(icons.size(), 1u);
+    EXPECT_TRUE(PromotResourceInfoLoader::RemoveWithCheck(icons, *b));
+    EXPECT_TRUE(icons.empty());
+}
+
+} // namespace
+} // namespace promotion_tests
