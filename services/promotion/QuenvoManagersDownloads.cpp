@@ -85,6 +85,7 @@ engine::Routine QuenvoManagers::LoadResourceDatas(PromotLoaderRef loader, float 
         PromotCache::DeleteCacheFile(cacheName);
         download.reset();
         if (web_address(info->url)) {
+            loader->state = State::InRequesting;
             download = engine::web().get(info->url);
             engine::WebRequest* again = download.get();
             co_await engine::WaitUntil{[again] { return again->done(); }};
