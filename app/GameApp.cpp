@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
 #include "engine/input/KeyboardControls.h"
+#include "engine/net/WebClient.h"
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
 #include "engine/os/Window.h"
@@ -183,6 +184,9 @@ int GameApp::run(const AppOptions& options) {
     if (!prefs_error.empty())
         engine::log_error("Progress will not be saved this run: " + prefs_error);
     engine.clock().set_from_system();
+    // Headless frames run faster than real time: each frame gives the web client a frame's worth of
+    // real time while exchanges are running, so that they keep pace with the game's clock.
+    if (!options.window) engine.service<engine::WebClient>().settings().frame_wait_ms = 16;
     engine.application().set_url_listener([&](const std::string& url) { engine.report().line("open url " + url); });
 
     ScriptRunner script;

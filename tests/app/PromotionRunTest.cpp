@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/FakePromotionService.h"
+#include "support/TestCertificateAuthority.h"
+#include "tests/app/AppRunTest.h"
+
+namespace app_test {
+namespace {
+
+using Fake = testing_support::FakePromotionService;
+using nlohmann::json;
+
+class PromotionRunTest : public AppRunTest {
+protected:
+    void configure() {
+        json config{{"host", "127.0.0.1"},
+                    {"port", std::to_string(fake.port())},
+                    {"appKey", Fake::kAppKey},
+                    {"appSecret", Fake::kSecret},
+                    {"caFile", testing_support::TestCertificateAuthority::shared().ca_file()}};
+        std::ofstream(dir / "promotion.json") << config.dump(2);
+    }
+    static std::size_t at(const std::string& out, const std::string& line) { return out.find(line); }
+    // The time of the first report line that starts with the text, in seconds (-1 when none).
+    static double time_of(const std::string& out, const std::string& line) {
+        std::size_t p = out.find(line + " at ");
+        return p == std::string::npos ? -1 : std::stod(out.substr(p + line.size() + 4));
+    }
+    Fake fake;
+};
+
+TEST_F(PromotionRunTest, ALaterStartShowsTheReadyListAndOpensTheTitleWhenItCloses) {
+    fake.start();
+    fake.set_promoted(json::array({Fake::game("g1", "Truck Parking", "com.x.truck", json::array(), true)}));
+    fake.set_pages({json::array()});
+    // The first start never shows the list.
+    std::string first = run(6);
+    EXPECT_EQ(at(first, "dialog PromotMoreGamesList"), std::string::npos);
+    configure();
+    std::string out = run(30, "tests/app/scripts/more_games_list.txt");
+    double opened = time_of(out, "dialog PromotMoreGamesList opened");
+    double title = time_of(out, "scene Cover");
+    ASSERT_GT(opened, 0) << out;
+    // The close button lets the title in at once (the list fades out over it), long before the
+    // list's time-out of 10 s.
+    EXPECT_GT(title, opened) << out;
+    EXPECT_LT(title, 9.0) << out;
+    EXPECT_GE(time_of(out, "dialog PromotMoreGamesList closed"), title) << out;
+    EXPECT_NE(at(out, "summary scene Cover"), std::string::npos) << out;
+    EXPECT_GE(fake.count("/game/promote/active/list"), 1);
+    EXPECT_EQ(fake.bad_signatures(), 0);
+}
+
+TEST_F(PromotionRunTest, WithoutAServiceTheListWaitsOutItsTimeOut) {
+    run(6);
+    std::string out = run(16);
+    EXPECT_EQ(at(out, "dialog PromotMoreGamesList"), std::string::npos);
+    EXPECT_GT(time_of(out, "scene Cover"), 10.0) << out;
+}
+
+} // namespace
+} // namespace app_test
