@@ -141,7 +141,8 @@ void QuenvoManagers::Init(bool forceClearAll) {
     stop_all_routines();
     // A guarded request stopped here never clears its mark itself.
     ServerConnector::inActioning = false;
-    if (forceClearAll) {
+    configured_ = PromotServiceSettings::Current().configured();
+    if (forceClearAll && configured_) {
         PromotCache::ClaimCachesDirFiles(maxVideoCacheResourceCount, maxImageCacheResourceCount);
         if (engine::application().is_editor) simulateInstallInEditor = false;
     }
@@ -189,7 +190,6 @@ void QuenvoManagers::Init(bool forceClearAll) {
     cacheGetPromotGameInfosCallbacks.clear();
     cacheGetUnPromotGameInfosCallbacks.clear();
 
-    configured_ = PromotServiceSettings::Current().configured();
     if (!configured_) return;  // no service: promotion stays off (said once by the settings)
     if (PromotServiceSettings::Current().timeoutSeconds > 0)
         engine::web().settings().timeout_seconds = PromotServiceSettings::Current().timeoutSeconds;

@@ -16,6 +16,7 @@ HttpsFakeServer::HttpsFakeServer(Transport transport) : transport_(transport) {
         server_ = std::make_unique<httplib::SSLServer>(ca.stranger_cert_file().c_str(), ca.stranger_key_file().c_str());
     if (!server_->is_valid()) throw std::runtime_error("the fake web server could not be set up");
     server_->set_keep_alive_max_count(1);
+    server_->set_read_timeout(2, 0);
 }
 
 HttpsFakeServer::Handler HttpsFakeServer::recorded(Handler handler) {

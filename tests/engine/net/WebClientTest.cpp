@@ -33,6 +33,7 @@ protected:
         server.on_get("/huge", [](const auto&, auto& res) { res.set_content(std::string(3u << 20, 'x'), "text/plain"); });
         server.start();
     }
+    ~WebClientTest() override { client().shutdown(); }  // its connections go before the fake stops
     engine::WebClient& client() { return engine().service<engine::WebClient>(); }
     std::shared_ptr<engine::WebRequest> finish(std::shared_ptr<engine::WebRequest> r) {
         EXPECT_TRUE(testing_support::pump_until(engine(), [r] { return r->done(); })) << r->url();

@@ -38,6 +38,8 @@ protected:
         host = engine::GameObject::create("Host")->add_component<RoutineHost>();
     }
     ~PromotionFixture() override {
+        // The client's open connections go before the fake stops (which waits for them).
+        engine().service<engine::WebClient>().shutdown();
         for (const auto& e : log().entries()) EXPECT_EQ(e.text.find(Fake::kSecret), std::string::npos) << e.text;
     }
 

@@ -63,6 +63,11 @@ TEST_F(QuenvoManagersTest, AFullStartFetchesFlagListsAndPicturesInOrder) {
     start_manager();
     ASSERT_TRUE(list_ready());
     ASSERT_TRUE(pump([this] { return manager->IsPromotBannerReady(); }));
+    auto& loaders = PromotResourceInfoLoaderArray::GetLoaders(manager->items, PromotResourceType::Icon);
+    ASSERT_TRUE(pump([&] {
+        return loaders.size() == 2 &&
+               std::all_of(loaders.begin(), loaders.end(), [](auto& l) { return l->state == State::Success; });
+    }));
     EXPECT_EQ(manager->promotGames.size(), 2u);
     EXPECT_EQ(manager->promotGames_Installed.at(0)->game_id, "p1");
     EXPECT_EQ(manager->promotInterstitialGames.size(), 2u);  // no game flagged: all of them
@@ -71,8 +76,10 @@ TEST_F(QuenvoManagersTest, AFullStartFetchesFlagListsAndPicturesInOrder) {
         if (r.method == "POST") order.push_back(r.path);
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(order[0], "/game/promote/enable");
-    EXPECT_EQ(std::vector<std::string>(order.begin() + 1, order.begin() + 3),
-              (std::vector<std::string>{"/statistic/game/start", "/game/promote/active/list"}));
+    // The start-up report and the promoted list go out together.
+    std::vector<std::string> next(order.begin() + 1, order.begin() + 3);
+    std::sort(next.begin(), next.end());
+    EXPECT_EQ(next, (std::vector<std::string>{"/game/promote/active/list", "/statistic/game/start"}));
     EXPECT_EQ(order[3], "/game/promote/inactive/list");
     EXPECT_EQ(fake.bad_signatures(), 0);
     EXPECT_TRUE(PromotCache::CheckCachesDirFileExit("0_rp0.png"));
@@ -170,7 +177,9 @@ TEST_F(QuenvoManagersTest, ADamagedCacheFileIsReplacedFromTheNetwork) {
 TEST_F(QuenvoManagersTest, AnExpiredAddressFetchesTheListsAgainKeepingWhatLoaded) {
     fake.set_promoted(games("p", 2));
     fake.set_mode_for(Fake::resource_path("rp1"), Fake::Mode::Expired, 1);
-    start_manager();
+    manager = engine::GameObject::create("QuenvoManagers")->add_component<QuenvoManagers>();
+    manager->maxResourceLoading = 1;  // one after the other: the first is in before the second expires
+    step();
     ASSERT_TRUE(pump([this] { return fake.count("/game/promote/active/list") == 2; }));
     EXPECT_EQ(fake.count("/game/promote/enable"), 1);
     auto& loaders = PromotResourceInfoLoaderArray::GetLoaders(manager->items, PromotResourceType::Icon);
@@ -179,6 +188,27 @@ TEST_F(QuenvoManagersTest, AnExpiredAddressFetchesTheListsAgainKeepingWhatLoaded
                std::all_of(loaders.begin(), loaders.end(), [](auto& l) { return l->state == State::Success; });
     }));
     EXPECT_EQ(fake.count(Fake::resource_path("rp0")), 1);  // kept, not fetched again
+}
+
+TEST_F(QuenvoManagersTest, HostileRecordsWriteNothingOutsideTheCache) {
+    const std::string bytes = png(5);
+    json evil = fake.resource("evil", 0, "x.png", bytes);
+    evil["resource_id"] = "../../escaped";
+    json local = fake.resource("local", 0, "y.png", "secret bytes");
+    local["url"] = "file://" + (data_dir() / "device_id").string();
+    fake.set_promoted(json::array({Fake::game("h1", "Evil", "com.x.h1", json::array({evil})),
+                                   Fake::game("h2", "Local", "com.x.h2", json::array({local}))}));
+    start_manager();
+    ASSERT_TRUE(list_ready());
+    auto& loaders = PromotResourceInfoLoaderArray::GetLoaders(manager->items, PromotResourceType::Icon);
+    ASSERT_TRUE(pump([&] {
+        return loaders.size() == 2 && !loaders[0]->InRequesting() && !loaders[1]->InRequesting();
+    }));
+    EXPECT_EQ(loaders[0]->GetFilePath(), "");  // its bytes are held, its file is never written
+    EXPECT_EQ(loaders[1]->state, State::Failed);
+    EXPECT_TRUE(logged("Not downloaded, not a web address"));
+    expect_files_only_in_cache();
+    EXPECT_FALSE(fs::exists(data_dir().parent_path() / "escaped.png"));
 }
 
 TEST_F(QuenvoManagersTest, InstalledGamesAreDroppedAfterASceneChange) {
@@ -283,9 +313,8 @@ TEST_F(QuenvoManagersListsTest, UnpromotedPagesAreHandedOutByPosition) {
     engine::GameObject* gone = engine::GameObject::create("Gone");
     manager->unPromotGamesCurrentPage = 1;
     manager->unPromotGames.clear();
-    manager->GetUnPromotGameInfos(gone, collect(e), 0);
-    engine::destroy(gone);
-    manager->RequestUnPromotListFromServer();
+    manager->GetUnPromotGameInfos(gone, collect(e), 0);  // asks for the first page again
+    engine().destroy_immediate(gone);
     pump_for(0.5);
     EXPECT_TRUE(e.sizes.empty());
 }
