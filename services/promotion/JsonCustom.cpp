@@ -175,4 +175,24 @@ double JsonCustom::ImporterFunc_Float(const std::string& t) {
     }
 }
 
+PromotResourceType JsonCustom::ImporterFunc_PromotResourceType(const std::string& t) {
+    if (t.empty()) return PromotResourceType::Icon;
+    std::string v = unquote(t);
+    int n = 0;
+    try {
+        std::size_t used = 0;
+        n = std::stoi(v, &used);
+        if (used != v.size()) throw std::invalid_argument("not a whole number");
+    } catch (const std::exception& e) {
+        PromotDebug::LogError("String (" + t + ") To PromotResourceType, Except:" + e.what());
+        return PromotResourceType::Icon;
+    }
+    return ImporterFunc_PromotResourceType(n);
+}
+
+PromotResourceType JsonCustom::ImporterFunc_PromotResourceType(int value) {
+    if (value < 0 || value > 4) throw std::invalid_argument("Error value " + std::to_string(value) + " for PromotResourceType type");
+    return static_cast<PromotResourceType>(value);
+}
+
 } // namespace Quenvo

@@ -33,6 +33,9 @@ public:
     static bool ImporterFunc_Bool(const std::string& text);
     static bool ImporterFunc_Bool(int value) { return value == 1; }
     static double ImporterFunc_Float(const std::string& text);
+    // A resource type from a text or a number; a number that names no type throws std::invalid_argument.
+    static PromotResourceType ImporterFunc_PromotResourceType(const std::string& text);
+    static PromotResourceType ImporterFunc_PromotResourceType(int value);
 
     // Fills one record from a parsed object (throws on a member of the wrong type).
     static void Read(const void* json, PromotResponseBodyMessage& out);

@@ -6,6 +6,8 @@
 #include <exception>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "engine/core/Engine.h"
 #include "engine/core/StaticReset.h"
 #include "engine/os/Application.h"
@@ -25,10 +27,11 @@ engine::StaticReset reset_cache([] {
     PromotCache::_SelfCacheDir.clear();
 });
 
-std::string time_text(fs::file_time_type t) {
-    auto sys = std::chrono::time_point_cast<std::chrono::seconds>(t - fs::file_time_type::clock::now() +
-                                                                  std::chrono::system_clock::now());
-    std::time_t tt = std::chrono::system_clock::to_time_t(sys);
+// The file's last access time as a date and time text (UTC).
+std::string access_time_text(const fs::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return "unknown";
+    std::time_t tt = st.st_atime;
     char buf[32];
     std::tm tm{};
     gmtime_r(&tt, &tm);
@@ -193,7 +196,7 @@ void PromotCache::ClampFileCount(std::vector<fs::path>& files, int maxCount) {
     for (auto& t : timed) files.push_back(t.second);
     for (std::size_t i = files.size(); i-- > static_cast<std::size_t>(maxCount);) {
         std::error_code ec;
-        PromotDebug::PrintMessage("Delete Cache File" + files[i].filename().string() + " -> " + time_text(timed[i].first));
+        PromotDebug::PrintMessage("Delete Cache File" + files[i].filename().string() + " -> " + access_time_text(files[i]));
         fs::remove(files[i], ec);  // a file another game removed first is simply gone
         files.erase(files.begin() + static_cast<std::ptrdiff_t>(i));
     }
