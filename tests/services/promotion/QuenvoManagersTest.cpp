@@ -372,5 +372,30 @@ TEST_F(QuenvoManagersListsTest, ClicksGoOutInBatchesAtMostOnceAMinute) {
     EXPECT_TRUE(logged("Game 0 -> Null Promot Event Resource Ids of Game 0, "));
 }
 
+TEST_F(QuenvoManagersListsTest, ABatchOnItsWayIsNotSentTwice) {
+    manual(1);
+    auto game = manager->promotGames[0];
+    fake.set_mode_for("/statistic/resource/show", Fake::Mode::Stall, 1);
+    run_for(61);
+    manager->AddDisplayedEvent(*game, {"r1"}, true);
+    ASSERT_TRUE(pump([this] { return fake.count("/statistic/resource/show") == 1; }));
+    // A minute of game time in a moment of real time, well inside the client's time-out.
+    engine().service<engine::WebClient>().settings().frame_wait_ms = 0;
+    run_for(61);
+    manager->AddDisplayedEvent(*game, {"r2"}, true);
+    run_for(0.2);
+    EXPECT_EQ(fake.count("/statistic/resource/show"), 1);
+    EXPECT_EQ(manager->currentDisplayedEventIds.size(), 1u);
+    fake.server().release();  // the stalled batch fails: it goes first with the next one
+    ASSERT_TRUE(pump([this] { return manager->inSendingDisplayedEventIds.empty(); }));
+    run_for(61);
+    manager->AddDisplayedEvent(*game, {"r3"});  // queued only
+    manager->SendDisplayedEventToServer();
+    ASSERT_TRUE(pump([this] { return fake.count("/statistic/resource/show") == 2 && manager->inSendingDisplayedEventIds.empty(); }));
+    json info = fake.bodies("/statistic/resource/show").at(1)["info"];
+    ASSERT_EQ(info.size(), 3u);
+    EXPECT_EQ(info[0]["resource_ids"][0], "r1");
+}
+
 } // namespace
 } // namespace promotion_tests
