@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/net/Digest.h"
+#include "engine/os/Application.h"
 #include "engine/render/ImageConversion.h"
 #include "services/promotion/PromotCache.h"
 #include "services/promotion/PromotResourceInfoLoader.h"
@@ -33,6 +34,26 @@ protected:
 TEST_F(PromotCacheTest, TheFolderIsTheGamesOwnCacheFolder) {
     EXPECT_EQ(PromotCache::CachesDir(), (data_dir() / "cache").string() + "/");
     EXPECT_TRUE(log().contains("PromotCache.CachesDir:" + PromotCache::CachesDir()));
+}
+
+TEST_F(PromotCacheTest, OnADeviceTheSharedFolderIsUsedWhenItCanBe) {
+    fs::path root = data_dir() / "storage";
+    fs::path app = root / "Android" / "data" / "com.busgame.citybus";
+    engine().application() = engine::Application(app.string());
+    EXPECT_EQ(PromotCache::CachesDir(), (root / "cachePromot").string() + "/");
+    EXPECT_EQ(PromotCache::SelfCacheDir(), (app / "cache").string() + "/");
+    EXPECT_TRUE(fs::is_directory(root / "cachePromot"));
+
+    // A shared folder that cannot be made: the game's own folder, after one error line.
+    PromotCache::_CachesDir.clear();
+    fs::path other = data_dir() / "other";
+    fs::create_directories(other);
+    std::ofstream(other / "cachePromot") << "a file where the folder would go";
+    fs::path app2 = other / "Android" / "data" / "com.busgame.citybus";
+    engine().application() = engine::Application(app2.string());
+    EXPECT_EQ(PromotCache::CachesDir(), (app2 / "cache").string() + "/");
+    EXPECT_TRUE(log().contains("Access Denied! --> Use Self Cache Folder:" + (app2 / "cache").string() + "/"));
+    EXPECT_NE(PromotCache::SaveFileToCachesDir("0_1.png", "x", false), "");
 }
 
 TEST_F(PromotCacheTest, FileNamesFromRecordsStayInsideTheFolder) {
