@@ -13,6 +13,18 @@ namespace content {
 
 void build_level_rule_hud([[maybe_unused]] engine::GameObject& canvas, CarParkGameRule& rule) {
     if (!rule.uiCtrl || !rule.uiCtrl->pause) return;
+    // A cut-scene hides the game UI but offers its skip button: the HUD hides
+    // piece by piece, all but the skip button.
+    CarParkUICtrl& hud = *rule.uiCtrl;
+    engine::GameObject* skip = hud.skipWalkingAnimationButton ? hud.skipWalkingAnimationButton->game_object() : nullptr;
+    engine::Transform* skipHolder = skip ? skip->transform()->parent() : nullptr;
+    for (auto it = hud.gameUIControl.begin(); it != hud.gameUIControl.end(); ++it) {
+        if (!*it || !skipHolder || it->get() != skipHolder->game_object()) continue;
+        hud.gameUIControl.erase(it);
+        for (engine::Transform* child : skipHolder->children())
+            if (child->game_object() != skip) hud.gameUIControl.emplace_back(child->game_object());
+        break;
+    }
     engine::GameObject* end = engine::GameObject::create("EndRide", rule.uiCtrl->pause->transform());
     auto* rect = end->add_component<engine::RectTransform>();
     rect->set_anchored_position({0, -300});

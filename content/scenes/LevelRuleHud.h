@@ -1,5 +1,6 @@
 #pragma once
-// The level scene's controls for the level rules: in a free ride the pause
+// The level scene's controls for the level rules: a cut-scene hides the
+// HUD but its skip button; in a free ride the pause
 // panel offers "End ride" (Canvas/Pause/EndRide), which ends the ride and
 // pays its check points on the result panel.
 

@@ -186,7 +186,8 @@ CONTENT_TEMPLATE("Node/UnlockBodyNode") {
 CONTENT_TEMPLATE("Node/InitLevelDataNode") { Marked<InitLevelDataNode>(root); }
 
 // The director with one school point: fifteen student places in three rows
-// before the school door, and a camera flight of two segments over them.
+// on the pavement before the school door (they walk off along it), and a
+// camera flight of two segments over them.
 CONTENT_TEMPLATE("Node/SchoolCutScene") {
     auto* school = Marked<FinishSchool>(root);
     GameObject* pointObject = GameObject::create("SchoolPoint", root.transform());
@@ -195,7 +196,7 @@ CONTENT_TEMPLATE("Node/SchoolCutScene") {
         for (int col = 0; col < 5; ++col) {
             GameObject* place = GameObject::create("Student" + std::to_string(row * 5 + col), pointObject->transform());
             place->transform()->set_local_position({-4.0f + 2.0f * col, 0, 2.0f * row});
-            place->transform()->set_local_euler_angles({0, 180, 0});
+            place->transform()->set_local_euler_angles({0, 270, 0});
             point->studentPosition.emplace_back(place->transform());
         }
     GameObject* cameraObject = GameObject::create("SchoolCamera", pointObject->transform());

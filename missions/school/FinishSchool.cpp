@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Report.h"
 #include "engine/core/StaticReset.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,8 @@ void FinishSchool::PlayAnimation(int playindex, std::function<void()> posNode) {
         }, true).set_target(this);
     }
     engine::log_info("播放走路动画  ==", this);
+    engine::report_event("school cut-scene " + point->game_object()->name() + " students " +
+                         std::to_string(nowStudents.size()));
 }
 
 void FinishSchool::InitLoadStudent() {
@@ -154,6 +157,7 @@ void FinishSchool::PlayEvent() {
 void FinishSchool::AnimationEnd() {
     if (!isPlay) return;
     isPlay = false;
+    engine::report_event("school cut-scene over");
     CarParkGameRule* rule = CarParkGameRule::single.get();
     if (FinishSchoolAnimationPoint* point = NowPoint()) {
         if (point->targetCamera) point->targetCamera->set_enabled(false);
@@ -177,6 +181,7 @@ void FinishSchool::AnimationEnd() {
 void FinishSchool::SkipAnimation() {
     FinishSchoolAnimationPoint* point = NowPoint();
     if (!isPlay || !point || !point->cameraTween || !point->cameraTween->isPlaying) return;
+    engine::report_event("school cut-scene skipped");
     // Ending a segment starts the next one, so one pass in order ends them all.
     const std::vector<std::shared_ptr<AnimationInfo>> segments = point->cameraTween->animList;
     for (const std::shared_ptr<AnimationInfo>& segment : segments)
