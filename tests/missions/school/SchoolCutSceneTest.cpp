@@ -21,7 +21,9 @@
 #include "missions/school/FinishSchool.h"
 #include "missions/school/FinishSchoolAnimationPoint.h"
 #include "missions/ui/CarParkUICtrl.h"
+#include "missions/nodes/InitLevelDataNode.h"
 #include "support/EngineTest.h"
+#include "tests/missions/detectors/RuleFixture.h"
 #include "vehicle/camera/KeshCameraTween.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/passengers/DancePeople.h"
@@ -141,6 +143,24 @@ TEST_F(SchoolCutSceneTest, TheNearestSchoolOnTheGroundIsChosenAndTheFirstOfEqual
     EXPECT_EQ(school->nowPlayIndex, 0);
     school->AnimationEnd();
     EXPECT_TRUE(ended);
+}
+
+// A level rule without a scene director: the school step does not hold the level.
+class SchoolStepAloneTest : public rules_test::RuleFixture {};
+
+TEST_F(SchoolStepAloneTest, WithoutASchoolInTheSceneTheStepCompletesAtTheBlack) {
+    GameObject* level = GameObject::create("Level");
+    GameObject* go = GameObject::create("SchoolIntro", level->transform());
+    auto* node = go->add_component<InitLevelDataNode>();
+    node->nodeName = "SchoolIntro";
+    step();
+    node->MissionStart();
+    EXPECT_TRUE(node->isActive);
+    run_for(1.0);
+    EXPECT_FALSE(node->isActive);
+    EXPECT_EQ(Reported("node SchoolIntro--Done"), 1);
+    EXPECT_TRUE(log().contains("the scene has no school cut-scene"));
+    EXPECT_FALSE(rule->isPasue);
 }
 
 } // namespace
