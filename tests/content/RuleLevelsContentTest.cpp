@@ -39,7 +39,14 @@
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/nodes/UnlockBodyNode.h"
 #include "missions/school/FinishSchool.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTestDriver.h"
+#include "frame/data/UserDataData.h"
+#include "frame/time/TimeManager.h"
+#include "garage/Quildo.h"
+#include "missions/rule/CarParkGameRule.h"
 #include "support/EngineTest.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 
 namespace {
 
@@ -132,6 +139,52 @@ TEST_F(RuleLevelsContentTest, LevelTwoHasRoadworksBehindItsStartAndLevelSixItsSc
     engine::Transform* next = six->transform()->get_child(boarded->get_sibling_index() + 1);
     EXPECT_NE(next->game_object()->get_component<InitLevelDataNode>(), nullptr);
     EXPECT_NE(six->game_object()->get_component_in_children<FinishSchool>(), nullptr);
+}
+
+TEST_F(RuleLevelsContentTest, EachRuleLevelStartsCleanlyInTheLevelScene) {
+    for (int n = 16; n <= 25; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t logMark = log().entries().size();
+        Main::Sington()->GetUserData()->set_nowlevel(n);
+        TimeManager::set_scale(1.0f);
+        engine().scenes().load_scene("ingame");
+        step();
+        step();
+        CarParkGameRule* rule = CarParkGameRule::single.get();
+        ASSERT_TRUE(rule);
+        ASSERT_TRUE(rule->userCar);
+        run_for(9);  // past a school cut-scene at the start
+        ASSERT_TRUE(engine::UiTestDriver::click("Canvas/EnginButton"));
+        run_for(3);
+        EXPECT_TRUE(rule->CarControl());
+        EXPECT_FALSE(rule->isFail);
+        for (std::size_t i = logMark; i < log().entries().size(); ++i)
+            if (log().entries()[i].level >= engine::LogLevel::Error) ADD_FAILURE() << log().entries()[i].text;
+        if (n == 24)  // the trailer is hitched as the level starts
+            EXPECT_TRUE(rule->userCar->get_component<Quildo>()->nowConnetBody);
+    }
+}
+
+TEST_F(RuleLevelsContentTest, LevelTwentysTrailerIsHitchedWhenTheBusStandsInItsBay) {
+    Main::Sington()->GetUserData()->set_nowlevel(20);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    step();
+    step();
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_TRUE(rule && rule->userCar);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/EnginButton"));
+    run_for(2);
+    engine::Transform* pick = rule->levelCreator->transform()->find("PickUpTrailer--Running...");
+    ASSERT_NE(pick, nullptr);
+    // The bus stands still in the bay's centre, facing along it.
+    engine::Transform* bus = rule->userCar->transform();
+    bus->set_position(pick->position() + engine::Vector3(0, 0.5f, 0));
+    bus->set_rotation(pick->rotation());
+    run_for(4);
+    EXPECT_NE(rule->levelCreator->transform()->find("PickUpTrailer--Done"), nullptr);
+    EXPECT_NE(rule->levelCreator->transform()->find("DropTrailer--Running..."), nullptr);
+    EXPECT_TRUE(rule->userCar->get_component<Quildo>()->nowConnetBody);
 }
 
 } // namespace
