@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/scenes/FollowCameraRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/notify/Notification.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -25,9 +27,28 @@
 #include "missions/nodes/MessageTrigger.h"
 #include "missions/nodes/MissionArrow.h"
 #include "missions/nodes/OtherMissionTrigger.h"
+#include "missions/nodes/OutSideTriger.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "tests/missions/detectors/RuleFixture.h"
+
+namespace {
+
+// Hears the notifications of the level's volumes.
+class VolumeListener : public engine::Behaviour {
+    ENGINE_COMPONENT(VolumeListener)
+public:
+    std::vector<std::string> heard;
+    void OutSide(engine::Notification) { heard.push_back("OutSide"); }
+    void GoodChange(engine::Notification) { heard.push_back("GoodChange"); }
+};
+
+} // namespace
+
+ENGINE_CLASS(VolumeListener, engine::Behaviour, "VolumeListener") {
+    c.method("OutSide", &VolumeListener::OutSide);
+    c.method("GoodChange", &VolumeListener::GoodChange);
+}
 
 namespace {
 
@@ -166,6 +187,21 @@ TEST_F(LevelTriggersTest, ACargoHoldCountsItsCargoAndLetsItGoFromItsHierarchy) {
     goods->on_trigger_enter(cube);  // not cargo
     goods->on_trigger_exit(crateBox);
     EXPECT_EQ(goods->totleGoods, 1);
+}
+
+TEST_F(LevelTriggersTest, TheEdgeAndTheCargoPostTheirNotifications) {
+    auto* listener = GameObject::create("Listener")->add_component<VolumeListener>();
+    engine::notifications().add_observer(listener, "OutSide");
+    engine::notifications().add_observer(listener, "GoodChange");
+    GameObject* edge = GameObject::create("Edge");
+    auto* outside = edge->add_component<OutSideTriger>();
+    outside->on_trigger_enter(cube);  // the contact box's own object is not tagged
+    EXPECT_TRUE(listener->heard.empty());
+    outside->on_trigger_enter(bus->transform()->find("Body")->game_object()->get_component<engine::BoxCollider>());
+    auto* hold = GameObject::create("Hold")->add_component<GoodTriger>();
+    GameObject* crate = GameObject::create("good");
+    hold->on_trigger_enter(crate->add_component<engine::BoxCollider>());
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"OutSide", "GoodChange"}));
 }
 
 TEST_F(LevelTriggersTest, AUiMarkerJoinsTheHudsHiddenTogetherList) {

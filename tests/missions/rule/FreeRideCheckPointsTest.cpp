@@ -18,6 +18,7 @@
 #include "frame/time/TimeManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/rule/FreeModeCheckPointManager.h"
+#include "missions/rule/FreeModeUI.h"
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
 
@@ -195,6 +196,23 @@ TEST_F(FreeRidePayTest, TheWinPanelOfARideShowsTheCountAndPaysNothing) {
     run_for(2);
     EXPECT_EQ(Money(), before);
     EXPECT_TRUE(engine().report().contains("dialog Win opened"));
+}
+
+TEST_F(CheckPointManagerTest, ModeVariantsShowForTheirModeOnly) {
+    for (ModeTypes mode : {ModeTypes::Free, ModeTypes::Mission}) {
+        ModeInfo::GetSington()->set_nowModeType(mode);
+        GameObject* holder = GameObject::create("Variants");
+        holder->set_active(false);
+        auto* ui = holder->add_component<FreeModeUI>();
+        GameObject* free = GameObject::create("Free");
+        GameObject* career = GameObject::create("Career");
+        ui->freeModeUI.emplace_back(free);
+        ui->nomalModeUI.emplace_back(career);
+        holder->set_active(true);
+        step();
+        EXPECT_EQ(free->active_self(), mode == ModeTypes::Free);
+        EXPECT_EQ(career->active_self(), mode == ModeTypes::Mission);
+    }
 }
 
 } // namespace
