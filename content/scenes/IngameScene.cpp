@@ -12,6 +12,7 @@
 #include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameHud.h"
+#include "content/scenes/LevelRuleHud.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -161,6 +162,7 @@ CONTENT_SCENE(4, "ingame") {
 
     // The HUD with its panels and the task message bar, over the level's own buttons.
     build_ingame_hud(*canvas, *rule);
+    build_level_rule_hud(*canvas, *rule);
     // The passengers' template source, the bus ambience and the stop panels.
     build_bus_stop_services(*canvas);
 

@@ -225,6 +225,9 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
     build_bus_passengers(root, *park, tuning.length, tuning.width, kGroundClearance + 0.05f);
+    // The hitch point a trailer is coupled to, behind the rear bumper.
+    engine::GameObject::create("Connect", root.transform())->transform()->set_local_position(
+        {0, kGroundClearance + 0.5f, -tuning.length * 0.5f - 0.3f});
 
     engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
     com_marker->transform()->set_local_position(com);

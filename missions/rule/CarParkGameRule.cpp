@@ -56,6 +56,9 @@
 #include "ui/controls/TwoStateButton.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/OverrideTavoCamera.h"
+// Level rules
+#include "missions/rule/FreeModeCheckPointManager.h"
+#include "missions/school/FinishSchool.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.field("arrowLookOther", &CarParkGameRule::arrowLookOther);
@@ -136,6 +139,8 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.method("CheckControlInputHelpers", &CarParkGameRule::CheckControlInputHelpers);
     c.method("StopTime", &CarParkGameRule::StopTime);
     c.method("ResetTime", &CarParkGameRule::ResetTime);
+    // Level rules
+    c.method("ToggleFinishSchoolAnimation", &CarParkGameRule::ToggleFinishSchoolAnimation);
 }
 
 engine::Ref<CarParkGameRule> CarParkGameRule::single;
@@ -164,6 +169,7 @@ void CarParkGameRule::awake() {
     if (SDKManager* sdk = SDKManager::Instance())
         sdk->ShowInterstitialAds(SDKManager::InterstitialAdsType::InterstitialHouseAd);
     SetMode();
+    if (!finishSchoolAnimationManager) finishSchoolAnimationManager = engine::find_object_of_type<FinishSchool>();
     if (blackPanel) {
         blackPanel->game_object()->set_active(true);
         engine::Ref<CarParkGameRule> self(this);
@@ -512,7 +518,7 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
     if (isFreeMode) {
         // The check points of a free ride are counted by its check-point manager;
         // without one the ride shows none.
-        const int n = 0;
+        const int n = FreeRideCheckPoints();
         const int r = user ? user->freeModeCheckPointReward() : 0;
         const std::string s = CountPair(n, r);
         if (uiCtrl) uiCtrl->SetWinInfo(n * r, 0, s, s, 0);
@@ -661,7 +667,9 @@ void CarParkGameRule::ExitMission() {
     engine::AudioManager::stop_all_playlists();
     engine::AudioManager::play_sound("LevelComplete");
     // The free ride's check points are counted by its check-point manager; none without one.
-    const int triggerInCount = 0;
+    // Paid once a ride: a second press of the end button shows the figures again without paying.
+    const int triggerInCount = checkPointsPaid_ ? 0 : FreeRideCheckPoints();
+    checkPointsPaid_ = true;
     auto user = Main::Sington()->GetUserData();
     const int reward = user ? user->freeModeCheckPointReward() : 0;
     if (uiCtrl) uiCtrl->SetCareerRewardInfo(triggerInCount, reward, 0, 0, 2.0f, triggerInCount != 0);
@@ -748,6 +756,7 @@ void CarParkGameRule::CompleteInGameMission(int index) {
     }
     if (!ingameMission) return;
     ingameMission->OpenStar(index);
+    engine::report_event("task " + std::to_string(index) + " completed: " + ingameMission->SucceedInfo(index));
     if (uiCtrl) uiCtrl->ShowMissionInfo(ingameMission->SucceedInfo(index), true);
     ingameMission->FreashStars();
 }
@@ -759,6 +768,7 @@ void CarParkGameRule::FailInGameMission(int index) {
     }
     if (!ingameMission) return;
     ingameMission->CloseStar(index);
+    engine::report_event("task " + std::to_string(index) + " failed: " + ingameMission->FailInfo(index));
     if (uiCtrl) uiCtrl->ShowMissionInfo(ingameMission->FailInfo(index), false);
     ingameMission->FreashStars();
 }
@@ -961,10 +971,19 @@ void CarParkGameRule::ToggleSkipButton(bool flag) {
 
 void CarParkGameRule::SkipWalk() {
     ToggleSkipButton(false);
-    if (!busRoadInfo || !busRoadInfo->checkFinishActionFlag) return;
-    engine::Ref<BusRoadInfo> bus = busRoadInfo;
-    KeshHintInfo::HintInfoManage::PlayBlackEffect([bus] {
-        if (bus) bus->SkipWalk();
+    if (busRoadInfo && busRoadInfo->checkFinishActionFlag) {
+        engine::Ref<BusRoadInfo> bus = busRoadInfo;
+        KeshHintInfo::HintInfoManage::PlayBlackEffect([bus] {
+            if (bus) bus->SkipWalk();
+        }, false, 0.5f, 0.5f);
+        return;
+    }
+    // The school cut-scene (its director may come with the level, after the rule woke).
+    engine::Ref<FinishSchool> school =
+        finishSchoolAnimationManager ? finishSchoolAnimationManager : FinishSchool::single;
+    if (!school || !school->isPlay) return;
+    KeshHintInfo::HintInfoManage::PlayBlackEffect([school] {
+        if (school) school->SkipAnimation();
     }, false, 0.5f, 0.5f);
 }
 
@@ -1056,4 +1075,13 @@ void CarParkGameRule::ChangeBackCameraAngle45() {
 void CarParkGameRule::ChangeBackCameraAngle0() {
     if (!followCamera) return;
     if (auto* deal = followCamera->get_component<CarBackCameraDeal>()) deal->useAngel = false;
+}
+
+// Level rules
+
+void CarParkGameRule::ToggleFinishSchoolAnimation([[maybe_unused]] engine::GameObject* schoolPoint) {}
+
+int CarParkGameRule::FreeRideCheckPoints() const {
+    FreeModeCheckPointManager* manager = FreeModeCheckPointManager::single.get();
+    return manager ? manager->triggerInCount : 0;
 }

@@ -44,6 +44,7 @@ class Text;
 class BusRoadInfo;
 class CarParkUICtrl;
 class EasyTemplateNode;
+class FinishSchool;
 class GetOffBusNode;
 class GetOnAndOffBusNode;
 class GetOnBusNode;
@@ -272,6 +273,14 @@ public:
     // Passengers carried so far (0 without a boarding component).
     int PassengersCarried() const;
 
+    // Level rules
+    // The school cut-scene director (the scene's FinishSchool when unset).
+    engine::Ref<FinishSchool> finishSchoolAnimationManager;
+    // Told the school point of a cut-scene that starts, none when it ends; nothing follows from it.
+    void ToggleFinishSchoolAnimation(engine::GameObject* schoolPoint);
+    // Check points reached in this free ride (0 without a check-point manager).
+    int FreeRideCheckPoints() const;
+
 private:
     // Takes the spawned bus's boarding component and the level's stop nodes.
     void FindBusStops();
@@ -298,4 +307,5 @@ private:
 
     bool winShown_ = false;      // the win panel was filled (scored and paid)
     bool failReported_ = false;  // the fail panel's report line was printed
+    bool checkPointsPaid_ = false;  // the free ride's check points were paid
 };
