@@ -30,6 +30,7 @@
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
 #include "garage/UnlockTypePanel.h"
+#include "garage/lottery/LotteryReward.h"
 #include "services/ads/WatchAdToUnlockItem.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/controls/ToggleItem.h"
@@ -110,6 +111,8 @@ void Garage::awake() {
 }
 
 void Garage::start() {
+    // Coins of a lottery prize that a closed app left unpaid.
+    LotteryReward::PayPendingCash();
     Orvane::Widget::UITween::SetTweenHide(kLockTween);
     FreashPage();
     BuyCarClick();

@@ -20,11 +20,13 @@
 //   Canvas/Screen/UpgradePanel/Ways/Coin    buy one upgrade level
 //   Canvas/PopUp/Panel/Ways/Coin, .../Watch unlock the item under preview
 //   Canvas/Screen/Back                      back to the title
+//   Canvas/TopBar/Spin                      the prize lottery (LotteryWidgets.h)
 
 #include <string>
 
 #include "content/Registry.h"
 #include "content/scenes/GarageWidgets.h"
+#include "content/scenes/LotteryWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "content/scenes/WidgetStack.h"
 #include "engine/audio/AudioManager.h"
@@ -340,6 +342,8 @@ CONTENT_SCENE(7, "Garage") {
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";
+
+    content::add_garage_top_bar(canvas);
 
     GameObject* backKey = GameObject::create("BackKey");
     backKey->add_component<CheckExitGame>()->exitGameTemplate =
