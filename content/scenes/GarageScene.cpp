@@ -159,7 +159,11 @@ Control* make_scroll_list(GameObject* panel, Garage* garage, engine::Vector2 at,
     auto* cell = cellObject->add_component<Cell>();
     cell->cellIdentifier = "Cell";
     cell->view = cellObject->get_component<engine::Image>();
-    cell->lockObj = t::make_rect("Lock", cellObject, {cellSize / 4, height / 4}, {32, 32})->game_object();
+    GameObject* lock = t::make_rect("Lock", cellObject, {cellSize / 4, height / 4}, {28, 28})->game_object();
+    cell->lockObj = lock;
+    auto* lockMark = lock->add_component<engine::Image>();
+    lockMark->set_color({0.1f, 0.1f, 0.12f, 0.9f});
+    lockMark->set_raycast_target(false);
     engine::Ref<Cell> c(cell);
     cellButton->on_click.add_listener([c] {
         if (c) c->OnClick_Jump();
@@ -273,11 +277,11 @@ CONTENT_SCENE(7, "Garage") {
     button("Customise", screen, {360, -290}, &Garage::OnCustomClick);
 
     // The coins, where reward flights land.
-    GameObject* coins = t::make_rect("Coins", screen, {430, 300}, {220, 60})->game_object();
+    GameObject* coins = t::make_rect("Coins", screen, {430, 230}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
     coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
 
-    GameObject* lock = t::make_rect("CarLock", screen, {0, 120}, {400, 80})->game_object();
+    GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
@@ -294,18 +298,18 @@ CONTENT_SCENE(7, "Garage") {
     garage->levelImg->set_raycast_target(false);
 
     // Tabs and their panels.
-    GameObject* tabs = t::make_rect("Tabs", screen, {0, 300}, {800, 80})->game_object();
+    GameObject* tabs = t::make_rect("Tabs", screen, {0, 230}, {800, 80})->game_object();
     ThreeStateButton* paintTab = make_tab_button("Paint", tabs, -240);
     ThreeStateButton* wheelTab = make_tab_button("Wheel", tabs, -80);
     ThreeStateButton* upgradeTab = make_tab_button("Upgrade", tabs, 80);
     button("Overview", tabs, {240, 0}, &Garage::BuyCarClick);
-    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(paintPanel, "PaintPanel", false);
     garage->paintItemControl = make_item_list<PaintItemControl>(paintPanel, garage, CarItemsView::ItemType::paint);
-    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(wheelPanel, "WheelPanel", false);
     garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
-    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
     t::make_text("Caption", upgradeRoot, {0, 50}, "One more upgrade level");
     // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
@@ -331,18 +335,19 @@ CONTENT_SCENE(7, "Garage") {
     garage->onCustomTypeOrder = {GarageState::PaintCustom, GarageState::WheelCustom, GarageState::UpgradeCustom};
 
     // The watch-advert unlock pop-up of a paint or wheel under preview.
-    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -40}, {520, 260})->game_object();
+    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -90}, {520, 260})->game_object();
     content::add_widget_scale_tween(popupObject, WatchAdToUnlockItem::kTweenId, false);
     auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
     popup->info = t::make_text("Info", popupObject, {0, 80}, "");
     popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -30});
     t::make_button("Close", popupObject, {230, 110}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); });
 
-    engine::Button* back = t::make_button("Back", screen, {-560, 290}, {90, 90}, {});
+    engine::Button* back = t::make_button("Back", screen, {-560, 230}, {90, 90}, {});
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";
 
+    // The top bar along the top edge, over the screen (the tabs and coins sit below it).
     content::add_garage_top_bar(canvas);
 
     GameObject* backKey = GameObject::create("BackKey");
