@@ -10,6 +10,7 @@
 // vehicle's items). JumpTo(i) puts item i of the second copy at the list's
 // centre at once, the list's centre being centerNumber cells in.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,10 +88,15 @@ public:
     Cell* VisibleCellOf(int item) {
         if (!scroller) return nullptr;
         Cell* best = nullptr;
+        int bestDistance = 0;
         auto& cells = scroller->activeCellViews();
         for (int i = 0; i < cells.Count; ++i) {
             auto* cell = dynamic_cast<Cell*>(cells[i].get());
-            if (cell && cell->number == item && (!best || i <= scroller->centerNumber + 1)) best = cell;
+            const int distance = std::abs(i - scroller->centerNumber);
+            if (cell && cell->number == item && (!best || distance < bestDistance)) {
+                best = cell;
+                bestDistance = distance;
+            }
         }
         return best;
     }
