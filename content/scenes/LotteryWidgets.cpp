@@ -80,6 +80,9 @@ LotteryWheelControl* build_wheel(GameObject* panel) {
     auto* fill = bgRoot->add_component<engine::Image>();
     fill->set_type(engine::Image::Type::Filled);
     fill->set_fill_method(engine::Image::FillMethod::Radial360);
+    // From the top, counter-clockwise: turned back by half a slice, the slice is centred on its prize.
+    fill->set_fill_origin(static_cast<int>(engine::Image::Origin360::Top));
+    fill->set_fill_clockwise(false);
     fill->set_raycast_target(false);
     element->bgFills.emplace_back(fill);
     GameObject* icon = t::make_rect("Icon", slice, {0, 170}, {50, 50})->game_object();

@@ -149,6 +149,26 @@ TEST_F(LotteryScreenTest, AClosedAppNeitherLosesNorDoublesAPrize) {
     EXPECT_EQ(Coins(), coins + 100);
 }
 
+TEST_F(LotteryScreenTest, EverySpinnerStyleOfTheScreenPaysThePrizeItEndsOn) {
+    LotteryReward* screen = OpenLottery();
+    Won(5);
+    const char* rows[] = {"Lottery4", "Lottery15", "Lottery1"};
+    int i = 0;
+    for (const char* style : {"Wheel", "Row", "Frame"}) {
+        SCOPED_TRACE(style);
+        ASSERT_TRUE(Click(Path(std::string("Styles/") + style)));
+        EXPECT_EQ(screen->lottery->game_object()->name(), style);
+        EXPECT_EQ(screen->lottery->items.size(), 18u);
+        Win(screen, rows[i]);
+        run_for(4);
+        EXPECT_TRUE(engine().report().contains(std::string("lottery prize ") + rows[i] + " CashPack")) << rows[i];
+        ASSERT_TRUE(TipOpen(screen));
+        screen->claimDialog->OnClaim();
+        ++i;
+    }
+    EXPECT_EQ(engine::prefs().get_int("HasGetRewardIndex"), 8);
+}
+
 TEST_F(LotteryScreenTest, TheDaysSpinMarkersHoldForTheirDayOnly) {
     engine().clock().set(2026, 5, 30, 12);  // day 150
     DailyLotteryReward::set_HasUsedWatchAdSpin(true);
