@@ -21,6 +21,7 @@
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UserDataData.h"
 #include "frame/sdk/SDKManager.h"
+#include "garage/BuyCarControl.h"
 #include "garage/CarItemsControlBase.h"
 #include "garage/PaintItemControl.h"
 #include "garage/WheelItemControl.h"
@@ -29,11 +30,13 @@
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
 #include "garage/UnlockTypePanel.h"
+#include "garage/lottery/LotteryReward.h"
 #include "services/ads/WatchAdToUnlockItem.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/controls/ToggleItem.h"
 #include "engine/ui/Button.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/scroll/OlvexScroller.h"
 #include "ui/widget/UITween.h"
 #include "ui/widget/WidgetManager.h"
 
@@ -45,6 +48,8 @@ ENGINE_CLASS(Garage, SDKComponent, "Garage") {
     c.method("ChangeCarByStepOffset", &Garage::ChangeCarByStepOffset);
     c.method("JumpToNowCar", &Garage::JumpToNowCar);
     c.method("BuyCarDragEnd", &Garage::BuyCarDragEnd);
+    c.method("PaintDragEnd", &Garage::PaintDragEnd);
+    c.method("WheelDragEnd", &Garage::WheelDragEnd);
     c.method("BuyCarClick", &Garage::BuyCarClick);
     c.method("PaintClick", &Garage::PaintClick);
     c.method("WheelClick", &Garage::WheelClick);
@@ -106,11 +111,24 @@ void Garage::awake() {
 }
 
 void Garage::start() {
+    // Coins of a lottery prize that a closed app left unpaid.
+    LotteryReward::PayPendingCash();
     Orvane::Widget::UITween::SetTweenHide(kLockTween);
     FreashPage();
     BuyCarClick();
     for (const char* name : {"ChangeColor", "ChangeWheel", "FreashPage"}) engine::notifications().add_observer(this, name);
     engine::Ref<Garage> self(this);
+    // The vehicle list starts with the vehicle shown at its centre.
+    if (CarControl) {
+        CarControl->FreshView(false);
+        CarControl->JumpTo(nowCar);
+    }
+    if (auto* list = paintScroller()) list->DragEndEvent.add_listener([self](int i) {
+        if (self) self->PaintDragEnd(i);
+    });
+    if (auto* list = wheelScroller()) list->DragEndEvent.add_listener([self](int i) {
+        if (self) self->WheelDragEnd(i);
+    });
     const std::pair<GarageState, void (Garage::*)()> tabs[] = {
         {GarageState::PaintCustom, &Garage::PaintClick},
         {GarageState::WheelCustom, &Garage::WheelClick},
@@ -164,12 +182,26 @@ int Garage::GetNowWheelNumber() const {
     return car ? std::max(0, GetDataIndex(car->wheel_list(), car->nowwheel())) : 0;
 }
 
+OlvexUI::OlvexScroller::OlvexScroller* Garage::buyCarScroller() const {
+    return CarControl ? CarControl->scroller.get() : nullptr;
+}
+
+OlvexUI::OlvexScroller::OlvexScroller* Garage::paintScroller() const {
+    return paintItemControl ? paintItemControl->scroller.get() : nullptr;
+}
+
+OlvexUI::OlvexScroller::OlvexScroller* Garage::wheelScroller() const {
+    return wheelControl ? wheelControl->scroller.get() : nullptr;
+}
+
 // --- paging
 
 int Garage::JumpToCar(int index) {
     const int n = static_cast<int>(cars.size());
     if (n == 0) return 0;
     const int i = ((index % n) + n) % n;
+    // The vehicle list follows the arrows.
+    if (CarControl) CarControl->JumpTo(i);
     BuyCarDragEnd(i);
     return i;
 }
@@ -180,6 +212,44 @@ void Garage::BuyCarDragEnd(int index) {
     if (paintItemControl) paintItemControl->FreshView(true);
     if (wheelControl) wheelControl->FreshView(true);
     engine::AudioManager::play_sound("Menu_Click01");
+}
+
+void Garage::PaintDragEnd(int index) {
+    engine::AudioManager::play_sound("paint");
+    auto car = GetNowCar();
+    if (!car || index < 0 || index >= static_cast<int>(car->paint_list().size())) return;
+    CheckItemClick(car->paint_list()[static_cast<std::size_t>(index)], paintScroller(), true);
+}
+
+void Garage::WheelDragEnd(int index) {
+    engine::AudioManager::play_sound("wheel");
+    auto car = GetNowCar();
+    if (!car || index < 0 || index >= static_cast<int>(car->wheel_list().size())) return;
+    CheckItemClick(car->wheel_list()[static_cast<std::size_t>(index)], wheelScroller(), false);
+}
+
+void Garage::CheckItemClick(const std::shared_ptr<ItemData>& item, OlvexUI::OlvexScroller::OlvexScroller* scroller,
+                            bool paint) {
+    if (!item || !scroller) return;
+    auto& cells = scroller->activeCellViews();
+    for (int position : {3, 2}) {
+        if (position >= cells.Count) continue;
+        auto* cell = dynamic_cast<CarItemsView*>(cells[position].get());
+        if (cell && cell->_data && cell->_data->Key() == item->Key()) {
+            cell->type = paint ? CarItemsView::ItemType::paint : CarItemsView::ItemType::wheel;
+            cell->OnClick();
+            return;
+        }
+    }
+}
+
+void Garage::ListControlJump(CarItemsControlBase* list, int index) {
+    if (!list) return;
+    list->JumpTo(index);
+    if (auto* scroller = list->scroller.get()) {
+        scroller->RefreshActive();
+        scroller->Snap();
+    }
 }
 
 void Garage::FreashPage() {
@@ -259,8 +329,8 @@ void Garage::ToggleCustomUI(bool show) {
 void Garage::OnCustom(GarageState state, bool paintList, bool wheelList, int index) {
     ChangeState(state);
     ToggleCustomUI(false);
-    if (paintList && paintItemControl) paintItemControl->JumpTo(index);
-    if (wheelList && wheelControl) wheelControl->JumpTo(index);
+    if (paintList) ListControlJump(paintItemControl.get(), index);
+    if (wheelList) ListControlJump(wheelControl.get(), index);
 }
 
 void Garage::BuyCarClick() {

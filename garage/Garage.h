@@ -25,7 +25,12 @@ class Notification;
 class Text;
 class Transform;
 }
+namespace OlvexUI::OlvexScroller {
+class OlvexScroller;
+}
+class BuyCarControl;
 class CarData;
+class CarItemsControlBase;
 class ItemData;
 class PropertyDisplayer;
 class PaintItemControl;
@@ -53,6 +58,7 @@ public:
     engine::Ref<engine::Text> speedInfo;
     engine::Ref<engine::Text> handInfo;
     bool isnowPageLock = false;
+    engine::Ref<BuyCarControl> CarControl;
     engine::Ref<PaintItemControl> paintItemControl;
     engine::Ref<WheelItemControl> wheelControl;
     std::vector<engine::Ref<ToggleItem>> hideInCustomStateUI;
@@ -61,6 +67,11 @@ public:
     std::vector<CustomTypeConfig> customTypeConfigs;
     engine::Ref<engine::Image> levelImg;
     engine::Ref<engine::Text> describleText;
+
+    // The scroll lists of the vehicle, paint and wheel lists (none when absent).
+    OlvexUI::OlvexScroller::OlvexScroller* buyCarScroller() const;
+    OlvexUI::OlvexScroller::OlvexScroller* paintScroller() const;
+    OlvexUI::OlvexScroller::OlvexScroller* wheelScroller() const;
 
     void awake() override;
     void start() override;
@@ -73,6 +84,9 @@ public:
     void JumpToNowCar() { JumpToCar(nowCar); }
     int JumpToCar(int index);
     void BuyCarDragEnd(int index);
+    // A paint or wheel list came to rest with item `index` at its centre.
+    void PaintDragEnd(int index);
+    void WheelDragEnd(int index);
 
     // States and tabs.
     void BuyCarClick();
@@ -114,6 +128,10 @@ public:
 
 private:
     void OnCustom(GarageState state, bool paintList, bool wheelList, int index);
+    // Runs the click of the list's centre cell when it shows the item.
+    static void CheckItemClick(const std::shared_ptr<ItemData>& item, OlvexUI::OlvexScroller::OlvexScroller* scroller,
+                               bool paint);
+    static void ListControlJump(CarItemsControlBase* list, int index);
     void ToggleCustomUI(bool show);
     bool DetectHasLockItemCustomType(GarageState state);
     void ChangeCustomData(const std::shared_ptr<ItemData>& item, bool paint);

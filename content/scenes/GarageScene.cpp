@@ -1,7 +1,7 @@
 // The garage scene "Garage" (build index 7): the vehicle previews "ShowBus/"
 // plus each row's toshow, the paging arrows, the vehicle's unlock panel and
 // lock overlay, the level, speed and handling displays, the paint, wheel and
-// upgrade tabs with their lists and the upgrade's unlock panel, the
+// upgrade tabs with their looping lists, the vehicle list, the upgrade's unlock panel, the
 // watch-advert unlock pop-up, Play, the back button and the back key. The
 // screen sits on the widget stack's canvas, under the widgets it opens.
 //
@@ -10,16 +10,23 @@
 //   Canvas/Screen/Play                      play the vehicle shown
 //   Canvas/Screen/Tabs/Paint, Wheel, Upgrade, Overview   the tabs
 //   Canvas/Screen/VehicleUnlock/Ways/Coin, .../Watch     buy the vehicle shown
-//   Canvas/Screen/PaintPanel/List/Cell_<i>  paint i of the vehicle shown
-//   Canvas/Screen/WheelPanel/List/Cell_<i>  wheel i
+//   Canvas/Screen/PaintPanel/List/Container/Cell_<d>_<i>  paint i of the vehicle
+//                                 shown, d its place in the looping list; entering the
+//                                 tab centres paint i (the first locked one) as Cell_<5+i>_<i>;
+//                                 a tap slides a cell to the centre, which selects it
+//   Canvas/Screen/WheelPanel/List/Container/Cell_<d>_<i>  wheel i, the same way
+//   Canvas/Screen/Vehicles/List/Container/Cell_<d>_<i>    vehicle i (8 vehicles: the
+//                                 vehicle shown, v, is centred as Cell_<8+v>_<v>)
 //   Canvas/Screen/UpgradePanel/Ways/Coin    buy one upgrade level
 //   Canvas/PopUp/Panel/Ways/Coin, .../Watch unlock the item under preview
 //   Canvas/Screen/Back                      back to the title
+//   Canvas/TopBar/Spin                      the prize lottery (LotteryWidgets.h)
 
 #include <string>
 
 #include "content/Registry.h"
 #include "content/scenes/GarageWidgets.h"
+#include "content/scenes/LotteryWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "content/scenes/WidgetStack.h"
 #include "engine/audio/AudioManager.h"
@@ -32,13 +39,17 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "frame/data/CarData.h"
 #include "frame/data/DataExtensions.h"
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
+#include "garage/BuyCarControl.h"
+#include "garage/BuyCarItemView.h"
 #include "garage/CarItemsControlBase.h"
 #include "garage/PaintItemControl.h"
 #include "garage/WheelItemControl.h"
@@ -54,6 +65,7 @@
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/MainBackButton.h"
+#include "ui/scroll/OlvexScroller.h"
 #include "ui/widget/WidgetManager.h"
 
 namespace {
@@ -110,28 +122,74 @@ PropertyDisplayer* make_stat(const char* name, GameObject* parent, engine::Vecto
     return display;
 }
 
-// An item list of a tab: the hidden cell template and the list control.
+// A looping list that snaps a cell to its centre: the scroll view "List",
+// five cells wide, with its content, the hidden cell template "CellTemplate"
+// beside it and the list control as its data source. A cell is named
+// "Cell_<data index>_<item>"; a tap slides it to the centre, where the
+// list's drag end takes it.
+template <class Control, class Cell>
+Control* make_scroll_list(GameObject* panel, Garage* garage, engine::Vector2 at, float cellSize, float height,
+                          Cell*& cellTemplate) {
+    GameObject* list = t::make_rect("List", panel, at, {cellSize * 5, height})->game_object();
+    list->set_active(false);
+    auto* back = list->add_component<engine::Image>();
+    back->set_color({0, 0, 0, 0.15f});
+    list->add_component<engine::RectMask2D>();
+    auto* scroll = list->add_component<engine::ScrollRect>();
+    scroll->set_horizontal(true);
+    scroll->set_vertical(false);
+    scroll->set_content(t::make_rect("Content", list, {0, 0}, {cellSize * 5, height}));
+    auto* scroller = list->add_component<OlvexUI::OlvexScroller::OlvexScroller>();
+    using Scroller = OlvexUI::OlvexScroller::OlvexScroller;
+    scroller->scrollDirection = Scroller::ScrollDirectionEnum::Horizontal;
+    scroller->loop = true;
+    scroller->snapping = true;
+    scroller->snapVelocityThreshold = 200;
+    // The watch point is the middle of the first cell: the centre cell stands two cells on.
+    scroller->snapWatchOffset = 0.1f;
+    scroller->snapJumpToOffset = 0;
+    scroller->snapCellCenterOffset = 0;
+    // A snap is a short move: it takes place at once.
+    scroller->snapTweenType = Scroller::TweenType::immediate;
+    scroller->scrollbarVisibility = Scroller::ScrollbarVisibilityEnum::Never;
+
+    engine::Button* cellButton =
+        t::make_button("CellTemplate", panel, {0, 0}, {cellSize - 13, height - 13}, {});
+    GameObject* cellObject = cellButton->game_object();
+    auto* cell = cellObject->add_component<Cell>();
+    cell->cellIdentifier = "Cell";
+    cell->view = cellObject->get_component<engine::Image>();
+    GameObject* lock = t::make_rect("Lock", cellObject, {cellSize / 4, height / 4}, {28, 28})->game_object();
+    cell->lockObj = lock;
+    auto* lockMark = lock->add_component<engine::Image>();
+    lockMark->set_color({0.1f, 0.1f, 0.12f, 0.9f});
+    lockMark->set_raycast_target(false);
+    engine::Ref<Cell> c(cell);
+    cellButton->on_click.add_listener([c] {
+        if (c) c->OnClick_Jump();
+    });
+    cellObject->set_active(false);
+    cellTemplate = cell;
+
+    auto* control = list->add_component<Control>();
+    control->scroller = scroller;
+    control->cellViewTemplate = cell;
+    control->garage = garage;
+    control->CellViewSize = cellSize;
+    list->set_active(true);
+    return control;
+}
+
+// An item list of a tab (paints or wheels).
 template <class Control>
 Control* make_item_list(GameObject* panel, Garage* garage, CarItemsView::ItemType type) {
-    GameObject* list = t::make_rect("List", panel, {0, 0}, {640, 120})->game_object();
-    engine::Button* cellButton = t::make_button("CellTemplate", list, {0, 0}, {100, 100}, {});
-    GameObject* cellObject = cellButton->game_object();
-    auto* cell = cellObject->add_component<CarItemsView>();
+    CarItemsView* cell = nullptr;
+    auto* control = make_scroll_list<Control, CarItemsView>(panel, garage, {0, 0}, 113, 120, cell);
     cell->type = type;
     if (type == CarItemsView::ItemType::wheel) {
         cell->changeDataMessage = "ChangeWheel";
         cell->unlockMessage = "Do you wanna unlock these wheels?";
     }
-    cell->view = cellObject->get_component<engine::Image>();
-    cell->lockObj = t::make_rect("Lock", cellObject, {30, 30}, {32, 32})->game_object();
-    engine::Ref<CarItemsView> c(cell);
-    cellButton->on_click.add_listener([c] {
-        if (c) c->OnClick();
-    });
-    cellObject->set_active(false);
-    auto* control = list->add_component<Control>();
-    control->cellViewTemplate = cell;
-    control->garage = garage;
     return control;
 }
 
@@ -219,11 +277,11 @@ CONTENT_SCENE(7, "Garage") {
     button("Customise", screen, {360, -290}, &Garage::OnCustomClick);
 
     // The coins, where reward flights land.
-    GameObject* coins = t::make_rect("Coins", screen, {430, 300}, {220, 60})->game_object();
+    GameObject* coins = t::make_rect("Coins", screen, {430, 230}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
     coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
 
-    GameObject* lock = t::make_rect("CarLock", screen, {0, 120}, {400, 80})->game_object();
+    GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
@@ -240,18 +298,18 @@ CONTENT_SCENE(7, "Garage") {
     garage->levelImg->set_raycast_target(false);
 
     // Tabs and their panels.
-    GameObject* tabs = t::make_rect("Tabs", screen, {0, 300}, {800, 80})->game_object();
+    GameObject* tabs = t::make_rect("Tabs", screen, {0, 230}, {800, 80})->game_object();
     ThreeStateButton* paintTab = make_tab_button("Paint", tabs, -240);
     ThreeStateButton* wheelTab = make_tab_button("Wheel", tabs, -80);
     ThreeStateButton* upgradeTab = make_tab_button("Upgrade", tabs, 80);
     button("Overview", tabs, {240, 0}, &Garage::BuyCarClick);
-    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(paintPanel, "PaintPanel", false);
     garage->paintItemControl = make_item_list<PaintItemControl>(paintPanel, garage, CarItemsView::ItemType::paint);
-    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(wheelPanel, "WheelPanel", false);
     garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
-    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 200}, {700, 140})->game_object();
+    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 110}, {700, 140})->game_object();
     content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
     t::make_text("Caption", upgradeRoot, {0, 50}, "One more upgrade level");
     // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
@@ -267,20 +325,30 @@ CONTENT_SCENE(7, "Garage") {
         tab(GarageState::WheelCustom, wheelTab, "WheelPanel", "wheel", "FreashQuildoSurface_Temp_Wheel"),
         tab(GarageState::UpgradeCustom, upgradeTab, "UpgradeTab", "upgrade", ""),
     };
+    // The vehicle list: a vehicle brought to its centre is shown.
+    GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -330}, {500, 60})->game_object();
+    BuyCarItemView* carCell = nullptr;
+    garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
+    garage->CarControl->scroller->DragEndEvent.add_listener([g](int i) {
+        if (g) g->BuyCarDragEnd(i);
+    });
     garage->onCustomTypeOrder = {GarageState::PaintCustom, GarageState::WheelCustom, GarageState::UpgradeCustom};
 
     // The watch-advert unlock pop-up of a paint or wheel under preview.
-    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -40}, {520, 260})->game_object();
+    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -90}, {520, 260})->game_object();
     content::add_widget_scale_tween(popupObject, WatchAdToUnlockItem::kTweenId, false);
     auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
     popup->info = t::make_text("Info", popupObject, {0, 80}, "");
     popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -30});
     t::make_button("Close", popupObject, {230, 110}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); });
 
-    engine::Button* back = t::make_button("Back", screen, {-560, 290}, {90, 90}, {});
+    engine::Button* back = t::make_button("Back", screen, {-560, 230}, {90, 90}, {});
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";
+
+    // The top bar along the top edge, over the screen (the tabs and coins sit below it).
+    content::add_garage_top_bar(canvas);
 
     GameObject* backKey = GameObject::create("BackKey");
     backKey->add_component<CheckExitGame>()->exitGameTemplate =

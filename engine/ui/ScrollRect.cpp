@@ -68,10 +68,25 @@ void ScrollRect::update_bounds() {
         return;
     }
     Vector2 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
-    for (const Vector3& corner : c->world_corners()) {
-        Vector3 p = view->inverse_transform_point(corner);
-        min = glm::min(min, Vector2(p.x, p.y));
-        max = glm::max(max, Vector2(p.x, p.y));
+    // Content inside the view is measured through the local placements up to
+    // the view, so that a view scaled to nothing by a parent (a hidden panel)
+    // keeps its bounds; other content through world space.
+    bool inside = false;
+    for (const Transform* t = c->parent(); t; t = t->parent())
+        if (t == view) inside = true;
+    if (inside) {
+        for (Vector3 p : c->local_corners()) {
+            for (const Transform* t = c; t != view; t = t->parent())
+                p = t->local_position() + t->local_rotation() * (t->local_scale() * p);
+            min = glm::min(min, Vector2(p.x, p.y));
+            max = glm::max(max, Vector2(p.x, p.y));
+        }
+    } else {
+        for (const Vector3& corner : c->world_corners()) {
+            Vector3 p = view->inverse_transform_point(corner);
+            min = glm::min(min, Vector2(p.x, p.y));
+            max = glm::max(max, Vector2(p.x, p.y));
+        }
     }
     Vector2 size = max - min, center = (min + max) * 0.5f;
     Vector2 pivot = c->pivot();

@@ -2,6 +2,7 @@
 // wrap-around, buying a vehicle, paints and wheels tried on, bought and saved,
 // upgrades and the stats they give, Play and the start dialog.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,7 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Image.h"
+#include "garage/BuyCarControl.h"
+#include "garage/BuyCarItemView.h"
 #include "garage/CarItemsControlBase.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/scroll/OlvexScroller.h"
 #include "garage/Coins.h"
 #include "ui/animation/TextChangeAnimation.h"
 #include "garage/PaintItemControl.h"
@@ -30,7 +36,25 @@ namespace {
 
 using Orvane::Widget::WidgetName;
 
-class GarageSceneTest : public garage_test::GarageFixture {};
+class GarageSceneTest : public garage_test::GarageFixture {
+protected:
+    // The item of the visible cell that stands at the middle of a list.
+    static int CentreItem(OlvexUI::OlvexScroller::OlvexScroller* list) {
+        const int middle = list->GetCellViewIndexAtPosition(list->ScrollPosition() + list->ScrollRectSize() / 2);
+        auto& cells = list->activeCellViews();
+        for (int i = 0; i < cells.Count; ++i) {
+            if (cells[i]->cellIndex != middle) continue;
+            if (auto* paint = dynamic_cast<CarItemsView*>(cells[i].get())) return paint->number;
+            if (auto* car = dynamic_cast<BuyCarItemView*>(cells[i].get())) return car->number;
+        }
+        return -1;
+    }
+    static engine::Vector2 ScreenCentre(const std::string& path) {
+        engine::Vector2 at;
+        EXPECT_TRUE(engine::UiTestDriver::screen_center(*engine::UiTestDriver::find(path), at)) << path;
+        return at;
+    }
+};
 
 TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
     Garage* g = Open();
@@ -114,13 +138,16 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
     ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
     run_for(0.5);
     EXPECT_EQ(g->currentState, GarageState::PaintCustom);
-    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Cell_2"));
+    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Container/Cell_7_2"));
+    run_for(0.5);
     EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
     EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint3");
     EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint3");
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint1");
 
-    // Leaving the tab puts the owned paint back; nothing was paid.
+    // Leaving the tab with no advert ready puts the owned paint back; nothing was paid.
+    engine().service<engine::AdMediationSdk>().set_rewarded_video_available(false);
+    step();
     g->CustomMenu();
     EXPECT_EQ(g->currentState, GarageState::CustomMenu);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
@@ -129,7 +156,7 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
 
     ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
     run_for(0.5);
-    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Cell_2"));
+    ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Container/Cell_7_2"));
     run_for(0.5);
     ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
     EXPECT_EQ(User()->money(), 700);
@@ -138,7 +165,7 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
     EXPECT_EQ(engine::prefs().get_string("car1_nowpaint"), "car1_Paint3");
     EXPECT_EQ(Shows(preview->body), "CarTex/car1_Paint3");
     EXPECT_FALSE(WatchAdToUnlockItem::IsOpen());
-    EXPECT_FALSE(g->paintItemControl->CellAt(2)->lockObj->active_self());
+    EXPECT_FALSE(g->paintItemControl->VisibleCellOf(2)->lockObj->active_self());
     // The back button keeps a bought paint.
     g->CheckCarSurface();
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint3");
@@ -150,7 +177,8 @@ TEST_F(GarageSceneTest, ABoughtWheelIsSavedAndTheBusInALevelWearsPaintAndWheels)
     PopAll();
     ASSERT_TRUE(Click("Canvas/Screen/Tabs/Wheel"));
     run_for(0.5);
-    ASSERT_TRUE(Click("Canvas/Screen/WheelPanel/List/Cell_1"));
+    ASSERT_TRUE(Click("Canvas/Screen/WheelPanel/List/Container/Cell_6_1"));
+    run_for(0.5);
     EXPECT_EQ(Shows(Preview(g, g->nowCar)->wheel), "Wheel/wheel2");
     ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
     EXPECT_EQ(User()->money(), 500);
@@ -264,7 +292,8 @@ TEST_F(GarageSceneTest, TheCustomiseButtonOpensTheFirstTabWithSomethingLeftToBuy
     PopAll();
     ASSERT_TRUE(Click("Canvas/Screen/Customise"));
     EXPECT_EQ(g->currentState, GarageState::PaintCustom);
-    EXPECT_EQ(g->paintItemControl->centreIndex, 1);  // the first locked paint
+    run_for(0.5);
+    EXPECT_EQ(CentreItem(g->paintScroller()), 1);  // the first locked paint
     for (const auto& row : g->GetNowCar()->paint_list()) row->set_isunlock(true);
     g->BuyCarClick();
     g->OnCustomClick();
@@ -315,6 +344,92 @@ TEST_F(GarageSceneTest, TheCoinCounterCountsToANewBalanceAndLeavesItsCountAloneW
     EXPECT_EQ(counter->textAnim->nowTime, started);
     run_for(0.3);
     EXPECT_EQ(counter->text->text(), "1000");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GarageSceneTest, TheItemListsLoopAndJumpAnItemToTheirCentre) {
+    Garage* g = Open();
+    PopAll();
+    // Five paints repeated five times; data index 7 shows the third paint.
+    ASSERT_EQ(g->paintItemControl->_data.size(), 25u);
+    ASSERT_EQ(g->paintItemControl->CopyLength(), 5);
+    ASSERT_TRUE(engine::UiTestDriver::find("Canvas/Screen/PaintPanel/List/Container/Cell_4_4"));
+    // Jumping to paint 0 puts data index 3 at the left edge and paint 0 at the centre.
+    auto* paints = g->paintScroller();
+    g->paintItemControl->JumpTo(0);
+    paints->RefreshActive();
+    step();
+    EXPECT_EQ(CentreItem(paints), 0);
+    EXPECT_EQ(paints->GetCellViewIndexAtPosition(paints->ScrollPosition() + 1) % 25, 3);
+    for (int i : {4, 0, 3}) {
+        g->paintItemControl->JumpTo(i);
+        paints->RefreshActive();
+        step();
+        EXPECT_EQ(CentreItem(paints), i) << i;
+    }
+    // The vehicle list starts on the vehicle shown, and follows the arrows round.
+    auto* vehicles = g->buyCarScroller();
+    ASSERT_TRUE(vehicles);
+    EXPECT_EQ(g->CarControl->_data.size(), 40u);
+    EXPECT_EQ(CentreItem(vehicles), g->nowCar);
+    g->JumpToCar(0);
+    ASSERT_TRUE(Click("Canvas/Screen/Left"));
+    step();
+    EXPECT_EQ(CentreItem(vehicles), 7);
+    ASSERT_TRUE(Click("Canvas/Screen/Right"));
+    step();
+    EXPECT_EQ(CentreItem(vehicles), 0);
+}
+
+TEST_F(GarageSceneTest, ATappedOrDraggedCellEndsAtTheCentreAndIsSelected) {
+    User()->set_money(1000);
+    Garage* g = Open();
+    PopAll();
+    // A tapped vehicle slides to the centre and is shown.
+    auto* vehicles = g->buyCarScroller();
+    std::vector<int> ends;
+    vehicles->DragEndEvent.add_listener([&](int i) { ends.push_back(i); });
+    const int home = g->nowCar;
+    const int right = (home + 1) % 8;
+    // The list starts with data index home + 8 - 2 at its left edge.
+    ASSERT_TRUE(Click("Canvas/Screen/Vehicles/List/Container/Cell_" + std::to_string(8 + home + 1) + "_" +
+                      std::to_string(right)));
+    EXPECT_EQ(g->nowCar, home);  // it is still sliding
+    run_for(0.5);
+    EXPECT_EQ(ends, std::vector<int>{right});
+    EXPECT_EQ(g->nowCar, right);
+    EXPECT_EQ(CentreItem(vehicles), right);
+    // The paint list now holds that vehicle's paints.
+    EXPECT_EQ(g->paintItemControl->_data.front()->Key(), g->cars[right]->paint_list().front()->Key());
+    g->JumpToCar(home);
+
+    // A drag of the paint list: the paint that comes to rest at its centre is tried on.
+    ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
+    run_for(0.5);
+    auto* paints = g->paintScroller();
+    EXPECT_EQ(CentreItem(paints), 1);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint2");
+    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
+    const engine::Vector2 from = ScreenCentre("Canvas/Screen/PaintPanel/List");
+    engine::UiTestDriver::drag(from, {from.x - 240, from.y}, 12);
+    run_for(2.0);
+    const int centred = CentreItem(paints);
+    EXPECT_NE(centred, 1);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), g->GetNowCar()->paint_list()[centred]->Key());
+    EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint1");
+    // A drag back to the owned paint applies it and closes the pop-up.
+    g->paintItemControl->JumpTo(0);
+    paints->RefreshActive();
+    paints->Snap();
+    run_for(0.5);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
+    EXPECT_FALSE(WatchAdToUnlockItem::IsOpen());
+    // A drag end whose item is not at the centre cells does nothing.
+    g->PaintDragEnd(3);
+    EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint1");
 }
 
 } // namespace

@@ -45,6 +45,23 @@ TEST_F(ScrollRectTest, NormalizedPositionMovesTheContent) {
     EXPECT_EQ(scroll_->velocity(), Vector2(0, 0));
 }
 
+TEST_F(ScrollRectTest, AViewInsideAPanelScaledToNothingKeepsItsPlace) {
+    // A hidden panel (scale 0) around the view: positions set meanwhile hold.
+    GameObject* panel = scroll_->game_object()->transform()->parent()->game_object();
+    GameObject* holder = GameObject::create("Panel", panel->transform());
+    holder->add_component<RectTransform>();
+    scroll_->transform()->set_parent(holder->transform(), false);
+    holder->transform()->set_local_scale({0, 0, 0});
+    scroll_->set_vertical_normalized_position(0.25f);
+    EXPECT_FLOAT_EQ(y(), 525);
+    EXPECT_NEAR(scroll_->vertical_normalized_position(), 0.25f, 1e-6f);
+    step();
+    EXPECT_FLOAT_EQ(y(), 525);
+    holder->transform()->set_local_scale({1, 1, 1});
+    step();
+    EXPECT_FLOAT_EQ(y(), 525);
+}
+
 TEST_F(ScrollRectTest, InertiaDecaysTheVelocityUntilItStops) {
     scroll_->set_velocity({0, 1000});
     float last = y();

@@ -1,0 +1,3 @@
+#include "garage/lottery/LotteryAxisMoveElement.h"
+
+ENGINE_CLASS(LotteryAxisMoveElement, LotteryBaseElement, "LotteryAxisMoveElement") {}

@@ -1,0 +1,3 @@
+#include "garage/lottery/LotteryFrameMoveElement.h"
+
+ENGINE_CLASS(LotteryFrameMoveElement, LotteryBaseElement, "LotteryFrameMoveElement") {}
