@@ -99,6 +99,8 @@ std::string summary_details() {
     if (engine::Engine::current_or_null())
         if (auto user = Main::Sington()->GetUserData())
             details += " level " + std::to_string(user->nowlevel()) + " coins " + std::to_string(user->money());
+    if (engine::Engine::current_or_null())
+        if (auto user = Main::Sington()->GetUserData()) details += " fuel " + engine::text::fixed(user->gameOil(), 1);
     return details;
 }
 

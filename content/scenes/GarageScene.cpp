@@ -19,6 +19,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "content/scenes/WidgetStack.h"
@@ -286,5 +287,6 @@ CONTENT_SCENE(7, "Garage") {
     backKey->add_component<CheckExitGame>()->exitGameTemplate =
         engine::Engine::current().resources().load_template("ExitGame");
 
+    content::build_garage_economy(screen, garage);
     holder->set_active(true);
 }
