@@ -186,6 +186,7 @@ void build_gift(GameObject& root) {
 
 void build_maps(GameObject& root) {
     widget_root(root, true);
+    root.add_component<Orvane::Widget::Widget>();
     t::make_text("Caption", &root, {0, 300}, "Choose a map");
     auto* select = root.add_component<SceneSelect>();
     GameObject* cards = t::make_rect("Cards", &root, {0, 140}, {1100, 200})->game_object();

@@ -130,12 +130,11 @@ TEST_F(LevelSelectTest, IconsShowLockBestStarsAndRewardSlots) {
     EXPECT_FALSE(locked->star->active_self());
     EXPECT_EQ(locked->levelText->text(), "3");
 
-    // The sold-out pack pays the backup item; a paid reward keeps its slots but hides their contents.
+    // The sold-out pack pays the backup item; the list paid the won level's
+    // reward as it opened, so its slots stay but hide their contents.
     EXPECT_EQ(won->levelReward[0].rewardText->text(), "20");
     EXPECT_EQ(won->levelReward[1].rewardText->text(), "80");
-    EXPECT_TRUE(won->levelReward[0].rewardText->game_object()->active_self());
-    engine().prefs().set_int("level1_hadRewarded", 1);
-    won->SetRewardState(true);
+    EXPECT_EQ(engine().prefs().get_int("level1_hadRewarded"), 1);
     EXPECT_TRUE(won->levelReward[0].rewardRoot->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardText->game_object()->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardImg->game_object()->active_self());
