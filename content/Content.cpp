@@ -99,9 +99,14 @@ std::string summary_details() {
     if (engine::Engine::current_or_null())
         if (auto user = Main::Sington()->GetUserData())
             details += " level " + std::to_string(user->nowlevel()) + " coins " + std::to_string(user->money());
-    if (engine::Engine::current_or_null())
-        if (auto user = Main::Sington()->GetUserData()) details += " fuel " + engine::text::fixed(user->gameOil(), 1);
     return details;
+}
+
+std::string summary_end() {
+    std::string end;
+    if (engine::Engine::current_or_null())
+        if (auto user = Main::Sington()->GetUserData()) end += " fuel " + engine::text::fixed(user->gameOil(), 1);
+    return end;
 }
 
 } // namespace content
