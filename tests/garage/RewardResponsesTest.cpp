@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "garage/GetRewardAnim.h"
+#include "garage/GiftPanel.h"
 #include "garage/RewardResponses.h"
 #include "tests/garage/EconomyFixture.h"
 
@@ -65,6 +66,33 @@ TEST_F(RewardResponsesTest, TheAnimatedRewardPaysAtOnceThenCountsAndDoublesTheMu
     EXPECT_EQ(r->TargetTotalText->text(), "580");
     EXPECT_FALSE(r->game_object()->active_self());
     EXPECT_EQ(user()->money(), 1040);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RewardResponsesTest, TheGiftPaysFromItsLowerBoundUpToButNotIncludingItsUpperBound) {
+    load("Garage");
+    struct Case {
+        int min, max;
+    };
+    for (const Case& c : {Case{100, 500}, Case{500, 500}}) {
+        for (int i = 0; i < 20; ++i) {
+            auto* gift = engine::GameObject::create("Gift")->add_component<GiftPanel>();
+            gift->minReward = c.min;
+            gift->maxReward = c.max;
+            const int before = user()->money();
+            gift->GetReward();
+            gift->GetReward();  // a second tap while it opens pays nothing more
+            const int paid = user()->money() - before;
+            EXPECT_EQ(paid, gift->getRewrd);
+            if (c.min == c.max) EXPECT_EQ(paid, 500);
+            else EXPECT_TRUE(paid >= c.min && paid < c.max) << paid;
+            engine::destroy(gift->game_object());
+        }
+    }
+    step();
 }
 
 } // namespace
