@@ -244,8 +244,8 @@ void build_maps(GameObject& root) {
 
 } // namespace
 
-void build_fuel_gauge(GameObject* parent) {
-    GameObject* gauge = t::make_rect("Fuel", parent, {-420, -60}, {260, 40})->game_object();
+void build_fuel_gauge(GameObject* parent, float x, float y) {
+    GameObject* gauge = t::make_rect("Fuel", parent, {x, y}, {260, 40})->game_object();
     gauge->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Oil;
     auto* panel = gauge->add_component<OiShowlPanel>();
     GameObject* bar = t::make_rect("Bar", gauge, {0, 0}, {200, 24})->game_object();
@@ -285,6 +285,9 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
     check->upgradeAvailable = badge("UpgradeBadge", {20, -250});
     check->buyCarAvailable = badge("VehicleBadge", {600, 40});
     check->dailyAvailable = badge("DailyBadge", {540, 320});
+
+    // The tank, refilling while the player is in the garage.
+    build_fuel_gauge(screen, 160, 300);
 
     // The lives.
     GameObject* lives = t::make_rect("Lives", screen, {-140, 300}, {300, 50})->game_object();

@@ -14,8 +14,9 @@ class LevelSelect;
 
 namespace content {
 
-// The gauge "Fuel" under the free-ride HUD.
-void build_fuel_gauge(engine::GameObject* parent);
+// The fuel gauge "Fuel": under the free-ride HUD, and in the garage, where it
+// also keeps the tank refilling over the clock.
+void build_fuel_gauge(engine::GameObject* parent, float x = -420, float y = -60);
 // The widget templates of the economy (ShopPanle, OutletsTipPanel, GiftPanel,
 // ScenePanel); false for any other id.
 bool build_economy_panel(engine::GameObject& root, Orvane::Widget::WidgetName id);

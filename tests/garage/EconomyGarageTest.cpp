@@ -307,3 +307,17 @@ TEST_F(EconomyGarageTest, TheMapChoiceSelectsTheLevelRowsTheListReads) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EconomyGarageTest, TheTankRefillsWhileThePlayerIsInTheGarage) {
+    User()->set_gameOil(40);
+    Open();
+    PopAll();
+    run_for(1.3);  // 120 s fill 100 units: one unit every 1.2 s
+    EXPECT_FLOAT_EQ(User()->gameOil(), 41);
+    auto* percent = engine::UiTestDriver::find("Canvas/Screen/Fuel/Percent")->get_component<engine::Text>();
+    EXPECT_EQ(percent->text(), "41%");
+}
+
+} // namespace
