@@ -47,7 +47,8 @@ const char* kUsage =
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
     e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
-                    " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s");
+                    " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
+                    content::summary_end());
 }
 // The player hears once a run that progress is not being saved: a toast of
 // the hint overlay and a report line.

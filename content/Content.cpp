@@ -102,4 +102,11 @@ std::string summary_details() {
     return details;
 }
 
+std::string summary_end() {
+    std::string end;
+    if (engine::Engine::current_or_null())
+        if (auto user = Main::Sington()->GetUserData()) end += " fuel " + engine::text::fixed(user->gameOil(), 1);
+    return end;
+}
+
 } // namespace content

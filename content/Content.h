@@ -17,5 +17,7 @@ void register_content(engine::Engine& engine);
 // distance 80.5 m level 2 coins 566"): the bus when one drives, then the
 // player's current level and coins.
 std::string summary_details();
+// What the summary line ends with, after its time: the fuel in the tank.
+std::string summary_end();
 
 } // namespace content

@@ -27,6 +27,10 @@
 #include "garage/WheelItemControl.h"
 #include "garage/CarItemsView.h"
 #include "garage/DailyBonusControl.h"
+#include "garage/GiftPanel.h"
+#include "garage/UnlockAllItems_Cars.h"
+#include "engine/render/Camera.h"
+#include "engine/time/TimeState.h"
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
 #include "garage/UnlockTypePanel.h"
@@ -64,6 +68,7 @@ ENGINE_CLASS(Garage, SDKComponent, "Garage") {
     c.method("CheckCarSurface", &Garage::CheckCarSurface);
     c.method("FreashPage", &Garage::FreashPage);
     c.method("ShowClaimDialog", &Garage::ShowClaimDialog);
+    c.method("CloseClaimDiaglog", &Garage::CloseClaimDiaglog);
     c.method("ChangeColor", static_cast<void (Garage::*)(const engine::Notification&)>(&Garage::ChangeColor));
     c.method("ChangeWheel", static_cast<void (Garage::*)(const engine::Notification&)>(&Garage::ChangeWheel));
 }
@@ -116,6 +121,7 @@ void Garage::start() {
     Orvane::Widget::UITween::SetTweenHide(kLockTween);
     FreashPage();
     BuyCarClick();
+    if (unlockAllCars) unlockAllCars->SetGarage(this);
     for (const char* name : {"ChangeColor", "ChangeWheel", "FreashPage"}) engine::notifications().add_observer(this, name);
     engine::Ref<Garage> self(this);
     // The vehicle list starts with the vehicle shown at its centre.
@@ -533,10 +539,32 @@ void Garage::PlayWithoutUnlockCheck() {
 void Garage::ShowClaimDialog() {
     using Orvane::Widget::WidgetName;
     auto* manager = Orvane::Widget::WidgetManager::Instance();
+    bool pushed = false;
     if (engine::prefs().get_int("isOpenMenu", 0) == 1) {
         if (manager) manager->Push(WidgetName::LevelSelectPanel);
+        pushed = true;
     } else if (DailyBonusControl::TodayIsFirstEnterGame()) {
         if (manager) manager->Push(WidgetName::DailyPanel);
+        pushed = true;
+    }
+    SDKManager* hub = SDKManager::Instance();
+    if (!pushed && hub && hub->IsRewardAdReady() && GiftPanel::FirstEnter &&
+        engine::prefs().get_int("FirstenterGame", 0) != 0) {
+        engine::log_error("ShowClaimDialog : " + engine::text::to_text(engine::Time::realtime_since_startup()), this);
+        if (engine::Camera* camera = engine::Camera::main()) {
+            mainCamera = camera->game_object();
+            mainCamera->set_active(false);
+        }
+        if (giftRoot) giftRoot->set_active(true);
+        if (UiRoot) UiRoot->Toggle(false, true);
+        if (manager) manager->Push(WidgetName::GiftPanel);
+        GiftPanel::FirstEnter = false;
     }
     engine::prefs().set_int("FirstenterGame", 1);
+}
+
+void Garage::CloseClaimDiaglog() {
+    if (mainCamera) mainCamera->set_active(true);
+    if (giftRoot) giftRoot->set_active(false);
+    if (UiRoot) UiRoot->Toggle(true, true);
 }

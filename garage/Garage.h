@@ -36,6 +36,7 @@ class PropertyDisplayer;
 class PaintItemControl;
 class ToggleItem;
 class UnlockTypePanel;
+class UnlockAllItems_Cars;
 class WheelItemControl;
 
 class Garage : public SDKComponent {
@@ -67,6 +68,13 @@ public:
     std::vector<CustomTypeConfig> customTypeConfigs;
     engine::Ref<engine::Image> levelImg;
     engine::Ref<engine::Text> describleText;
+    // The gift dialog's stage: the screen UI hidden, the gift scenery shown,
+    // the main camera's object kept aside while the gift is open.
+    engine::Ref<ToggleItem> UiRoot;
+    engine::Ref<engine::GameObject> giftRoot;
+    engine::Ref<engine::GameObject> mainCamera;
+    // The offer to unlock every vehicle (none when the scene has none).
+    engine::Ref<UnlockAllItems_Cars> unlockAllCars;
 
     // The scroll lists of the vehicle, paint and wheel lists (none when absent).
     OlvexUI::OlvexScroller::OlvexScroller* buyCarScroller() const;
@@ -123,8 +131,11 @@ public:
     void UpgradeVehicleSuccess();
     void UnlockVehicleSuccess();
 
-    // The dialog 0.1 s after start: the level list or the daily bonus.
+    // The dialog 0.1 s after start: the level list, the daily bonus, or once
+    // a run (never on an installation's first visit) the gift when an advert is ready.
     void ShowClaimDialog();
+    // The gift dialog closed: the screen comes back.
+    void CloseClaimDiaglog();
 
 private:
     void OnCustom(GarageState state, bool paintList, bool wheelList, int index);

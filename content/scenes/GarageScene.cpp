@@ -25,6 +25,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
 #include "content/scenes/TitleWidgets.h"
@@ -354,5 +355,6 @@ CONTENT_SCENE(7, "Garage") {
     backKey->add_component<CheckExitGame>()->exitGameTemplate =
         engine::Engine::current().resources().load_template("ExitGame");
 
+    content::build_garage_economy(screen, garage);
     holder->set_active(true);
 }

@@ -9,6 +9,7 @@
 //   Canvas/LevelSelectPanel(Clone)/Close     back to the garage
 
 #include "content/scenes/GarageWidgets.h"
+#include "content/scenes/EconomyWidgets.h"
 
 #include <string>
 
@@ -257,6 +258,7 @@ void build_level_page(GameObject* parent) {
     maker->copyLevel = templ;
     list->maker = maker;
     list->pageSelect = pager;
+    build_level_economy(page, list);
 
     engine::Ref<LevelSelect> l(list);
     t::make_label(t::make_button("Prev", page, {-600, 0}, {70, 120}, [l] {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/EconomyWidgets.h"
 #include "content/Registry.h"
 #include "content/scenes/BusStopServices.h"
 #include "content/scenes/DialogAnchor.h"
@@ -125,6 +126,7 @@ CONTENT_SCENE(4, "ingame") {
     rule->freeModeShow = free_hud;
     rule->proModeShow = pro_hud;
     rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
+    content::build_fuel_gauge(free_hud);
 
     engine::GameObject* coins = Rect("MoneyTween", canvas, {520, 320}, {120, 40})->game_object();
     coins->add_component<engine::Image>()->set_color(engine::Color(1, 0.8f, 0.2f, 1));

@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "garage/OilDPadAxis.h"
 #include "ui/controls/TwoStateButton.h"
 #include "vehicle/cockpit/AccelerometerAxis.h"
 #include "vehicle/cockpit/CarControlUI.h"
@@ -66,7 +67,9 @@ int finger(const engine::PointerEventData& data) { return data.pointer_id < 0 ? 
 engine::DPadAxis* pedal(engine::GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
                         const std::string& axis, float multiplier) {
     engine::GameObject* go = image(parent, name, {1, 0}, at, size, engine::Color(1, 1, 1, 0.6f));
-    auto* pad = go->add_component<engine::DPadAxis>();
+    // The pedals burn fuel in free ride; the brake and the hand brake never do.
+    auto* pad = go->add_component<OilDPadAxis>();
+    pad->isBreak = multiplier < 0 || axis != "Vertical";
     pad->axis_name = axis;
     pad->set_axis_multiplier(multiplier);
     auto* relay = go->add_component<engine::EventTrigger>();

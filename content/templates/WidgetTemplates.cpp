@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Registry.h"
+#include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
 #include "content/templates/TopBarTemplate.h"
@@ -76,6 +77,7 @@ void build_panel(engine::GameObject& root, WidgetName id) {
     if (id == WidgetName::DailyPanel) return content::build_daily_panel(root);
     if (id == WidgetName::LevelSelectPanel) return content::build_level_select_panel(root);
     if (id == WidgetName::SpinPrizeWheelPanel) return content::build_lottery_panel(root);
+    if (content::build_economy_panel(root, id)) return;
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_anchors({0, 0}, {1, 1});
     rect->set_size_delta({0, 0});

@@ -61,12 +61,10 @@ void LevelIcon::FreshLevelState(bool resetData) {
     if (!data) return;
     const std::string& key = data->Key();
     game_object()->set_name(key);
-    // "level12" is level 12: the number follows the five letters of "level".
+    // "level12" and "scene2level12" are level 12: the number ends the key.
     level = 0;
-    if (key.size() > 5) {
-        const char* first = key.data() + 5;
-        std::from_chars(first, key.data() + key.size(), level);
-    }
+    const std::size_t digits = key.find_last_not_of("0123456789") + 1;
+    if (digits < key.size()) std::from_chars(key.data() + digits, key.data() + key.size(), level);
     starCount = data->nowStars();
     if (!data->isunlock()) SetLock();
     else if (starCount <= 0) SetNoStar();

@@ -15,12 +15,21 @@
 #include "missions/selection/LevelIcon.h"
 #include "missions/selection/LevelListMaker.h"
 #include "ui/controls/SelectType1.h"
+#include "engine/audio/AudioManager.h"
+#include "frame/data/UnLockItemData.h"
+#include "garage/FirstPurchaseControl.h"
+#include "garage/ItemsTipW.h"
+#include "garage/UnlockTypePanel.h"
+#include "missions/selection/UnlockAllItems_Levels.h"
+#include "ui/widget/WidgetManager.h"
 
 ENGINE_CLASS(LevelSelect, engine::Behaviour, "LevelSelect") {
     c.method("ResetPageNum", &LevelSelect::ResetPageNum);
     c.method("PageStep", &LevelSelect::PageStep);
     c.method("Back", &LevelSelect::Back);
     c.method("UnlockAllLevels", &LevelSelect::UnlockAllLevels);
+    c.method("GetLevelReward", &LevelSelect::GetLevelReward);
+    c.method("PlayAni", &LevelSelect::PlayAni);
 }
 
 void LevelSelect::start() {
@@ -28,8 +37,20 @@ void LevelSelect::start() {
         engine::log_error("LevelSelect has no list maker", this);
         return;
     }
-    const std::vector<std::string> keys = DataExtensions::GetKeysList<LevelDataData>();
-    levelList = maker->MakeList(static_cast<int>(keys.size()));
+    const std::vector<std::string> keys = ModeLevelKeys();
+    if (keys.empty()) {
+        // A map without level rows of its own: no icons (the template goes).
+        engine::log_error("No level rows for the chosen map", this);
+        if (maker->copyLevel) maker->copyLevel->set_active(false);
+    } else {
+        levelList = maker->MakeList(static_cast<int>(keys.size()));
+    }
+    if (pageSelect)
+        pageSelect->maxPage = std::max(1, (static_cast<int>(keys.size()) + kLevelsPerPage - 1) / kLevelsPerPage);
+    if (unlockAllLevels) {
+        unlockAllLevels->levelSelect = this;
+        unlockAllLevels->SetDatas(ModeLevelList());
+    }
     const float pageDistance = pageSelect ? pageSelect->pageDistance : 1280.0f;
     for (std::size_t i = 0; i < levelList.size(); ++i) {
         engine::GameObject* go = levelList[i].get();
@@ -48,12 +69,29 @@ void LevelSelect::start() {
     }
     engine::notifications().add_observer(this, "UnlockAllLevels");
     ResetPageNum();
+    GetLevelReward();
 }
 
 void LevelSelect::on_destroy() { engine::notifications().remove_observer(this); }
 
+std::vector<std::string> LevelSelect::ModeLevelKeys() {
+    // "level" for the first map, "scene2level" for the others: the key of level 1 without its number.
+    std::string prefix = Main::Sington()->GetLevelKey(1);
+    prefix.pop_back();
+    std::vector<std::string> keys;
+    for (const std::string& key : DataExtensions::GetKeysList<LevelDataData>()) {
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (key.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 std::vector<std::shared_ptr<LevelDataData>> LevelSelect::ModeLevelList() {
-    return DataExtensions::GetDataList<LevelDataData>();
+    std::vector<std::shared_ptr<LevelDataData>> rows;
+    for (const std::string& key : ModeLevelKeys())
+        if (auto row = DataExtensions::TryGetCustom<LevelDataData>(key)) rows.push_back(row);
+    return rows;
 }
 
 void LevelSelect::ResetPageNum() {
@@ -77,4 +115,69 @@ void LevelSelect::UnlockAllLevels() {
     for (const auto& go : levelList)
         if (go)
             if (LevelIcon* icon = go->get_component<LevelIcon>()) icon->FreshLevelState(true);
+}
+
+// --- pending level rewards
+
+void LevelSelect::GetLevelReward() {
+    levelData = ModeLevelList();
+    if (auto row = GetLevelRewardData()) {
+        engine::Ref<LevelSelect> self(this);
+        OnReward(row, [self] {
+            if (self) self->GetLevelReward();
+        });
+    }
+}
+
+std::shared_ptr<LevelDataData> LevelSelect::GetLevelRewardData() {
+    for (const auto& row : levelData) {
+        if (!row || row->levelRewardItems().empty() || row->hadRewarded() || !row->isLevelCompleted()) continue;
+        rewardLevelIcon = nullptr;
+        for (const auto& go : levelList)
+            if (go)
+                if (LevelIcon* icon = go->get_component<LevelIcon>(); icon && icon->data && icon->data->Key() == row->Key())
+                    rewardLevelIcon = icon;
+        return row;
+    }
+    return nullptr;
+}
+
+void LevelSelect::OnReward(const std::shared_ptr<LevelDataData>& row, std::function<void()> backAction) {
+    const auto items = LevelIcon::GetRewardList(*row);
+    // Marked paid before anything is shown: leaving the list half-way pays no second time.
+    row->set_hadRewarded(true);
+    if (rewardLevelIcon) rewardLevelIcon->SetRewardState(true);
+    if (items.empty()) {
+        engine::log_error("Level " + row->Key() + " has no reward item left to pay", this);
+        return;
+    }
+    std::function<void()> close;
+    if (items.size() > 1) {
+        engine::Ref<LevelSelect> self(this);
+        auto second = items[1];
+        close = [self, second, backAction] {
+            if (self) self->OnRewardAnimation(second, backAction);
+        };
+    }
+    OnRewardAnimation(items[0], close);
+}
+
+void LevelSelect::OnRewardAnimation(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction) {
+    if (!item) return;
+    engine::AudioManager::play_sound("Buy");
+    auto sprite = UnlockTypePanel::GetIcon(item->firstPurchaseIcon());
+    using Orvane::Widget::WidgetName;
+    auto* manager = Orvane::Widget::WidgetManager::Instance();
+    if (auto* tip = manager ? dynamic_cast<ItemsTipW*>(manager->Push(WidgetName::OutletsTipPanel, true, true, false, false, true))
+                            : nullptr) {
+        tip->SetIcons(false, {sprite});
+        tip->SetText(item->info());
+        tip->backAction = std::move(backAction);
+    }
+    FirstPurchaseControl::RewardItem(this, item, "", true);
+}
+
+void LevelSelect::PlayAni() {
+    if (auto* manager = Orvane::Widget::WidgetManager::Instance())
+        manager->Push(Orvane::Widget::WidgetName::OutletsTipPanel, true, true, false, false, true);
 }

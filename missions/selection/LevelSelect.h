@@ -4,8 +4,16 @@
 // page distances along x. It opens on the page of the player's current level;
 // the page arrows step the pager within its pages. The notification
 // "UnlockAllLevels" refreshes every icon from the store.
+//
+// The list shows the level rows of the chosen map (the user row's nowScene:
+// "level<n>" for "scene1", "scene2level<n>" for the others); a map without
+// rows of its own shows no icons. When it opens it pays, one level at a time,
+// the reward items of finished levels not paid yet, each in the reward tip;
+// a level's reward is marked paid before it is shown, so it is paid once.
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,6 +27,8 @@ class LevelDataData;
 class LevelIcon;
 class LevelListMaker;
 class SelectType1;
+class UnLockItemData;
+class UnlockAllItems_Levels;
 
 class LevelSelect : public engine::Behaviour {
     ENGINE_COMPONENT(LevelSelect)
@@ -30,14 +40,27 @@ public:
     engine::Ref<LevelListMaker> maker;
     engine::Ref<SelectType1> pageSelect;
     std::vector<engine::Ref<engine::GameObject>> levelList;
+    engine::Ref<UnlockAllItems_Levels> unlockAllLevels;
     std::vector<engine::Ref<engine::GameObject>> anchorPosition;
+    std::vector<std::shared_ptr<LevelDataData>> levelData;
+    engine::Ref<LevelIcon> rewardLevelIcon;
 
     void start() override;
     void on_destroy() override;
 
+    // The level rows of the chosen map, in key order.
     static std::vector<std::shared_ptr<LevelDataData>> ModeLevelList();
+    static std::vector<std::string> ModeLevelKeys();
     void ResetPageNum();
     void PageStep(int step);
     void Back();
     void UnlockAllLevels();
+
+    // The pending-reward chain.
+    void GetLevelReward();
+    std::shared_ptr<LevelDataData> GetLevelRewardData();
+    void OnReward(const std::shared_ptr<LevelDataData>& row, std::function<void()> backAction);
+    void OnRewardAnimation(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction);
+    // Pushes an empty reward tip.
+    void PlayAni();
 };

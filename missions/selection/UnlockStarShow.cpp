@@ -8,9 +8,11 @@
 #include "engine/ui/Text.h"
 #include "missions/selection/GameConfiguration.h"
 #include "ui/tween/UITween.h"
+#include "ui/window/FreeModHit.h"
 
 ENGINE_CLASS(UnlockStarShow, engine::Behaviour, "UnlockStarShow") {
     c.method("CalculateStar", &UnlockStarShow::CalculateStar);
+    c.method("ShowHint", &UnlockStarShow::ShowHint);
     c.field("starInfoFormat", &UnlockStarShow::starInfoFormat);
 }
 
@@ -45,4 +47,9 @@ void UnlockStarShow::CalculateStar() {
         starInfo->set_text(engine::text::format(starInfoFormat, {engine::text::to_text(total), engine::text::to_text(need)}));
     if (nowNum) nowNum->set_text(engine::text::to_text(total) + "/");
     if (needNum) needNum->set_text(engine::text::to_text(need));
+}
+
+void UnlockStarShow::ShowHint() {
+    const bool unlocked = GameConfiguration::GetNowUnLockStar() >= GameConfiguration::NeedUnlockStar;
+    FreeModHit::ShowHit(unlocked ? FreeModeHasUnlockTipString() : FreeModeNeedStarTipString(), 2.0f);
 }

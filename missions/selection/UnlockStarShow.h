@@ -34,4 +34,6 @@ public:
     static std::string FreeModeNeedStarTipString();
     static std::string FreeModeHasUnlockTipString() { return "New mode has been unlocked."; }
     void CalculateStar();
+    // A 2 s hint: free ride is unlocked, or the stars it still needs.
+    void ShowHint();
 };

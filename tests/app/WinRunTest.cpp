@@ -1,7 +1,8 @@
 // The shipped win script run twice on one data folder: the title's help, the
 // help screen's play button and the level list's level 1 icon open the level
 // both times; the first win pays the stars' coins, the replay with no new
-// stars pays nothing, and the saved progress is the first win's.
+// stars pays nothing, and the saved progress is the first win's; the list
+// pays level 1's reward item once, when it opens after the win.
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,11 @@ TEST_F(WinRunTest, TheLevelListStartsLevelOneOnAFreshAndOnAUsedDataFolder) {
     const std::string second = run();
     EXPECT_NE(second.find("scene LevelSelect at "), std::string::npos) << second;
     EXPECT_EQ(won_coins(second), 0) << second;
-    EXPECT_EQ(summary_coins(second), coins) << second;
-    EXPECT_EQ(stored("UserData_money"), money);
+    // The level list pays the finished level 1's reward item (50 coins) once, when it opens again.
+    EXPECT_NE(second.find("coins +50 (reward) now " + std::to_string(coins + 50)), std::string::npos) << second;
+    EXPECT_EQ(summary_coins(second), coins + 50) << second;
+    EXPECT_EQ(stored("UserData_money"), std::to_string(coins + 50));
+    EXPECT_EQ(stored("level1_hadRewarded"), "1");
     EXPECT_EQ(stored("level1_nowStars"), "3");
 }
 

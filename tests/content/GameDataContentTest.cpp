@@ -137,6 +137,7 @@ TEST_F(ShippedGameDataTest, HoldsEveryKeyTheGameUses) {
     unlock.push_back("LotteryChanceUnlock");
     for (auto& k : numbered("LotteryRewardCoin", 1, 14)) unlock.push_back(k);
     unlock.push_back("IgnoreNullUnlockItem");
+    for (const char* k : {"unlockAllCars", "unlockAllLevels"}) unlock.push_back(k);
     auto& items = expected["Item"];
     for (int car = 1; car <= 8; ++car)
         for (const char* kind : {"Paint", "Borad", "Wheel"})

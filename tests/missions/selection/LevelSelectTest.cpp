@@ -27,6 +27,7 @@
 #include "missions/selection/UnlockStarShow.h"
 #include "support/EngineTest.h"
 #include "ui/controls/SelectType1.h"
+#include "ui/window/FreeModHit.h"
 
 namespace {
 
@@ -130,12 +131,11 @@ TEST_F(LevelSelectTest, IconsShowLockBestStarsAndRewardSlots) {
     EXPECT_FALSE(locked->star->active_self());
     EXPECT_EQ(locked->levelText->text(), "3");
 
-    // The sold-out pack pays the backup item; a paid reward keeps its slots but hides their contents.
+    // The sold-out pack pays the backup item; the list paid the won level's
+    // reward as it opened, so its slots stay but hide their contents.
     EXPECT_EQ(won->levelReward[0].rewardText->text(), "20");
     EXPECT_EQ(won->levelReward[1].rewardText->text(), "80");
-    EXPECT_TRUE(won->levelReward[0].rewardText->game_object()->active_self());
-    engine().prefs().set_int("level1_hadRewarded", 1);
-    won->SetRewardState(true);
+    EXPECT_EQ(engine().prefs().get_int("level1_hadRewarded"), 1);
     EXPECT_TRUE(won->levelReward[0].rewardRoot->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardText->game_object()->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardImg->game_object()->active_self());
@@ -241,6 +241,33 @@ TEST_F(LevelSelectTest, TheMakerMakesAtLeastOneCopy) {
     EXPECT_EQ(maker->GetLevelPage(3), 1);
     EXPECT_EQ(position_of(made[1].get()), (engine::Vector2{15, 7}));
     EXPECT_EQ(position_of(made[2].get()), (engine::Vector2{1285, 7}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelSelectTest, TheListReadsTheLevelRowsOfTheChosenMap) {
+    std::string data = game_data(1);
+    data.replace(data.find("\"scene1\""), 8, "\"scene2\"");
+    data.insert(data.rfind('}'), R"(, "scene2level1": { "_schema": "LevelData", "isunlock": true },
+  "scene2level2": { "_schema": "LevelData" } )");
+    engine().resources().register_text("game_data", data);
+    ASSERT_TRUE(engine().scenes().load_scene("LevelSelect"));
+    run_frames(3);
+    EXPECT_EQ(list()->levelList.size(), 2u);
+    LevelIcon* second = UiTestDriver::find(std::string(kLevels) + "scene2level2")->get_component<LevelIcon>();
+    EXPECT_EQ(second->level, 2);
+    EXPECT_TRUE(second->islock);
+    EXPECT_EQ(pager()->maxPage, 1);
+}
+
+TEST_F(LevelSelectTest, TheStarHintSaysWhatFreeRideStillNeeds) {
+    open();
+    FreeModHit::ClearHit();
+    UiTestDriver::find("Canvas/FreeRideProgress")->get_component<UnlockStarShow>()->ShowHint();
+    ASSERT_FALSE(FreeModHit::showinfos.empty());
+    EXPECT_EQ(FreeModHit::showinfos.back(), "Free Run Mode won't be unlocked until you get 36 stars");
 }
 
 } // namespace

@@ -1,0 +1,323 @@
+// The economy in the shipped garage: the reward tip's timeline, reward item
+// layouts and pay-outs, the level list's pending rewards, the unlock-all
+// offers, the badges, the gift and the map screen.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/sdk/AdMediationSdk.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/SceneDataData.h"
+#include "frame/data/UnLockItemData.h"
+#include "frame/scenes/Loading.h"
+#include "frame/time/TimeManager.h"
+#include "garage/FirstPurchaseControl.h"
+#include "garage/GarageUnlockCheck.h"
+#include "garage/GiftPanel.h"
+#include "garage/ItemsLayout.h"
+#include "garage/ItemsTipW.h"
+#include "garage/UnlockAllItems_Cars.h"
+#include "missions/selection/LevelIcon.h"
+#include "missions/selection/LevelSelect.h"
+#include "missions/selection/SceneButton.h"
+#include "missions/selection/UnlockAllItems_Levels.h"
+#include "tests/garage/GarageFixture.h"
+#include "ui/images/ImageSpriteSizeSetter.h"
+
+namespace {
+
+using garage_test::GarageFixture;
+using Orvane::Widget::WidgetName;
+
+class EconomyGarageTest : public GarageFixture {
+protected:
+    // The shipped game data with some rows changed.
+    void UseGameData(const std::function<void(nlohmann::json&)>& change) {
+        std::ifstream in("content/resources/game_data.json");
+        nlohmann::ordered_json data = nlohmann::ordered_json::parse(in);
+        nlohmann::json plain = data;
+        change(plain);
+        for (auto& [key, value] : plain.items()) data[key] = value;
+        engine().resources().register_text("game_data", data.dump());
+    }
+    static std::shared_ptr<LevelDataData> Level(const std::string& key) {
+        return DataExtensions::TryGetCustom<LevelDataData>(key);
+    }
+    static std::shared_ptr<UnLockItemData> Item(const std::string& key) {
+        return DataExtensions::TryGetCustom<UnLockItemData>(key);
+    }
+    ItemsTipW* Tip() {
+        auto* manager = Orvane::Widget::WidgetManager::Instance();
+        return manager ? dynamic_cast<ItemsTipW*>(manager->GetTopWidget()) : nullptr;
+    }
+};
+
+TEST_F(EconomyGarageTest, TheRewardTipRunsOnRealTimeClosesAfterSixAndAHalfSecondsThenRunsItsBackAction) {
+    Open();
+    PopAll();
+    auto* manager = Orvane::Widget::WidgetManager::Instance();
+    manager->Push(WidgetName::OutletsTipPanel, true, true, false, false, true);
+    ItemsTipW* tip = Tip();
+    ASSERT_NE(tip, nullptr);
+    int ran = 0;
+    tip->SetText("500", [&ran] { ++ran; });
+    tip->SetText("", {});  // an empty text and no action keep what is there
+    EXPECT_EQ(tip->infoText->text(), "500");
+    TimeManager::set_scale(0.0f);
+    run_for(6.3);
+    EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
+    EXPECT_EQ(ran, 0);
+    run_for(0.4);
+    EXPECT_EQ(ran, 1);
+    EXPECT_NE(Top(), WidgetName::OutletsTipPanel);
+    TimeManager::set_scale(1.0f);
+}
+
+TEST_F(EconomyGarageTest, TheLayoutWithAsManyIconsAsItemsIsShownAndFilled) {
+    auto layout = [](int icons) {
+        ItemsLayout l;
+        l.layoutRoot = engine::GameObject::create("Layout" + std::to_string(icons));
+        for (int i = 0; i < icons; ++i) {
+            l.iconImages.emplace_back(engine::GameObject::create("Icon")->add_component<ImageSpriteSizeSetter>());
+            l.itemInfoTexts.emplace_back(engine::GameObject::create("Text")->add_component<engine::Text>());
+        }
+        for (int i = 0; i < 2; ++i) l.itemConnectors.emplace_back(engine::GameObject::create("Link"));
+        return l;
+    };
+    std::vector<ItemsLayout> layouts = {layout(1), layout(2), layout(3)};
+    ItemsLayout* chosen =
+        ItemsLayout::SetItemLayout(layouts, {Item("LevelRewardCoin1"), Item("LevelRewardCoin2"), Item("carUnlock2")});
+    ASSERT_EQ(chosen, &layouts[2]);
+    EXPECT_FALSE(layouts[0].layoutRoot->active_self());
+    EXPECT_FALSE(layouts[1].layoutRoot->active_self());
+    EXPECT_TRUE(layouts[2].layoutRoot->active_self());
+    EXPECT_TRUE(layouts[2].itemConnectors[1]->active_self());
+    EXPECT_EQ(layouts[2].itemInfoTexts[2]->text(), "Unlock the School Bus");
+
+    std::vector<ItemsLayout> no_two = {layout(1), layout(3)};
+    EXPECT_EQ(ItemsLayout::SetItemLayout(no_two, {Item("LevelRewardCoin1"), Item("LevelRewardCoin2")}), nullptr);
+    EXPECT_TRUE(log().contains("SetItemLayout null layout : item count2 --> icon count 2 --> Text Count 2"));
+    EXPECT_FALSE(no_two[0].layoutRoot->active_self());
+    EXPECT_FALSE(no_two[1].layoutRoot->active_self());
+}
+
+TEST_F(EconomyGarageTest, ARewardItemPaysCoinsOrItsVehicleAndOtherKindsNothing) {
+    Open();
+    PopAll();
+    User()->set_money(1000);
+    FirstPurchaseControl::RewardItem(nullptr, Item("LevelRewardCoin2"), "", false);
+    EXPECT_EQ(User()->money(), 1100);
+    const int stock = Item("carUnlock2")->goodCount();
+    FirstPurchaseControl::RewardItem(nullptr, Item("carUnlock2"), "", true);
+    EXPECT_TRUE(Car("car3")->isunlock());
+    EXPECT_EQ(Item("carUnlock2")->goodCount(), stock - 1);
+    FirstPurchaseControl::RewardItem(nullptr, Item("carPaintUnlock"), "", false);
+    EXPECT_EQ(User()->money(), 1100);
+}
+
+TEST_F(EconomyGarageTest, TheLevelListPaysEachFinishedLevelsRewardOnceOneTipAtATime) {
+    UseGameData([](nlohmann::json& d) {
+        for (const char* level : {"level1", "level2", "level3"}) d[level]["isLevelCompleted"] = true;
+        d["level2"]["levelRewardItems"] = {"LevelRewardCoin2", "carUnlock2"};
+        d["level3"]["levelRewardItems"] = {"NoSuchItem"};
+    });
+    engine::prefs().set_int("isOpenMenu", 1);
+    Open();
+    User()->set_money(0);
+    EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
+    // Level 1's single coin pack: paid at once, the chain stops with its tip.
+    EXPECT_TRUE(Level("level1")->hadRewarded());
+    run_for(7);
+    EXPECT_EQ(Top(), WidgetName::LevelSelectPanel);
+    EXPECT_FALSE(Level("level2")->hadRewarded());
+
+    // The list again: level 2's two items, one tip each, then level 3.
+    PopAll();
+    Open();
+    EXPECT_TRUE(Level("level2")->hadRewarded());
+    EXPECT_EQ(User()->money(), 100);
+    EXPECT_FALSE(Car("car3")->isunlock());
+    run_for(7);
+    EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
+    EXPECT_TRUE(Car("car3")->isunlock());
+    run_for(7);
+    // Level 3's item no longer exists: it pays the level's backup item (50 coins), once.
+    EXPECT_TRUE(Level("level3")->hadRewarded());
+    EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
+    EXPECT_EQ(User()->money(), 150);
+    run_for(7);
+
+    PopAll();
+    Open();
+    run_for(7);
+    EXPECT_EQ(User()->money(), 150);
+    EXPECT_EQ(Top(), WidgetName::LevelSelectPanel);
+}
+
+TEST_F(EconomyGarageTest, UnlockingAllVehiclesUnlocksEveryRowTakesTheStocksAndHidesTheOffer) {
+    Garage* g = Open();
+    PopAll();
+    ASSERT_TRUE(g->unlockAllCars);
+    engine::GameObject* offer = g->unlockAllCars->game_object();
+    EXPECT_TRUE(offer->active_self());
+    // One vehicle bought elsewhere: others are still locked, the offer stays.
+    FirstPurchaseControl::RewardItem(nullptr, Item("carUnlock1"), "", true);
+    step();
+    EXPECT_TRUE(offer->active_self());
+
+    User()->set_money(20000);
+    const int van = Item("carUnlock1")->goodCount();
+    const int bus = Item("carUnlock2")->goodCount();
+    ASSERT_TRUE(Click("Canvas/Screen/UnlockAllCars/Ways/Coin"));
+    step();
+    for (const auto& car : g->cars) EXPECT_TRUE(car->isunlock()) << car->Key();
+    EXPECT_EQ(User()->money(), 0);
+    EXPECT_EQ(Item("unlockAllCars")->goodCount(), 0);
+    EXPECT_EQ(van, 0);  // the van's only unit went with its reward: it stays sold out
+    EXPECT_EQ(Item("carUnlock1")->goodCount(), 0);
+    EXPECT_EQ(Item("carUnlock2")->goodCount(), bus - 1);
+    EXPECT_EQ(Item("IgnoreNullUnlockItem")->goodCount(), -1);
+    EXPECT_FALSE(offer->active_self());
+
+    // With everything unlocked the offer hides as soon as it gets its rows.
+    g = Open();
+    EXPECT_FALSE(g->unlockAllCars->game_object()->active_self());
+}
+
+TEST_F(EconomyGarageTest, UnlockingAllLevelsRedrawsTheList) {
+    engine::prefs().set_int("isOpenMenu", 1);
+    Open();
+    const std::string page = "Canvas/LevelSelectPanel(Clone)/LevelPage/";
+    auto* icon = engine::UiTestDriver::find(page + "Levels/level12")->get_component<LevelIcon>();
+    EXPECT_TRUE(icon->islock);
+    User()->set_money(10000);
+    ASSERT_TRUE(Click(page + "UnlockAll/Ways/Coin"));
+    step();
+    EXPECT_FALSE(icon->islock);
+    EXPECT_TRUE(Level("level40")->isunlock());
+    LevelSelect* list = engine::UiTestDriver::find("Canvas/LevelSelectPanel(Clone)/LevelPage")->get_component<LevelSelect>();
+    EXPECT_FALSE(list->unlockAllLevels->game_object()->active_self());
+    EXPECT_TRUE(log().contains("unlock all levels"));
+}
+
+TEST_F(EconomyGarageTest, TheBadgesFollowWhatTheCoinsCover) {
+    Garage* g = Open();
+    PopAll();
+    auto* check = engine::UiTestDriver::find("Canvas/Screen/Badges")->get_component<GarageUnlockCheck>();
+    auto badge = [check](const std::string& name) -> engine::GameObject* {
+        if (name == "PaintBadge") return check->paintUnlockAvailable.get();
+        if (name == "WheelBadge") return check->tyreUnlockAvailable.get();
+        if (name == "UpgradeBadge") return check->upgradeAvailable.get();
+        return check->buyCarAvailable.get();
+    };
+    const int paint = Car("car1")->paint_list()[1]->money();
+    User()->set_money(paint - 1);
+    run_for(0.3);
+    EXPECT_FALSE(badge("PaintBadge")->active_self());
+    User()->set_money(paint);
+    run_for(0.3);
+    EXPECT_TRUE(badge("PaintBadge")->active_self());
+    // Paused, nothing is refreshed.
+    TimeManager::set_scale(0.0f);
+    User()->set_money(0);
+    run_for(0.5);
+    EXPECT_TRUE(badge("PaintBadge")->active_self());
+    TimeManager::set_scale(1.0f);
+    run_for(0.3);
+    EXPECT_FALSE(badge("PaintBadge")->active_self());
+    // A locked vehicle shows no paint, wheel or upgrade badge, whatever the coins.
+    User()->set_money(1000000);
+    g->OnRight();
+    ASSERT_FALSE(g->GetNowCar()->isunlock());
+    run_for(0.3);
+    for (const char* name : {"PaintBadge", "WheelBadge", "UpgradeBadge"}) EXPECT_FALSE(badge(name)->active_self()) << name;
+    EXPECT_TRUE(badge("VehicleBadge")->active_self());
+}
+
+TEST_F(EconomyGarageTest, TheGiftOpensOncePerRunNeverOnTheFirstVisitAndPaysWithinItsBounds) {
+    engine().service<engine::AdMediationSdk>().set_rewarded_video_available(true);
+    Open();  // the first visit: the daily bonus, never the gift
+    EXPECT_EQ(Top(), WidgetName::DailyPanel);
+    PopAll();
+    Open();
+    ASSERT_EQ(Top(), WidgetName::GiftPanel);
+    EXPECT_FALSE(GiftPanel::FirstEnter);
+    EXPECT_TRUE(log().contains("ShowClaimDialog : "));
+    User()->set_money(0);
+    ASSERT_TRUE(Click("Canvas/GiftPanel(Clone)/Open"));
+    const int paid = User()->money();
+    EXPECT_GE(paid, 100);
+    EXPECT_LT(paid, 500);
+    run_for(1.1);
+    ASSERT_NE(Tip(), nullptr);
+    EXPECT_EQ(Tip()->infoText->text(), std::to_string(paid));
+    run_for(3.1);
+    EXPECT_EQ(Top(), WidgetName::None);
+    EXPECT_TRUE(engine::UiTestDriver::find("Canvas/Screen") != nullptr);
+    EXPECT_EQ(User()->money(), paid);
+    PopAll();
+    Open();
+    EXPECT_NE(Top(), WidgetName::GiftPanel);
+}
+
+TEST_F(EconomyGarageTest, TheMapChoiceSelectsTheLevelRowsTheListReads) {
+    Open();
+    PopAll();
+    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::ScenePanel);
+    run_frames(3);
+    const std::string cards = "Canvas/ScenePanel(Clone)/Cards/";
+    for (int i = 0; i < 4; ++i) ASSERT_NE(engine::UiTestDriver::find(cards + "Card_" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(LevelSelect::ModeLevelKeys().size(), 40u);
+    auto chosen = [&](int i) {
+        auto* card = engine::UiTestDriver::find(cards + "Card_" + std::to_string(i))->get_component<SceneButton>();
+        return card->outLine->game_object()->active_self();
+    };
+    EXPECT_TRUE(chosen(0));
+    EXPECT_FALSE(chosen(1));
+    // A locked map can be chosen; tapping it again does not leave for the garage.
+    ASSERT_TRUE(Click(cards + "Card_1"));
+    EXPECT_EQ(User()->nowScene(), "scene2");
+    EXPECT_TRUE(chosen(1));
+    EXPECT_FALSE(chosen(0));
+    ASSERT_TRUE(Click(cards + "Card_1"));
+    EXPECT_EQ(Loading::loadName, "");
+    // Bought with exactly its price.
+    User()->set_money(5000);
+    DataExtensions::TryGetCustom<SceneDataData>("scene2");
+    auto* card = engine::UiTestDriver::find(cards + "Card_1")->get_component<SceneButton>();
+    card->BuyYes();
+    EXPECT_EQ(User()->money(), 0);
+    EXPECT_TRUE(DataExtensions::TryGetCustom<SceneDataData>("scene2")->isunlock());
+
+    // The second map has no level rows of its own: the list shows none.
+    EXPECT_TRUE(LevelSelect::ModeLevelKeys().empty());
+    PopAll();
+    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel);
+    run_frames(3);
+    EXPECT_EQ(engine::UiTestDriver::find("Canvas/LevelSelectPanel(Clone)/LevelPage/Levels/level1"), nullptr);
+    EXPECT_TRUE(log().contains("No level rows for the chosen map"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EconomyGarageTest, TheTankRefillsWhileThePlayerIsInTheGarage) {
+    User()->set_gameOil(40);
+    Open();
+    PopAll();
+    run_for(1.3);  // 120 s fill 100 units: one unit every 1.2 s
+    EXPECT_FLOAT_EQ(User()->gameOil(), 41);
+    auto* percent = engine::UiTestDriver::find("Canvas/Screen/Fuel/Percent")->get_component<engine::Text>();
+    EXPECT_EQ(percent->text(), "41%");
+}
+
+} // namespace
