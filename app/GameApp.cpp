@@ -183,6 +183,14 @@ int GameApp::run(const AppOptions& options) {
     if (!prefs_error.empty())
         engine::log_error("Progress will not be saved this run: " + prefs_error);
     engine.clock().set_from_system();
+    // Screenshots go to the user's pictures folder; a data folder given on the
+    // command line keeps them in its own "Pictures" (tests, scripts).
+    if (options.data_dir.empty()) {
+        if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
+            engine.application().set_pictures_dir(pictures);
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            engine.application().set_pictures_dir(std::string(home) + "/Pictures");
+    }
     engine.application().set_url_listener([&](const std::string& url) { engine.report().line("open url " + url); });
 
     ScriptRunner script;
