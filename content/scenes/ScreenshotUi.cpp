@@ -147,6 +147,9 @@ void build_screenshot_ui(GameObject& canvas) {
         if (self) self->Hide();
     });
     manager->scrollViewCanvas = view;
+    // Both start hidden (the manager hides them too when it wakes after this).
+    popup->set_active(false);
+    browser->set_active(false);
 }
 
 } // namespace content
