@@ -45,8 +45,8 @@ const char* kUsage =
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
     "  --screenshot F  save the last frame as a PNG file\n"
     "  --dev           developer tools: Return opens the command console\n"
-    "  --test-scene N  start in a test scene (ServiceTest, DialogTest, EngineSoundTest,\n"
-    "                  PathLogTest, ColorPickerTest), with the developer tools\n";
+    "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
+    "                  TestPathLog, TestColorPicker), with the developer tools\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();

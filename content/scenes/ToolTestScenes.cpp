@@ -1,11 +1,11 @@
 // The developer test scenes: in the build list, reached from the developer
 // console (OpenTestScene <n>) or `--test-scene NAME`, never from the player's
 // menus. Each has a Back button to the title.
-//   ServiceTest      adverts, more games, rate-me, analytics, time freeze, preferences
-//   DialogTest       hints, message boxes, the daily bonus and its day rewind
-//   EngineSoundTest  the bus's engine sounds (over a level: OpenTestScene loads it alone)
-//   PathLogTest      the application's folders and a copy into the cache
-//   ColorPickerTest  the colour picker and a colour viewer
+//   TestServices     adverts, more games, rate-me, analytics, time freeze, preferences
+//   TestDialogs      hints, message boxes, the daily bonus and its day rewind
+//   TestEngineSound  the bus's engine sounds
+//   TestPathLog      the application's folders and a copy into the cache
+//   TestColorPicker  the colour picker and a colour viewer
 
 #include <string>
 
@@ -79,9 +79,9 @@ std::function<void()> Call(T* target, F f) {
         if (ref) f(*ref);
     };
 }
-void BuildServiceTest(engine::Scene&) {
+void BuildTestServices(engine::Scene&) {
     GameObject* canvas = Panel("Service tests");
-    GameObject* holder = GameObject::create("ServiceTest");
+    GameObject* holder = GameObject::create("TestServices");
     auto* demo = holder->add_component<SDKDemoScene>();
     demo->coverSceneName = "Cover";
     demo->gameScenName = "ingame";
@@ -105,9 +105,9 @@ void BuildServiceTest(engine::Scene&) {
                      {"DeletePrefs", Call(demo, [](SDKDemoScene& d) { d.DeleteAllPlayerPrefs(); })}});
 }
 
-void BuildDialogTest(engine::Scene&) {
+void BuildTestDialogs(engine::Scene&) {
     GameObject* canvas = Panel("Dialog, hint and bonus tests");
-    GameObject* holder = GameObject::create("DialogTest");
+    GameObject* holder = GameObject::create("TestDialogs");
     auto* hints = holder->add_component<hintTest>();
     auto* boxes = holder->add_component<MessageBoxDemo>();
     auto* bonus = holder->add_component<DailyBonusExample>();
@@ -121,9 +121,9 @@ void BuildDialogTest(engine::Scene&) {
                      {"OneDayLater", Call(bonus, [](DailyBonusExample& b) { b.OneDayLater(); })}});
 }
 
-void BuildEngineSoundTest(engine::Scene&) {
+void BuildTestEngineSound(engine::Scene&) {
     GameObject* canvas = Panel("Engine sound test");
-    auto* panel = GameObject::create("EngineSoundTest")->add_component<VantorSoundErrorTest>();
+    auto* panel = GameObject::create("TestEngineSound")->add_component<VantorSoundErrorTest>();
     panel->audioInfoText = Line(canvas, "AudioInfo", {0, -200}, {600, 200});
     Buttons(canvas, {{"EngineOn", Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(true); })},
                      {"EngineOff", Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(false); })},
@@ -133,9 +133,9 @@ void BuildEngineSoundTest(engine::Scene&) {
                      {"PlayNormal", Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(false); })}});
 }
 
-void BuildPathLogTest(engine::Scene&) {
+void BuildTestPathLog(engine::Scene&) {
     GameObject* canvas = Panel("Path logger");
-    auto* panel = GameObject::create("PathLogTest")->add_component<LogApplicationPath>();
+    auto* panel = GameObject::create("TestPathLog")->add_component<LogApplicationPath>();
     panel->timeText = Line(canvas, "Time", {-450, -300}, {280, 40});
     panel->infoText = Field(canvas, "Info", {150, -180}, {900, 260});
     panel->ItemPaths = {"resources/AdMediationSettings.json"};
@@ -145,7 +145,7 @@ void BuildPathLogTest(engine::Scene&) {
                      {"Reload", Call(panel, [](LogApplicationPath& p) { p.Reload(); })}});
 }
 
-void BuildColorPickerTest(engine::Scene&) {
+void BuildTestColorPicker(engine::Scene&) {
     GameObject* canvas = Panel("Colour picker");
     auto* slot = GameObject::create("ColorPicker")->add_component<ColorSlot>();
     slot->slotTextureImage = t::make_rect("HueStrip", canvas, {-400, 0}, {30, 360})->game_object()->add_component<engine::Image>();
@@ -176,9 +176,9 @@ void BuildColorPickerTest(engine::Scene&) {
 
 // After the game's own scenes, whatever their number, so that no index is claimed twice.
 CONTENT_SETUP(tool_test_scenes) {
-    engine.scenes().add_to_build_list("ServiceTest", BuildServiceTest);
-    engine.scenes().add_to_build_list("DialogTest", BuildDialogTest);
-    engine.scenes().add_to_build_list("EngineSoundTest", BuildEngineSoundTest);
-    engine.scenes().add_to_build_list("PathLogTest", BuildPathLogTest);
-    engine.scenes().add_to_build_list("ColorPickerTest", BuildColorPickerTest);
+    engine.scenes().add_to_build_list("TestServices", BuildTestServices);
+    engine.scenes().add_to_build_list("TestDialogs", BuildTestDialogs);
+    engine.scenes().add_to_build_list("TestEngineSound", BuildTestEngineSound);
+    engine.scenes().add_to_build_list("TestPathLog", BuildTestPathLog);
+    engine.scenes().add_to_build_list("TestColorPicker", BuildTestColorPicker);
 }

@@ -23,7 +23,7 @@ TEST_F(ConsoleRunTest, TheScriptOpensTheConsoleAndAddsCoinsThroughADevelopmentCo
 TEST_F(ConsoleRunTest, TestScenesAreOnlyReachedByTheirFlagAndTypingNeedsAFocusedField) {
     busgame::AppOptions o;
     std::string error;
-    EXPECT_TRUE(busgame::GameApp::parse({"--test-scene", "PathLogTest"}, o, error)) << error;
+    EXPECT_TRUE(busgame::GameApp::parse({"--test-scene", "TestPathLog"}, o, error)) << error;
     EXPECT_TRUE(o.dev);
     EXPECT_FALSE(busgame::GameApp::parse({"--test-scene", "../Cover"}, o, error));
     EXPECT_EQ(error, "no test scene ../Cover");

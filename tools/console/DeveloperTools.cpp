@@ -19,8 +19,8 @@ engine::StaticReset reset_tools([] { g_enabled = false; });
 } // namespace
 
 const std::vector<std::string>& DeveloperTools::TestScenes() {
-    static const std::vector<std::string> scenes = {"ServiceTest", "DialogTest", "EngineSoundTest", "PathLogTest",
-                                                    "ColorPickerTest"};
+    static const std::vector<std::string> scenes = {"TestServices", "TestDialogs", "TestEngineSound", "TestPathLog",
+                                                    "TestColorPicker"};
     return scenes;
 }
 

@@ -138,7 +138,7 @@ TEST_F(ConsoleTest, DevelopmentCommandsAddCoinsAndOpenTestScenesOnlyByTheirNumbe
     ConsoleCenter::Instance()->RunLine("OpenTestScene 1");
     step();
     ASSERT_TRUE(engine().scenes().active_scene());
-    EXPECT_EQ(engine().scenes().active_scene()->name(), "DialogTest");
+    EXPECT_EQ(engine().scenes().active_scene()->name(), "TestDialogs");
     ConsoleCenter::Instance()->RunLine("OpenTestScene 9");
     EXPECT_EQ(last(), "Error!不存在该指令->OpenTestScene");
     // Every test scene is in the build list.

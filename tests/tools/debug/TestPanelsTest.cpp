@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(TestPanelsTest, TheServicePanelReachesTheAdvertsAnalyticsTimeAndPreferences) {
-    open("ServiceTest");
+    open("TestServices");
     auto& analytics = engine().service<engine::AnalyticsSdk>();
     const auto sent = analytics.event_names_sent();
     EXPECT_NE(std::find(sent.begin(), sent.end(), "Change_Scene"), sent.end()) << "the start event";
@@ -90,7 +90,7 @@ TEST_F(TestPanelsTest, TheServicePanelReachesTheAdvertsAnalyticsTimeAndPreferenc
 
 TEST_F(TestPanelsTest, TheDialogPanelShowsHintsMessageBoxesAndRewindsTheBonusDay) {
     engine().clock().set(2027, 1, 1, 9, 0, 0);
-    open("DialogTest");
+    open("TestDialogs");
     click("Canvas/Money");
     EXPECT_TRUE(hinted("获得金钱100"));
     click("Canvas/YesNo");
@@ -116,7 +116,7 @@ TEST_F(TestPanelsTest, TheDialogPanelShowsHintsMessageBoxesAndRewindsTheBonusDay
 }
 
 TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
-    open("EngineSoundTest");
+    open("TestEngineSound");
     auto* sound = panel<VantorSoundErrorTest>();
     ASSERT_TRUE(sound && sound->audioInfoText);
     EXPECT_EQ(sound->audioInfoText->text(), "Null Vechile");
@@ -133,7 +133,7 @@ TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
 }
 
 TEST_F(TestPanelsTest, ThePathLoggerListsTheFoldersAndCopiesIntoTheCacheOnly) {
-    open("PathLogTest");
+    open("TestPathLog");
     auto* paths = panel<LogApplicationPath>();
     ASSERT_TRUE(paths);
     click("Canvas/Paths");

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "tests/tools/screenshots/ScreenshotFixture.h"
+#include "tools/screenshots/MobileScreenshotDemo.h"
 #include "tools/screenshots/TextureUtility.h"
 
 namespace tools_tests {
@@ -82,6 +83,17 @@ TEST_F(ScreenshotManagerTest, CameraCapturesDrawTheListedCamerasIntoOnePngWithTh
     EXPECT_EQ(t.get_pixel(151, 8), Color(0, 0, 1, 1));
     EXPECT_EQ(m.GetScreenshot(static_cast<engine::Camera*>(nullptr), nullptr), nullptr);
     EXPECT_FALSE(m.inProcess);
+}
+
+TEST_F(ScreenshotManagerTest, TheDemoPanelCapturesByCameraIndexAndClears) {
+    auto* demo = engine::GameObject::create("Demo")->add_component<MobileScreenshot::MobileScreenshotDemo>();
+    demo->cameraList = {camera("Only", Color(0, 1, 0, 1))};
+    demo->GetScreenshotWithSingleCamera(3);  // no such camera: nothing
+    EXPECT_TRUE(Manager::LoadScreenshotPaths().empty());
+    demo->GetScreenshotWithSingleCamera(0);
+    ASSERT_EQ(Manager::LoadScreenshotPaths().size(), 1u) << "no offscreen OpenGL context?";
+    demo->ClearAllScreenshots();
+    EXPECT_TRUE(Manager::LoadScreenshotPaths().empty());
 }
 
 TEST_F(ScreenshotManagerTest, FileNamesCarryTheLocalTimeTheFormatWordAndACleanedProductName) {
