@@ -16,6 +16,7 @@
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "tools/screenshots/MobileScreenshotElement.h"
 #include "tools/screenshots/MobileScreenshotManager.h"
+#include "tools/screenshots/MobileScreenshotScrollRect.h"
 #include "tools/screenshots/MobileScreenshotScrollView.h"
 
 namespace content {
@@ -127,6 +128,26 @@ void build_screenshot_ui(GameObject& canvas) {
     view->showPosition = viewport->get_component<engine::RectTransform>();
     GameObject* strip = Rect("Strip", viewport, {0, 0}, {640, 360});
     view->pageRoot = strip->get_component<engine::RectTransform>();
+    // A finger's drag moves the strip; letting go glides to the nearest page.
+    viewport->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0));
+    auto* drag = viewport->add_component<MobileScreenshotScrollRect>();
+    drag->set_content(view->pageRoot.get());
+    drag->set_viewport(viewport->get_component<engine::RectTransform>());
+    drag->set_horizontal(true);
+    drag->set_vertical(false);
+    drag->set_movement_type(engine::ScrollRect::MovementType::Unrestricted);
+    drag->set_inertia(false);
+    engine::Ref<MobileScreenshotScrollView> dragView(view);
+    drag->onBeginDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnBeginDrag();
+    });
+    drag->onDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnDrag();
+    });
+    drag->onEndDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnEndDrag();
+    });
+    view->pageScrollRect = drag;
     view->elementTemplate = Page("Element", strip, {0, 0}, {640, 360});
     engine::Image* loading = Panel("Loading", browser, {0, 20}, {48, 48}, engine::Color(1, 1, 1, 0.8f));
     loading->set_raycast_target(false);

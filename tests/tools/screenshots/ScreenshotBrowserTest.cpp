@@ -121,6 +121,21 @@ TEST_F(ScreenshotBrowserTest, TheArrowsPageByTheirButtonsAndStopAtTheEndsWithout
     EXPECT_EQ(indexText(), "2 / 3");
 }
 
+TEST_F(ScreenshotBrowserTest, ADragMovesTheStripAndLettingGoGlidesToTheNearestPage) {
+    auto& v = open(records(5));
+    step();
+    // 400 pixels to the left: past half a page, so the next page comes.
+    engine::UiTestDriver::drag({840, 380}, {440, 380}, 10);
+    EXPECT_FALSE(v.onDraging);
+    EXPECT_EQ(v.TargetDataIndex(), 1);
+    run_for(1.1);
+    EXPECT_FLOAT_EQ(v.PagePosition(), -v.pageDistance());
+    EXPECT_EQ(indexText(), "2 / 5");
+    // A short drag back falls back to the same page.
+    engine::UiTestDriver::drag({640, 380}, {740, 380}, 5);
+    EXPECT_EQ(v.TargetDataIndex(), 1);
+}
+
 TEST_F(ScreenshotBrowserTest, AnEmptyListShowsTheTipNoArrowsAndNoLoadingMark) {
     auto& v = open({});
     EXPECT_TRUE(v.emptyListTip->active_self());
