@@ -25,7 +25,10 @@
 #include "engine/ui/UiTestDriver.h"
 #include "frame/time/TimeManager.h"
 #include "support/EngineTest.h"
+#include "engine/ui/RectTransform.h"
+#include "tools/authoring/ObjectSet.h"
 #include "tools/debug/DailyBonusExample.h"
+#include "tools/debug/SDKDemoScene.h"
 #include "tools/debug/LogApplicationPath.h"
 #include "tools/debug/VantorSoundErrorTest.h"
 #include "ui/dialogs/MessageBox.h"
@@ -86,6 +89,49 @@ TEST_F(TestPanelsTest, TheServicePanelReachesTheAdvertsAnalyticsTimeAndPreferenc
     engine().prefs().set_int("Probe", 3);
     click("Canvas/DeletePrefs");
     EXPECT_FALSE(engine().prefs().has_key("Probe"));
+}
+
+TEST_F(TestPanelsTest, TheDemoAsksForTheHouseAdOnCountOneAndItsMarkerStopsWithTheGame) {
+    SDKDemoScene::count = 1;
+    auto* demo = engine::GameObject::create("Demo")->add_component<SDKDemoScene>();
+    demo->gameScenName = "never";
+    demo->ShowAd();
+    EXPECT_TRUE(log().contains("ad type :InterstitialHouseAd"));
+    SDKDemoScene::count = 2;
+    demo->ShowAd();
+    EXPECT_TRUE(log().contains("ad type :InterstitialAd,"));
+    auto* dot = engine::GameObject::create("Dot")->add_component<engine::RectTransform>();
+    demo->dot = dot;
+    step();  // it starts where the marker is
+    demo->targetPosition = {300, 0, 0};
+    TimeManager::set_scale(0.0f);
+    run_for(1);
+    EXPECT_EQ(dot->position().x, 0.0f);
+    TimeManager::set_scale(1.0f);
+    run_for(1);
+    EXPECT_NEAR(dot->position().x, 30.0f, 1.0f);  // 30 units a second
+}
+
+TEST_F(TestPanelsTest, ObjectSetTogglesAndDestroysItsObjectAndGivesTheTimeBack) {
+    int started = 0;
+    auto* set = engine::GameObject::create("Set")->add_component<ObjectSet>();
+    set->startEvents = [&] { ++started; };
+    step();
+    EXPECT_EQ(started, 1);
+    set->ToggleActive();
+    EXPECT_FALSE(set->game_object()->active_self());
+    engine::Ref<engine::GameObject> later(engine::GameObject::create("Later"));
+    later->add_component<ObjectSet>()->Destroy(0.5f);
+    run_for(0.4);
+    EXPECT_TRUE(later);
+    run_for(0.2);
+    EXPECT_FALSE(later);
+    TimeManager::set_scale(0.0f);
+    engine::Ref<engine::GameObject> last(engine::GameObject::create("Last"));
+    last->add_component<ObjectSet>()->DestroyRecovyTime();
+    step();
+    EXPECT_FALSE(last);
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 1.0f);
 }
 
 TEST_F(TestPanelsTest, TheDialogPanelShowsHintsMessageBoxesAndRewindsTheBonusDay) {
