@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "app/FrameCapture.h"
 #include "app/ScriptRunner.h"
+#include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
@@ -34,7 +36,7 @@ constexpr double kMaxSeconds = 86400.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
-    "               [--window [WxH]] [--screenshot FILE]\n"
+    "               [--window [WxH]] [--screenshot FILE] [--dev] [--test-scene NAME]\n"
     "  --seconds S     run S seconds of game time (60 frames a second)\n"
     "  --frames N      run N frames\n"
     "  --data-dir DIR  where the preferences database and saved files live\n"
@@ -42,7 +44,10 @@ const char* kUsage =
     "  --list          at the end, print the objects a player could press, with their paths\n"
     "  --log           also print the game's log on standard error\n"
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
-    "  --screenshot F  save the last frame as a PNG file\n";
+    "  --screenshot F  save the last frame as a PNG file\n"
+    "  --dev           developer tools: Return opens the command console\n"
+    "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
+    "                  TestPathLog, TestColorPicker), with the developer tools\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
@@ -127,6 +132,16 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
             }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--test-scene") {
+            if (!value(o.test_scene)) return false;
+            const auto& scenes = tools::DeveloperTools::TestScenes();
+            if (std::find(scenes.begin(), scenes.end(), o.test_scene) == scenes.end()) {
+                error = "no test scene " + o.test_scene;
+                return false;
+            }
+            o.dev = true;
         } else {
             error = "unknown argument " + a;
             return false;
@@ -188,6 +203,14 @@ int GameApp::run(const AppOptions& options) {
     // Headless frames run faster than real time: each frame gives the web client a frame's worth of
     // real time while exchanges are running, so that they keep pace with the game's clock.
     if (!options.window) engine.service<engine::WebClient>().settings().frame_wait_ms = 16;
+    // Screenshots go to the user's pictures folder; a data folder given on the
+    // command line keeps them in its own "Pictures" (tests, scripts).
+    if (options.data_dir.empty()) {
+        if (const char* pictures = std::getenv("XDG_PICTURES_DIR"); pictures && *pictures)
+            engine.application().set_pictures_dir(pictures);
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            engine.application().set_pictures_dir(std::string(home) + "/Pictures");
+    }
     engine.application().set_url_listener([&](const std::string& url) { engine.report().line("open url " + url); });
 
     ScriptRunner script;
@@ -210,7 +233,9 @@ int GameApp::run(const AppOptions& options) {
     }
 
     content::register_content(engine);
-    if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
+    if (options.dev) tools::DeveloperTools::Enable();
+    if (!options.test_scene.empty()) engine.scenes().load_scene(options.test_scene);
+    else if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
     else engine::log_warning("The build list is empty: nothing to show");
 
     long max_frames = options.frames >= 0 ? options.frames

@@ -27,6 +27,8 @@ struct AppOptions {
     bool window = false;
     int window_width = 1280, window_height = 720;
     std::string screenshot;
+    bool dev = false;        // the developer console and its commands
+    std::string test_scene;  // start in this test scene (implies dev)
 };
 
 class GameApp {

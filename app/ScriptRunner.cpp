@@ -8,6 +8,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Text.h"
 #include "app/FrameCapture.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "tools/console/DeveloperTools.h"
 #include "engine/input/Input.h"
 #include "engine/os/Application.h"
 #include "engine/scene/SceneManager.h"
@@ -99,7 +102,8 @@ bool ScriptRunner::load(const std::string& text_in, std::string& error) {
                   (c == "click" && step.args.size() == 1) || (c == "hold" && step.args.size() == 2) ||
                   ((c == "press" || c == "release") && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
-                  (c == "print" && step.args.empty()) || (c == "screenshot" && step.args.size() == 1);
+                  (c == "print" && step.args.empty()) || (c == "screenshot" && step.args.size() == 1) ||
+                  (c == "type" && !step.args.empty()) || (c == "dev" && step.args.empty());
         if (!ok) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
             return false;
@@ -296,6 +300,21 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
     if (s.command == "print") {
         print_summary();
         return true;
+    }
+    if (s.command == "dev") {
+        tools::DeveloperTools::Enable();
+        return true;
+    }
+    if (s.command == "type") {
+        // Types the rest of the line into the text field that has the focus.
+        for (engine::InputField* field : engine.find_objects_of_type<engine::InputField>())
+            if (field->is_focused()) {
+                field->append(s.rest);
+                return true;
+            }
+        engine.report().line("script line " + std::to_string(s.line) + ": no text field has the focus");
+        failed_ = true;
+        return false;
     }
     if (s.command == "screenshot") {
         // A relative name goes into the data folder.

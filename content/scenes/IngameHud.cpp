@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/scenes/MissionInfoBar.h"
+#include "content/scenes/ScreenshotUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -406,6 +407,8 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
     for (const char* path : {"Pause/Resume", "HUD/Pause"})
         if (engine::Transform* t = canvas.transform()->find(path))
             back->buttons.emplace_back(t->game_object()->get_component<engine::Button>());
+
+    build_screenshot_ui(canvas);
 
     rule.uiCtrl = hud;
     return hud;

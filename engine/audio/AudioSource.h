@@ -42,6 +42,7 @@ public:
     float min_distance = 1.0f;
     float max_distance = 500.0f;
     int priority = 128;          // 0 highest .. 256 lowest
+    float reverb_zone_mix = 1.0f;  // share sent to reverb zones (kept; there are none to mix)
 
     // --- playback
     // Plays the clip from the start (restarting it when it already plays).

@@ -34,7 +34,12 @@ std::string Application::folder(std::string_view sub) const {
 
 std::string Application::persistent_data_path() const { return folder("files"); }
 std::string Application::temporary_cache_path() const { return folder("cache"); }
-std::string Application::pictures_path() const { return folder("Pictures"); }
+std::string Application::pictures_path() const {
+    if (pictures_dir_.empty()) return folder("Pictures");
+    std::error_code ec;
+    std::filesystem::create_directories(pictures_dir_, ec);
+    return pictures_dir_;
+}
 
 std::string Application::device_unique_identifier() {
     if (!device_id_.empty()) return device_id_;

@@ -46,7 +46,10 @@ public:
     const std::string& data_dir() const { return data_dir_; }
     std::string persistent_data_path() const;
     std::string temporary_cache_path() const;
+    // The user's pictures folder when one was set (the game sets it unless a
+    // data folder was given, whose "Pictures" serves instead, as in tests).
     std::string pictures_path() const;
+    void set_pictures_dir(std::string dir) { pictures_dir_ = std::move(dir); }
 
     // --- the device's identifier: made once per data folder (32 hexadecimal
     // digits, kept in its file "device_id"); a fixed text when the run keeps no files
@@ -55,6 +58,7 @@ public:
 private:
     std::string folder(std::string_view sub) const;
     std::string data_dir_;
+    std::string pictures_dir_;
     bool quit_requested_ = false;
     std::vector<std::string> opened_urls_;
     std::function<void(const std::string&)> url_listener_;

@@ -1,0 +1,16 @@
+#pragma once
+// The level's screenshot tools, built under its canvas: the capture button and
+// the browser button with its unseen-shot badge on the HUD, the pop-up that
+// shows each new shot (save or discard) and the paged browser of stored shots.
+// A saved shot prints `screenshot saved <path>`; one that could not be saved
+// prints `screenshot failed`.
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+void build_screenshot_ui(engine::GameObject& canvas);
+
+} // namespace content

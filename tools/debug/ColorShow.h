@@ -1,0 +1,20 @@
+#pragma once
+// A debug viewer: shows a text element's colour as its four 8-bit channels.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "tools/debug/ColorValue.h"
+
+namespace engine {
+class Text;
+}
+
+class ColorShow : public engine::Behaviour {
+    ENGINE_COMPONENT(ColorShow)
+public:
+    engine::Ref<engine::Text> targetText;
+    Color32 targetColor;
+    ColorValue currentMax;
+
+    void update() override;
+};
