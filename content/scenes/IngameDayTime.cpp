@@ -12,6 +12,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,18 +31,48 @@ using engine::Color;
 using engine::GameObject;
 
 // Hands the system the city's sun once the city has come in, and the weather
-// that follows the bus its target once the bus is there.
+// that follows the bus its target once the bus is there. The city outlives
+// the level scene: when the scene goes, the sun and the scene's light are put
+// back as they were when the city came in (the garage and the title keep
+// their daylight after a night ride).
 class DayTimeSceneLinks : public engine::Behaviour {
     ENGINE_INLINE_COMPONENT(DayTimeSceneLinks, engine::Behaviour)
 public:
     engine::Ref<TavoDayTimeSystem> system;
     std::vector<engine::Ref<weatherFollow>> followers;
 
+    void on_destroy() override {
+        engine::Light* sun = sun_.get();
+        if (!sun) return;
+        engine::RenderSettings& scene = engine::RenderSettings::current();
+        scene.ambient_sky_color = ambient_;
+        scene.ambient_intensity = ambient_intensity_;
+        scene.skybox = skybox_;
+        sun->color = sun_color_;
+        sun->intensity = sun_intensity_;
+        sun->shadow_strength = sun_shadow_;
+        sun->shadows = sun_shadows_;
+        sun->transform()->set_rotation(sun_rotation_);
+    }
+
+    // Before the system first lights the scene when the city is already there.
+    void awake() override { update(); }
+
     void update() override {
         TavoDayTimeSystem* s = system.get();
         if (s && !s->sun) {
             for (engine::Light* light : engine::Engine::current().find_objects_of_type<engine::Light>())
                 if (light->type == engine::LightType::Directional && light->game_object()->name() == "Sun") {
+                    sun_ = light;
+                    const engine::RenderSettings& scene = engine::RenderSettings::current();
+                    ambient_ = scene.ambient_sky_color;
+                    ambient_intensity_ = scene.ambient_intensity;
+                    skybox_ = scene.skybox;
+                    sun_color_ = light->color;
+                    sun_intensity_ = light->intensity;
+                    sun_shadow_ = light->shadow_strength;
+                    sun_shadows_ = light->shadows;
+                    sun_rotation_ = light->transform()->rotation();
                     s->sun = light;
                     s->nowLightAngle.y = light->transform()->euler_angles().y;
                     s->SetNowTimeColorSettingValues();
@@ -53,6 +84,16 @@ public:
         for (auto& f : followers)
             if (f && bus && f->target.get() != bus->transform()) f->target = bus->transform();
     }
+
+private:
+    Color ambient_;
+    float ambient_intensity_ = 1;
+    std::shared_ptr<engine::Material> skybox_;
+    engine::Ref<engine::Light> sun_;
+    Color sun_color_;
+    float sun_intensity_ = 1, sun_shadow_ = 1;
+    engine::LightShadows sun_shadows_ = engine::LightShadows::None;
+    engine::Quaternion sun_rotation_{1, 0, 0, 0};
 };
 
 // A colour keyed over the day: night until dawn at 6, day from 8 to 16, dusk at 18, night from 20.
@@ -115,13 +156,33 @@ DayTimeData MakePreset(const Look& look, const std::shared_ptr<engine::Material>
 GameObject* Precipitation(const std::string& name, Color colour, engine::Vector3 flake, float spread, int count,
                           DayTimeSceneLinks& links) {
     GameObject* root = GameObject::create(name);
+    // One mesh of many small boxes, its arrays filled in one pass.
     auto mesh = std::make_shared<engine::Mesh>(name + "Streaks");
     auto piece = engine::MeshBuilder::box(flake);
+    const auto& pv = piece->vertices();
+    const auto& pn = piece->normals();
+    const auto& pt = piece->triangles();
+    std::vector<engine::Vector3> vertices, normals;
+    std::vector<int> triangles;
+    vertices.reserve(pv.size() * static_cast<std::size_t>(count));
+    normals.reserve(pv.size() * static_cast<std::size_t>(count));
+    triangles.reserve(pt.size() * static_cast<std::size_t>(count));
     engine::Random& random = engine::Engine::current().random();
     for (int i = 0; i < count; ++i) {
         const engine::Vector3 at(random.range(-spread, spread), random.range(0.5f, 14.0f), random.range(-spread, spread));
-        engine::MeshBuilder::append(*mesh, *piece, at);
+        const int base = static_cast<int>(vertices.size());
+        for (std::size_t k = 0; k < pv.size(); ++k) {
+            vertices.push_back(pv[k] + at);
+            normals.push_back(k < pn.size() ? pn[k] : engine::Vector3(0, 1, 0));
+        }
+        for (int index : pt) triangles.push_back(base + index);
     }
+    std::vector<engine::Vector2> uv(vertices.size(), engine::Vector2(0, 0));
+    mesh->set_vertices(std::move(vertices));
+    mesh->set_normals(std::move(normals));
+    mesh->set_uv(std::move(uv));
+    mesh->set_triangles(std::move(triangles));
+    mesh->recalculate_bounds();
     root->add_component<engine::MeshFilter>()->set_shared_mesh(mesh);
     auto material = std::make_shared<engine::Material>(name);
     material->set_color(colour);
@@ -139,8 +200,9 @@ GameObject* Precipitation(const std::string& name, Color colour, engine::Vector3
 void build_ingame_day_time(CarParkGameRule& rule) {
     GameObject* go = GameObject::create("DayTimeSystem");
     go->set_active(false);
-    auto* system = go->add_component<TavoDayTimeSystem>();
+    // The links first: they wake before the system and note the kept city's light.
     auto* links = go->add_component<DayTimeSceneLinks>();
+    auto* system = go->add_component<TavoDayTimeSystem>();
     links->system = system;
     // A game day in 24 minutes: one hour a minute. The first free ride starts at
     // noon; each later one continues at the hour where the last one stopped.

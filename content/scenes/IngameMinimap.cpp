@@ -55,9 +55,11 @@ public:
                 marker->uiColor = Color(0.95f, 0.2f, 0.15f, 1);
                 marker->width = 14;
                 marker->height = 22;
-                // Registered as it was added: again, with its own colour and size.
+                // Registered as it was added: again, with its own colour and size. Its
+                // icon is renamed, so that the bus's name still finds the bus.
                 m->RemovePoint(marker);
                 m->AddPoint(marker);
+                if (engine::Image* icon = marker->inMiniMapUI.get()) icon->game_object()->set_name("BusIcon");
             }
         if (GameObject* t = target.get()) {
             engine::Transform* look = rule && rule->arrow ? rule->arrow->lookTarget.get() : nullptr;

@@ -76,6 +76,14 @@ TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnWithLampsLitAtNi
     TavoDayTimeSystem* next = Open(ModeTypes::Free);
     ASSERT_NE(next, s);
     EXPECT_NEAR(next->nowTime, left_at, 0.1f);
+    // Leaving the level gives the kept city its daylight back.
+    engine::Light* sun = next->sun.get();
+    ASSERT_NE(sun, nullptr);
+    EXPECT_LT(sun->intensity, 0.2f);
+    engine().scenes().load_scene("Cover");
+    run_for(0.5);
+    EXPECT_GT(sun->intensity, 0.5f);
+    EXPECT_GT(engine::RenderSettings::current().ambient_sky_color.b, 0.3f);
 }
 
 TEST_F(DayTimeContentTest, CareerLevelsStandAtNoonInTheirRowsWeather) {

@@ -11,6 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "frame/time/TimeManager.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
@@ -18,8 +21,10 @@
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
 #include "world/daytime/DayTimeSystemClock.h"
+#include "world/daytime/NoRainTrigger.h"
 #include "world/daytime/SceneChanger.h"
 #include "world/daytime/TavoDayTimeSystem.h"
+#include "world/daytime/weatherFollow.h"
 
 namespace {
 
@@ -241,6 +246,42 @@ TEST_F(DayTimeTest, SceneChangerTakesTheLevelsWeatherNumber) {
     EXPECT_EQ(s->index, 1);
     chooser->SetWeatherData(9);  // beyond the presets: the last one
     EXPECT_EQ(s->index, 4);
+}
+
+TEST_F(DayTimeTest, RainStopsUnderARoofFollowsTheBusAndFallsSilentWhilePaused) {
+    GameObject* rain = GameObject::create("Rain");
+    TavoDayTimeSystem* s = MakeSystem(Init::FieldValue, 12, 0);
+    s->datas = {Preset("Clear"), Preset("Rain", rain)};
+    s->ChangeDayTimeData(1);
+    auto* chooser = GameObject::create("Weather")->add_component<SceneChanger>();
+    auto* roof = GameObject::create("Roof")->add_component<NoRainTrigger>();
+    roof->sceneChanger = chooser;
+    GameObject* bus = GameObject::create("Bus");
+    auto* box = GameObject::create("ParkCube", bus->transform())->add_component<engine::BoxCollider>();
+    auto* sensor = GameObject::create("Sensor", bus->transform())->add_component<engine::BoxCollider>();
+    roof->on_trigger_enter(sensor);  // not the vehicle's box: ignored
+    EXPECT_TRUE(rain->active_self());
+    roof->on_trigger_enter(box);
+    EXPECT_FALSE(rain->active_self());
+    roof->on_trigger_exit(box);
+    EXPECT_TRUE(rain->active_self());
+
+    auto* follow = rain->add_component<weatherFollow>();
+    follow->target = bus->transform();
+    follow->offset = {0, 10, 0};
+    bus->transform()->set_position({5, 0, 7});
+    step();
+    EXPECT_EQ(rain->transform()->position(), engine::Vector3(5, 10, 7));
+    ASSERT_TRUE(follow->rainaudio);
+    EXPECT_EQ(follow->rainaudio->game_object()->name(), "Rain");
+    EXPECT_FLOAT_EQ(follow->rainaudio->spatial_blend, 0);
+    EXPECT_FLOAT_EQ(follow->rainaudio->volume, 1);
+    TimeManager::set_scale(0);
+    step();
+    EXPECT_FLOAT_EQ(follow->rainaudio->volume, 0);
+    TimeManager::set_scale(1);
+    step();
+    EXPECT_FLOAT_EQ(follow->rainaudio->volume, 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -13,11 +14,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
 #include "world/daytime/BuildLightmapDayTimeHandle.h"
 #include "world/daytime/DayNightItem.h"
+#include "world/daytime/LampCull.h"
+#include "world/daytime/LightChange.h"
 #include "world/daytime/LightShadowState.h"
 #include "world/daytime/ReflectionCubeMapTrigger.h"
 #include "world/daytime/RenderSkyboxCubemap.h"
@@ -180,6 +187,43 @@ TEST_F(LightingTest, ReflectionCubemapRendersOnItsFramesAndTheTriggerFilters) {
     EXPECT_EQ(scene.custom_reflection, nullptr);
     trigger->on_trigger_enter(body("Car", 8, true, false));
     EXPECT_EQ(scene.custom_reflection, tunnel);
+}
+
+TEST_F(LightingTest, LampPoolShowsOnlyWhileTheLampIsSeen) {
+    auto* camera = GameObject::create("MainCamera")->add_component<engine::Camera>();
+    camera->far_clip_plane = 100;
+    GameObject* lamp = GameObject::create("Lamp");
+    lamp->transform()->set_position({0, 0, 20});
+    lamp->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({1, 1, 1}));
+    lamp->add_component<engine::MeshRenderer>();
+    auto* pool = lamp->add_component<engine::Projector>();
+    auto* cull = lamp->add_component<LampCull>();
+    cull->light = pool;
+    step();
+    step();
+    EXPECT_TRUE(pool->enabled());
+    lamp->transform()->set_position({0, 0, -20});  // behind the camera
+    step();
+    step();
+    EXPECT_FALSE(pool->enabled());
+}
+
+TEST_F(LightingTest, ColourLightRunsRedGreenBlueAndBack) {
+    GameObject* go = GameObject::create("Disco");
+    auto* light = go->add_component<engine::Light>();
+    go->add_component<LightChange>();
+    step(0.01);
+    auto near = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) < 0.03f && std::abs(a.g - b.g) < 0.03f && std::abs(a.b - b.b) < 0.03f;
+    };
+    step(0.49);
+    EXPECT_TRUE(near(light->color, {1, 0, 0, 1}));
+    step(0.5);
+    EXPECT_TRUE(near(light->color, {0, 1, 0, 1}));
+    step(0.5);
+    EXPECT_TRUE(near(light->color, {0, 0, 1, 1}));
+    step(0.5);  // back again
+    EXPECT_TRUE(near(light->color, {0, 1, 0, 1}));
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "world/scenery/LevelCreator.h"
 #include "world/scenery/Map.h"
 #include "world/scenery/RoadMapCreator.h"
+#include "world/scenery/RoadPoint.h"
+#include "engine/physics/BoxCollider.h"
 
 namespace {
 
@@ -185,6 +187,25 @@ TEST_F(RoadTileLevelTest, SpotThinningKeepsNumberSpotsAndRaisesTheStart) {
     creator->missionlist = {spots[0]};
     creator->CreartLevel();
     EXPECT_TRUE(log().contains("LevelCreator: needs more than 4 mission spots"));
+}
+
+TEST_F(RoadTileLevelTest, WaypointLinksMergeTouchingEndsAndGoWhenPlayStarts) {
+    auto point = [](const char* name) {
+        GameObject* go = GameObject::create(name);
+        go->set_active(false);
+        go->add_component<engine::BoxCollider>()->set_is_trigger(true);
+        return go->add_component<RoadPoint>();
+    };
+    RoadPoint* end = point("End");
+    RoadPoint* other = point("OtherStart");
+    RoadPoint* after = point("After");
+    other->next = after;
+    end->on_trigger_enter(other->game_object()->get_component<engine::Collider>());
+    EXPECT_EQ(end->next.get(), after);
+    engine::Ref<GameObject> link(end->game_object());
+    end->game_object()->set_active(true);
+    step();
+    EXPECT_FALSE(link);
 }
 
 } // namespace
