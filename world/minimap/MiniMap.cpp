@@ -211,6 +211,7 @@ void MiniMap::OpenBigMap() {
     } else {
         OpenOver();
     }
+    pausedBeforeOpen_ = TimeManager::scale() == 0;
     if (setTimeScale) TimeManager::set_scale(0);
     ToggleCloseFlag(true);
     ToggleOpenFlag(false);
@@ -258,7 +259,8 @@ void MiniMap::CloseBigMap() {
     }
     followPlayer = true;
     if (closeButton) ToggleButton(closeButton->game_object(), false);
-    TimeManager::set_scale(1);
+    // The game runs again, unless it was paused before the map opened.
+    TimeManager::set_scale(pausedBeforeOpen_ ? 0.0f : 1.0f);
     ToggleCloseFlag(false);
     if (!game_object()->get_component<engine::RectTransform>()) CloseBigMapOver();
 }

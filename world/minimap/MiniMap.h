@@ -15,8 +15,10 @@
 // units, so multiply widths by `scale` as it changes. WorldToMapPosition and
 // WorldForwardToMapUp are the two conversions underneath.
 //
-// The open and close animations run on real time. Opening with setTimeScale
-// pauses the game; closing always sets the time scale back to 1.
+// The open and close animations run on real time, so the map also opens
+// while the game is paused. Opening with setTimeScale pauses the game;
+// closing sets the time scale back to 1, unless the game was already paused
+// when the map opened (then it stays paused).
 
 #include <array>
 #include <memory>
@@ -119,4 +121,5 @@ private:
     void StopTweens();
     engine::Vector3 ClampIcon(engine::Vector3 p);
     std::vector<engine::tween::Tween> tweens_;
+    bool pausedBeforeOpen_ = false;
 };

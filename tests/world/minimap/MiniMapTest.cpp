@@ -164,6 +164,17 @@ TEST_F(MiniMapTest, BigMapOpensOnceWhilePausedAndClosingAlwaysResumes) {
     EXPECT_FLOAT_EQ(TimeManager::scale(), 0.5f);
     minimap->CloseBigMap();
     EXPECT_FLOAT_EQ(TimeManager::scale(), 1);
+    // Opened while the game is paused: it still opens, and closing leaves the game paused.
+    run_for(0.6);
+    TimeManager::set_scale(0);
+    minimap->OpenBigMap();
+    run_for(0.6);
+    EXPECT_FALSE(minimap->inTweening);
+    EXPECT_TRUE(minimap->isOpen);
+    minimap->CloseBigMap();
+    run_for(0.6);
+    EXPECT_FALSE(minimap->isOpen);
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 0);
 }
 
 TEST_F(MiniMapTest, MarkerAndBlockImagesComeAndGoWithTheirObjects) {
