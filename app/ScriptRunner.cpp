@@ -16,6 +16,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
+#include "engine/prefs/Prefs.h"
+#include "world/daytime/TavoDayTimeSystem.h"
 
 namespace busgame {
 
@@ -103,7 +105,8 @@ bool ScriptRunner::load(const std::string& text_in, std::string& error) {
                   ((c == "press" || c == "release") && step.args.size() == 1) || (c == "key" && step.args.size() == 1) ||
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
                   (c == "print" && step.args.empty()) || (c == "screenshot" && step.args.size() == 1) ||
-                  (c == "type" && !step.args.empty()) || (c == "dev" && step.args.empty());
+                  (c == "type" && !step.args.empty()) || (c == "dev" && step.args.empty()) ||
+                  (c == "weather" && step.args.size() == 1) || (c == "pref" && step.args.size() == 2);
         if (!ok) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
             return false;
@@ -120,6 +123,11 @@ bool ScriptRunner::load(const std::string& text_in, std::string& error) {
         float v = 0;
         if (c == "axis" && !parse_finite(step.args[1], v)) {
             error = "line " + std::to_string(number) + ": bad axis value " + step.args[1];
+            return false;
+        }
+        int pref_value = 0;
+        if (c == "pref" && !engine::text::parse_int(step.args[1], pref_value)) {
+            error = "line " + std::to_string(number) + ": expected 'pref <key> <whole number>'";
             return false;
         }
         if (c == "tilt" && !(parse_finite(step.args[0], v) && parse_finite(step.args[1], v) &&
@@ -315,6 +323,20 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
         engine.report().line("script line " + std::to_string(s.line) + ": no text field has the focus");
         failed_ = true;
         return false;
+    }
+    if (s.command == "weather") {
+        // The scene's weather preset by name (the day-time system's switch).
+        TavoDayTimeSystem* system = TavoDayTimeSystem::GetSington();
+        if (!system || system->NowDataName() != s.args[0]) TavoDayTimeSystem::ChangeWeather(s.args[0]);
+        if (!system || system->NowDataName() != s.args[0])
+            engine.report().line("script line " + std::to_string(s.line) + ": no weather " + s.args[0]);
+        return true;
+    }
+    if (s.command == "pref") {
+        int value = 0;
+        engine::text::parse_int(s.args[1], value);
+        engine.prefs().set_int(s.args[0], value);
+        return true;
     }
     if (s.command == "screenshot") {
         // A relative name goes into the data folder.

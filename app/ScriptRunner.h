@@ -18,6 +18,8 @@
 //                                       that path): "pressable <path> <kind>", one a line
 //   after 1 screenshot title.png        the frame as a PNG file (relative names
 //                                       go into the data folder)
+//   after 1 weather Rain                the scene's weather preset, by name
+//   pref FreeModeIsUnLock 1             writes a whole-number preference
 //
 // Times are seconds of unscaled time: "at" from start-up, "after" from the
 // previous step. '#' starts a comment.

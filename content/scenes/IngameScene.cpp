@@ -12,8 +12,10 @@
 #include "content/scenes/BusStopServices.h"
 #include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
+#include "content/scenes/IngameDayTime.h"
 #include "content/scenes/IngameHud.h"
 #include "content/scenes/LevelRuleHud.h"
+#include "content/scenes/IngameMinimap.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -165,6 +167,9 @@ CONTENT_SCENE(4, "ingame") {
     // The HUD with its panels and the task message bar, over the level's own buttons.
     build_ingame_hud(*canvas, *rule);
     build_level_rule_hud(*canvas, *rule);
+    // The minimap in the HUD; the time of day and the weather.
+    build_ingame_minimap(*canvas);
+    build_ingame_day_time(*rule);
     // The passengers' template source, the bus ambience and the stop panels.
     build_bus_stop_services(*canvas);
 

@@ -576,7 +576,16 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     glScissor(vx, vy, vw, vh);
     GLbitfield clear = 0;
     if (camera.clear_flags == CameraClearFlags::Skybox || camera.clear_flags == CameraClearFlags::SolidColor) {
-        const Color& bg = camera.background_color;
+        Color bg = camera.background_color;
+        // The sky: the skybox material's tint ("_Tint", else its main colour) times its exposure.
+        const RenderSettings& sky = engine_.service<RenderSettings>();
+        if (camera.clear_flags == CameraClearFlags::Skybox && sky.skybox) {
+            const Material& m = *sky.skybox;
+            const Color tint = m.has_color("_Tint") ? m.get_color("_Tint") : m.color();
+            const float exposure = m.has_float("_Exposure") ? std::max(m.get_float("_Exposure"), 0.0f) : 1.0f;
+            bg = Color(std::min(tint.r * exposure, 1.0f), std::min(tint.g * exposure, 1.0f),
+                       std::min(tint.b * exposure, 1.0f), 1.0f);
+        }
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
     } else if (camera.clear_flags == CameraClearFlags::Depth) {

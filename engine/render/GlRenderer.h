@@ -3,7 +3,8 @@
 // describes it, into the current OpenGL 3.3 context. Each rendered frame:
 // the cameras with a target texture first, then the cameras of the screen,
 // each in depth order (its viewport, clear flags, background colour, culling
-// mask and projection); for each, the enabled mesh and sprite renderers of the
+// mask and projection; a camera clearing to the sky takes the scene's skybox
+// material's "_Tint" times its "_Exposure" as its colour); for each, the enabled mesh and sprite renderers of the
 // layers it sees, lit by the first directional light, the ambient colour and
 // up to four point or spot lights, with the scene's fog; opaque first, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")

@@ -31,6 +31,11 @@ std::shared_ptr<Texture2D> Material::get_texture(std::string_view p) const {
 }
 void Material::set_texture(std::string_view p, std::shared_ptr<Texture2D> t) { store(textures_, p, std::move(t)); }
 
+std::shared_ptr<Cubemap> Material::get_cubemap(std::string_view p) const {
+    return lookup(cubemaps_, p, std::shared_ptr<Cubemap>());
+}
+void Material::set_cubemap(std::string_view p, std::shared_ptr<Cubemap> c) { store(cubemaps_, p, std::move(c)); }
+
 Vector2 Material::get_texture_offset(std::string_view p) const { return lookup(offsets_, p, Vector2(0, 0)); }
 void Material::set_texture_offset(std::string_view p, Vector2 v) { store(offsets_, p, v); }
 Vector2 Material::get_texture_scale(std::string_view p) const { return lookup(scales_, p, Vector2(1, 1)); }

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/Cubemap.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Asset.h"
 
@@ -48,6 +49,10 @@ public:
     std::shared_ptr<Texture2D> get_texture(std::string_view property) const;
     void set_texture(std::string_view property, std::shared_ptr<Texture2D> t);
 
+    // Cube textures (reflections) by property name; none when never set.
+    std::shared_ptr<Cubemap> get_cubemap(std::string_view property) const;
+    void set_cubemap(std::string_view property, std::shared_ptr<Cubemap> c);
+
     Vector2 main_texture_offset() const { return get_texture_offset(kMainTexture); }
     void set_main_texture_offset(Vector2 v) { set_texture_offset(kMainTexture, v); }
     Vector2 main_texture_scale() const { return get_texture_scale(kMainTexture); }
@@ -64,6 +69,7 @@ private:
     Table<Color> colors_;
     Table<float> floats_;
     Table<std::shared_ptr<Texture2D>> textures_;
+    Table<std::shared_ptr<Cubemap>> cubemaps_;
     Table<Vector2> offsets_;
     Table<Vector2> scales_;
 };

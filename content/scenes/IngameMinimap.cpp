@@ -1,0 +1,183 @@
+#include "content/scenes/IngameMinimap.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "missions/nodes/MissionArrow.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/minimap/MiniMap.h"
+#include "world/minimap/MiniMapCamera.h"
+#include "world/minimap/MiniMapKuai.h"
+#include "world/minimap/MiniMapPoint.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+// The city's extent in world units: the picture's size at scale 1.
+constexpr float kCitySize = 240;
+
+// Puts the bus and the mission target on the map once they exist, gives the
+// kept city's blocks their images again in each new level, and keeps the
+// blocks lined up with the picture as the map's scale changes.
+class MiniMapSceneLinks : public engine::Behaviour {
+    ENGINE_INLINE_COMPONENT(MiniMapSceneLinks, engine::Behaviour)
+public:
+    engine::Ref<MiniMap> minimap;
+    engine::Ref<GameObject> target;
+
+    void update() override {
+        MiniMap* m = minimap.get();
+        if (!m) return;
+        CarParkGameRule* rule = CarParkGameRule::single.get();
+        if (VantorCarControllerV2* bus = rule ? rule->userCar.get() : nullptr)
+            if (!bus->game_object()->get_component<MiniMapPoint>()) {
+                auto* marker = bus->game_object()->add_component<MiniMapPoint>();
+                marker->type = MiniPointType::Player;
+                marker->uiColor = Color(0.95f, 0.2f, 0.15f, 1);
+                marker->width = 14;
+                marker->height = 22;
+                // Registered as it was added: again, with its own colour and size. Its
+                // icon is renamed, so that the bus's name still finds the bus.
+                m->RemovePoint(marker);
+                m->AddPoint(marker);
+                if (engine::Image* icon = marker->inMiniMapUI.get()) icon->game_object()->set_name("BusIcon");
+            }
+        if (GameObject* t = target.get()) {
+            engine::Transform* look = rule && rule->arrow ? rule->arrow->lookTarget.get() : nullptr;
+            auto* marker = t->get_component<MiniMapPoint>();
+            if (look) t->transform()->set_position(look->position());
+            if (marker && marker->enabled() != (look != nullptr)) marker->set_enabled(look != nullptr);
+        }
+        for (MiniMapKuai* block : engine::Engine::current().find_objects_of_type<MiniMapKuai>()) {
+            if (!block->inMiniMapUI) m->AddMapKuai(block);
+            if (engine::Image* image = block->inMiniMapUI.get()) {
+                auto* rect = image->game_object()->get_component<RectTransform>();
+                const engine::Vector3 w = block->transform()->position();
+                rect->set_local_position({(w.x + m->centeroffset.x) * m->scale, (w.z + m->centeroffset.y) * m->scale, 0});
+                rect->set_local_scale({m->scale, m->scale, 1});
+            }
+        }
+    }
+};
+
+RectTransform* Rect(const std::string& name, GameObject* parent, Vector2 at, Vector2 size) {
+    GameObject* go = GameObject::create(name, parent->transform());
+    auto* r = go->add_component<RectTransform>();
+    r->set_anchored_position(at);
+    r->set_size_delta(size);
+    return r;
+}
+
+RectTransform* Stretch(const std::string& name, GameObject* parent) {
+    RectTransform* r = Rect(name, parent, {0, 0}, {0, 0});
+    r->set_anchors({0, 0}, {1, 1});
+    return r;
+}
+
+engine::Text* Caption(GameObject* parent, const std::string& text, int size) {
+    auto* label = Stretch("Label", parent)->game_object()->add_component<engine::Text>();
+    label->set_text(text);
+    label->set_font_size(size);
+    label->set_alignment(engine::TextAnchor::MiddleCenter);
+    label->set_color(Color(1, 1, 1, 1));
+    label->set_raycast_target(false);
+    return label;
+}
+
+} // namespace
+
+void build_ingame_minimap(engine::GameObject& canvas) {
+    engine::Transform* hud_transform = canvas.transform()->find("HUD");
+    GameObject* hud = hud_transform ? hud_transform->game_object() : &canvas;
+
+    GameObject* window = Rect("MiniMap", hud, {-450, 55}, {180, 180})->game_object();
+    window->set_active(false);
+    window->add_component<engine::Image>()->set_color(Color(0.05f, 0.07f, 0.08f, 0.85f));
+    window->add_component<engine::RectMask2D>();
+    auto* minimap = window->add_component<MiniMap>();
+
+    auto texture = std::make_shared<engine::RenderTexture>("MiniMapPicture", 512, 512);
+    auto* picture = Stretch("Picture", window)->game_object()->add_component<engine::RawImage>();
+    picture->set_texture(texture);
+    picture->set_raycast_target(false);
+
+    minimap->center = Stretch("Center", window);
+    minimap->map = Rect("Map", minimap->center->game_object(), {0, 0}, {kCitySize, kCitySize});
+    minimap->mapImageRoot = Rect("CityBounds", minimap->map->game_object(), {0, 0}, {kCitySize, kCitySize});
+    const Vector2 anchors[4] = {{0.5f, 1}, {0.5f, 0}, {0, 0.5f}, {1, 0.5f}};
+    const Vector2 insets[4] = {{0, -10}, {0, 10}, {10, 0}, {-10, 0}};
+    const char* names[4] = {"LimitTop", "LimitBottom", "LimitLeft", "LimitRight"};
+    for (int i = 0; i < 4; ++i) {
+        RectTransform* limit = Rect(names[i], window, insets[i], {1, 1});
+        limit->set_anchors(anchors[i], anchors[i]);
+        limit->set_anchored_position(insets[i]);
+        minimap->limits[static_cast<std::size_t>(i)] = limit->transform();
+    }
+
+    auto* drag = window->add_component<engine::ScrollRect>();
+    drag->set_content(minimap->map.get());
+    minimap->drager = drag;
+
+    RectTransform* close = Rect("Close", window, {-24, -24}, {40, 40});
+    close->set_anchors({1, 1}, {1, 1});
+    close->set_anchored_position({-24, -24});
+    close->game_object()->add_component<engine::Image>()->set_color(Color(0.75f, 0.2f, 0.15f, 1));
+    Caption(close->game_object(), "X", 24);
+    minimap->closeButton = close->game_object()->add_component<engine::Button>();
+    RectTransform* hint = Rect("MapLabel", window, {0, 12}, {80, 22});
+    hint->set_anchors({0.5f, 0}, {0.5f, 0});
+    hint->set_anchored_position({0, 12});
+    Caption(hint->game_object(), "MAP", 16);
+    minimap->openButton = hint->game_object();
+
+    minimap->closeMapScale = 0.6f;
+    minimap->openMapScale = 1.4f;
+    minimap->openMapSize = {560, 330};
+    minimap->openMapAnchorPosition = {-140, -40};
+    minimap->followPlayer = true;
+    minimap->setTimeScale = true;
+    minimap->useRange = false;
+
+    GameObject* camera_object = GameObject::create("MiniMapCamera");
+    auto* camera = camera_object->add_component<engine::Camera>();
+    camera->target_texture = texture;
+    camera->clear_flags = engine::CameraClearFlags::SolidColor;
+    camera->background_color = Color(0.16f, 0.2f, 0.16f, 1);
+    camera->depth = -10;
+    auto* follow = camera_object->add_component<MiniMapCamera>();
+    follow->minimap = minimap;
+    follow->picture = picture;
+
+    GameObject* target = GameObject::create("MissionTargetMarker");
+    auto* target_marker = target->add_component<MiniMapPoint>();
+    target_marker->uiColor = Color(1, 0.85f, 0.1f, 1);
+    target_marker->width = 16;
+    target_marker->height = 16;
+    target_marker->set_enabled(false);
+
+    auto* links = GameObject::create("MiniMapLinks")->add_component<MiniMapSceneLinks>();
+    links->minimap = minimap;
+    links->target = target;
+    window->set_active(true);
+}
+
+} // namespace content

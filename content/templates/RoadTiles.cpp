@@ -1,0 +1,107 @@
+// The road tiles of road levels (130 units square: a straight, a corner, the
+// start and the end), the exit tables of straight and corner tiles, and a
+// recorded road level that replays them ("RoadLevel/Recorded", in the rain).
+
+#include <memory>
+#include <string>
+
+#include "content/Registry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "world/scenery/Map.h"
+#include "world/scenery/RoadMapCreator.h"
+
+namespace content {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kTile = RoadMapCreator::kCell;
+constexpr float kRoadWidth = 14;
+
+void Slab(GameObject& root, const std::string& name, const Vector3& centre, const Vector3& size, engine::Color colour,
+          bool solid) {
+    GameObject* go = GameObject::create(name, root.transform());
+    go->transform()->set_local_position(centre);
+    go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
+    auto paint = std::make_shared<engine::Material>(name);
+    paint->set_color(colour);
+    go->add_component<engine::MeshRenderer>()->set_shared_materials({paint});
+    if (solid) go->add_component<engine::BoxCollider>()->set_size(size);
+}
+
+// A tile's ground with its road: along the tile (north to south), or a corner from south to east.
+Map* MakeTile(GameObject& root, bool corner, bool easy, bool medium) {
+    Slab(root, "Ground", {0, -0.5f, 0}, {kTile, 1, kTile}, {0.42f, 0.5f, 0.34f, 1}, true);
+    const engine::Color asphalt(0.2f, 0.2f, 0.22f, 1);
+    if (corner) {
+        Slab(root, "RoadIn", {0, 0.01f, -kTile / 4}, {kRoadWidth, 0.02f, kTile / 2}, asphalt, false);
+        Slab(root, "RoadOut", {kTile / 4, 0.01f, 0}, {kTile / 2, 0.02f, kRoadWidth}, asphalt, false);
+    } else {
+        Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, asphalt, false);
+    }
+    auto* map = root.add_component<Map>();
+    map->is90 = corner;
+    map->easy = easy;
+    map->medium = medium;
+    map->outMapVec = corner ? Vector2(1, 0) : Vector2(0, 1);
+    return map;
+}
+
+} // namespace
+
+// Straight tiles keep their direction, turned either way along it.
+CONTENT_TEMPLATE("RoadMapData/0Road") {
+    root.add_component<Map>()->mapDatas = {
+        MapData{{0, 1}, {0, 180}, {{0, 1}, {0, 1}}},
+        MapData{{0, -1}, {0, 180}, {{0, -1}, {0, -1}}},
+        MapData{{1, 0}, {90, 270}, {{1, 0}, {1, 0}}},
+        MapData{{-1, 0}, {90, 270}, {{-1, 0}, {-1, 0}}},
+    };
+}
+
+// Corner tiles turn the road left or right.
+CONTENT_TEMPLATE("RoadMapData/90Road") {
+    root.add_component<Map>()->mapDatas = {
+        MapData{{0, 1}, {0, 270}, {{1, 0}, {-1, 0}}},
+        MapData{{0, -1}, {90, 180}, {{1, 0}, {-1, 0}}},
+        MapData{{1, 0}, {90, 180}, {{0, 1}, {0, -1}}},
+        MapData{{-1, 0}, {0, 270}, {{0, 1}, {0, -1}}},
+    };
+}
+
+CONTENT_TEMPLATE("RoadTile/Straight") { MakeTile(root, false, true, false); }
+CONTENT_TEMPLATE("RoadTile/Corner") { MakeTile(root, true, false, true); }
+CONTENT_TEMPLATE("RoadTile/Start") { MakeTile(root, false, false, false); }
+CONTENT_TEMPLATE("RoadTile/End") {
+    MakeTile(root, false, false, false);
+    Slab(root, "Finish", {0, 0.03f, 0}, {kRoadWidth, 0.02f, 3}, {0.95f, 0.95f, 0.9f, 1}, false);
+}
+
+// Start, two straights north, a corner east, a straight east, the end; in the rain (weather 3).
+CONTENT_TEMPLATE("RoadLevel/Recorded") {
+    engine::Resources& resources = engine::Engine::current().resources();
+    auto* builder = root.add_component<RoadMapCreator>();
+    for (const char* tile : {"RoadTile/Straight", "RoadTile/Corner"})
+        if (GameObject* t = resources.load_template(tile)) builder->maps.emplace_back(t);
+    builder->startMap = resources.load_template("RoadTile/Start");
+    builder->endMap = resources.load_template("RoadTile/End");
+    builder->mapsName = {"Straight", "Straight", "Corner", "Straight"};
+    builder->mapsPosition = {{0, 0, kTile}, {0, 0, 2 * kTile}, {0, 0, 3 * kTile}, {kTile, 0, 3 * kTile}};
+    builder->mapsAnlge = {{0, 0, 0}, {0, 180, 0}, {0, 0, 0}, {0, 90, 0}};
+    builder->endMapPosition = {2 * kTile, 0, 3 * kTile};
+    builder->endMapAngle = {0, 270, 0};
+    builder->BestTime = 13.0f * 4;
+    builder->weather = 3;
+}
+
+} // namespace content

@@ -1,0 +1,126 @@
+// The level scene's time of day, weather and minimap as the game builds them:
+// the free ride's clock runs from noon and carries on in the next free ride,
+// career levels stand at noon in their row's weather, the city's lamps light
+// at night, the bus is on the minimap, and the recorded road level replays.
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTestDriver.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
+#include "frame/time/TimeManager.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "missions/selection/ModeInfo.h"
+#include "support/EngineTest.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/daytime/TavoDayTimeSystem.h"
+#include "world/minimap/MiniMap.h"
+#include "world/minimap/MiniMapPoint.h"
+#include "world/scenery/Map.h"
+#include "world/scenery/RoadMapCreator.h"
+
+namespace {
+
+using engine::GameObject;
+
+class DayTimeContentTest : public testing_support::EngineTest {
+protected:
+    DayTimeContentTest() {
+        content::register_content(engine());
+        ModeInfo::GetSington();
+        step();
+    }
+
+    TavoDayTimeSystem* Open(ModeTypes mode) {
+        ModeInfo::GetSington()->set_nowModeType(mode);
+        TimeManager::set_scale(1.0f);
+        engine().scenes().load_scene("ingame");
+        run_for(1);
+        return TavoDayTimeSystem::GetSington();
+    }
+    static GameObject* Find(const char* name) {
+        for (engine::Transform* t : engine::Engine::current().find_objects_of_type<engine::Transform>(true))
+            if (t->game_object()->name() == name) return t->game_object();
+        return nullptr;
+    }
+};
+
+TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnWithLampsLitAtNight) {
+    TavoDayTimeSystem* s = Open(ModeTypes::Free);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->datas.size(), 5u);
+    ASSERT_TRUE(s->sun);  // the city's sun
+    EXPECT_EQ(s->sun->game_object()->name(), "Sun");
+    const float start = s->nowTime;
+    EXPECT_NEAR(start, 12, 0.1);
+    run_for(30);
+    EXPECT_NEAR(s->nowTime - start, 0.5f, 0.15f);  // about an hour a minute
+    GameObject* lit = Find("LampHeadsLit");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_FALSE(lit->active_self());
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(engine::UiTestDriver::click("Canvas/FreeMode/AddTime"));
+    step();
+    EXPECT_GT(s->nowTime, 21);
+    EXPECT_TRUE(lit->active_self());
+    EXPECT_LT(s->sun->intensity, 0.2f);
+    const float left_at = s->nowTime;
+    // The next free ride continues at the hour where this one stopped.
+    TavoDayTimeSystem* next = Open(ModeTypes::Free);
+    ASSERT_NE(next, s);
+    EXPECT_NEAR(next->nowTime, left_at, 0.1f);
+    // Leaving the level gives the kept city its daylight back.
+    engine::Light* sun = next->sun.get();
+    ASSERT_NE(sun, nullptr);
+    EXPECT_LT(sun->intensity, 0.2f);
+    engine().scenes().load_scene("Cover");
+    run_for(0.5);
+    EXPECT_GT(sun->intensity, 0.5f);
+    EXPECT_GT(engine::RenderSettings::current().ambient_sky_color.b, 0.3f);
+}
+
+TEST_F(DayTimeContentTest, CareerLevelsStandAtNoonInTheirRowsWeather) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TavoDayTimeSystem* s = Open(ModeTypes::Mission);
+    ASSERT_NE(s, nullptr);
+    run_for(5);
+    EXPECT_FLOAT_EQ(s->nowTime, 12);
+    EXPECT_GT(s->sun->intensity, 0.5f);
+    EXPECT_TRUE(engine().report().contains("weather "));
+}
+
+TEST_F(DayTimeContentTest, TheBusIsOnTheMinimapAndTheBigMapPausesTheLevel) {
+    Open(ModeTypes::Mission);
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_TRUE(rule && rule->userCar);
+    MiniMap* minimap = MiniMap::single.get();
+    ASSERT_NE(minimap, nullptr);
+    auto* marker = rule->userCar->game_object()->get_component<MiniMapPoint>();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->type, MiniPointType::Player);
+    EXPECT_TRUE(marker->inMiniMapUI);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/HUD/MiniMap"));
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 0);
+    run_for(1);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/HUD/MiniMap/Close"));
+    EXPECT_FLOAT_EQ(TimeManager::scale(), 1);
+}
+
+TEST_F(DayTimeContentTest, TheRecordedRoadLevelReplaysItsTiles) {
+    GameObject* level = engine().resources().instantiate("RoadLevel/Recorded");
+    ASSERT_NE(level, nullptr);
+    step();
+    int tiles = 0;
+    for (engine::Transform* t : level->transform()->children()) tiles += t->game_object()->get_component<Map>() ? 1 : 0;
+    EXPECT_EQ(tiles, 6);
+    EXPECT_FALSE(log().contains("no tile named"));
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// A roof over the road: while the player's vehicle (its box "ParkCube") is
+// inside the trigger, the weather's special objects (the rain) are hidden.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+class SceneChanger;
+
+class NoRainTrigger : public engine::Behaviour {
+    ENGINE_COMPONENT(NoRainTrigger)
+public:
+    NoRainTrigger() = default;
+
+    engine::Ref<SceneChanger> sceneChanger;
+
+    void on_trigger_enter(engine::Collider* other) override;
+    void on_trigger_exit(engine::Collider* other) override;
+};
