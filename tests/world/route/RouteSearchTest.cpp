@@ -9,6 +9,8 @@
 #include <random>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "world/route/RoadGraphFixture.h"
 #include "world/route/RouteFixture.h"
@@ -50,7 +52,7 @@ TEST_F(RouteSearchTest, TheSearchFindsTheShortestChainOfRandomGraphsAndNeverRevi
         std::vector<TrafficCross*> crosses;
         std::uniform_real_distribution<float> place(0, 400);
         for (int i = 0; i < n; ++i)
-            crosses.push_back(Cross("X" + std::to_string(graph) + "_" + std::to_string(i), {place(rng), 0, place(rng)}));
+            crosses.push_back(Cross(fmt::format("X{}_{}", graph, i), {place(rng), 0, place(rng)}));
         // One-way roads, some bent (longer than the straight line), a few both ways.
         std::uniform_int_distribution<int> pick(0, n - 1);
         std::uniform_real_distribution<float> bend(0, 150);
@@ -60,7 +62,7 @@ TEST_F(RouteSearchTest, TheSearchFindsTheShortestChainOfRandomGraphsAndNeverRevi
             if (a == b) continue;
             const Vector3 pa = crosses[a]->transform()->position(), pb = crosses[b]->transform()->position();
             const Vector3 mid = (pa + pb) * 0.5f + Vector3(bend(rng), 0, 0);
-            Road("R" + std::to_string(k), crosses[a], side, crosses[b], side + 1, {pa, mid, pb});
+            Road(fmt::format("R{}", k), crosses[a], side, crosses[b], side + 1, {pa, mid, pb});
             side = (side + 2) % 6;
         }
         auto* nav = engine::GameObject::create("Nav")->add_component<TrafficNavigation>();
@@ -90,10 +92,10 @@ TEST_F(RouteSearchTest, TheSearchFindsTheShortestChainOfRandomGraphsAndNeverRevi
 TEST_F(RouteSearchTest, LongChainsAndEqualLengthsFollowTheOrderOfDiscovery) {
     // Six crossings in a row, 100 apart, roads both ways.
     std::vector<TrafficCross*> row;
-    for (int i = 0; i < 6; ++i) row.push_back(Cross("Row" + std::to_string(i), {i * 100.0f, 0, 0}));
+    for (int i = 0; i < 6; ++i) row.push_back(Cross(fmt::format("Row{}", i), {i * 100.0f, 0, 0}));
     for (int i = 0; i + 1 < 6; ++i) {
-        Road("E" + std::to_string(i), row[i], 0, row[i + 1], 1, {{i * 100.0f, 0, -2}, {i * 100.0f + 100, 0, -2}});
-        Road("W" + std::to_string(i), row[i + 1], 1, row[i], 0, {{i * 100.0f + 100, 0, 2}, {i * 100.0f, 0, 2}});
+        Road(fmt::format("E{}", i), row[i], 0, row[i + 1], 1, {{i * 100.0f, 0, -2}, {i * 100.0f + 100, 0, -2}});
+        Road(fmt::format("W{}", i), row[i + 1], 1, row[i], 0, {{i * 100.0f + 100, 0, 2}, {i * 100.0f, 0, 2}});
     }
     // A diamond off the end: two equal ways from Row5 to D.
     TrafficCross* up = Cross("Up", {600, 0, 100});
