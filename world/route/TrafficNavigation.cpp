@@ -217,12 +217,10 @@ void TrafficNavigation::GetRoadsAndCross() {
 void TrafficNavigation::update() {
     if (trafficRoads.empty() || targetNavigationList.empty()) return;
     TrafficCrossSearchOption option = crossSearchType;
-    if (forceAllCrossTimeLeft > 0) {
-        forceAllCrossTimeLeft -= engine::Time::delta_time();
-        if (forceAllCrossTimeLeft <= 0) {
-            forceAllCrossTimeLeft = forceAllCrossTimeInterval;
-            option = TrafficCrossSearchOption::AllCross;
-        }
+    if (forceAllCrossTimeLeft > 0) forceAllCrossTimeLeft -= engine::Time::delta_time();
+    if (forceAllCrossTimeLeft <= 0) {
+        forceAllCrossTimeLeft = forceAllCrossTimeInterval;
+        option = TrafficCrossSearchOption::AllCross;
     }
     // A request may be deleted by what a redraw touches: walk a copy.
     const std::vector<TrafficNavigationPathPtr> requests = targetNavigationList;

@@ -110,6 +110,19 @@ TEST_F(RoutePolylineTest, OneRoadAheadBehindAndAcrossACrossing) {
     EXPECT_NEAR(line.back().x, 2.5f, 1e-3f);
 }
 
+TEST_F(RoutePolylineTest, ThinningKeepsOnlyTheBendsOfARoad) {
+    engine::Spline* straight = net.roads[0];
+    nav->RemoveStraightPoints();
+    EXPECT_EQ(straight->control_point_count(), 2);
+    auto* bent = engine::GameObject::create("Bent")->add_component<engine::Spline>();
+    for (Vector3 p : {Vector3(0, 0, 0), Vector3(10, 0, 0), Vector3(20, 0, 0.1f), Vector3(30, 0, 10)})
+        bent->add_control_point(p);
+    TrafficNavigation::RemoveStraightPoints(bent, 1);  // 10 to 20 turns by 0.57 degrees: that point goes
+    ASSERT_EQ(bent->control_point_count(), 3);
+    EXPECT_NEAR(bent->control_point(1)->local_position().x, 20, 1e-4f);
+    EXPECT_FLOAT_EQ(bent->length(), glm::length(Vector3(20, 0, 0.1f)) + glm::length(Vector3(10, 0, 9.9f)));
+}
+
 TEST_F(RoutePolylineTest, EndsCloserThanTheThresholdShowNoRoute) {
     EXPECT_TRUE(Line({-60, 0, -82.5f}, {-50.01f, 0, -82.5f}).empty());
     EXPECT_FALSE(Line({-60, 0, -82.5f}, {-50, 0, -82.5f}).empty());
