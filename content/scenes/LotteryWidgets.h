@@ -12,7 +12,8 @@ namespace content {
 //   Spin              the free spin (while the first free spin is not taken)
 //   WatchAd/Watch     a spin for a rewarded advert (WatchAd/NoAd without one)
 //   Styles/Wheel, Styles/Row, Styles/Frame   the wheel, the sliding row or the hopping frame
-//   Claim/Claim       close the prize's tip (a cash pack's coins are paid then)
+//   Claim/Claim       close the prize's claim dialog, shown where no reward tip can be (a
+//                     cash pack's coins are paid then)
 //   Close             back to the garage
 void build_lottery_panel(engine::GameObject& root);
 // The top bar over the garage screen (Canvas/TopBar/Spin opens the lottery).

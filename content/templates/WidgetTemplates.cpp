@@ -47,7 +47,7 @@ const std::vector<Row> kRows = {
     {WidgetName::DialogPanel, false, true},
     {WidgetName::AchievementPanel, false, false},
     {WidgetName::ScenePanel, false, false},
-    {WidgetName::SpinPrizeWheelPanel, false, true},
+    {WidgetName::SpinPrizeWheelPanel, false, false},  // stays under its reward tip
     {WidgetName::OutletsTipPanel, false, true},
     {WidgetName::PhotoPanel, false, true},
     {WidgetName::NewsPanel, false, true},

@@ -23,10 +23,12 @@
 #include "frame/data/UnLockItemData.h"
 #include "frame/sdk/SDKManager.h"
 #include "garage/Garage.h"
+#include "garage/ItemsTipW.h"
 #include "garage/lottery/DailyLotteryReward.h"
 #include "garage/lottery/LotteryBaseControl.h"
 #include "garage/lottery/LotteryItemClaimDialog.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
+#include "ui/widget/WidgetManager.h"
 
 ENGINE_CLASS(LotteryReward, engine::Behaviour, "LotteryReward") {
     c.method("StartAction", static_cast<void (LotteryReward::*)()>(&LotteryReward::StartAction));
@@ -155,9 +157,17 @@ void LotteryReward::OnReward(LotteryBaseElement* element) {
 }
 
 void LotteryReward::ShowRewardTip(const ViewData& prize, std::function<void()> backAction) {
-    LotteryItemClaimDialog::ShowClaimDialog(claimDialog.get(), prize.iconSprite,
-                                            prize.unLockItem ? prize.unLockItem->info() : std::string(),
-                                            std::move(backAction));
+    const std::string info = prize.unLockItem ? prize.unLockItem->info() : std::string();
+    using Orvane::Widget::WidgetName;
+    if (auto* manager = Orvane::Widget::WidgetManager::Instance()) {
+        if (auto* tip = dynamic_cast<ItemsTipW*>(manager->Push(WidgetName::OutletsTipPanel, true, true, false, false, true))) {
+            tip->SetIcons(true, {prize.iconSprite});
+            tip->SetText(info, std::move(backAction));
+            return;
+        }
+    }
+    // No widget stack here (or no tip in it): the screen's own claim dialog stands in.
+    LotteryItemClaimDialog::ShowClaimDialog(claimDialog.get(), prize.iconSprite, info, std::move(backAction));
 }
 
 void LotteryReward::VehiclePrize(const ViewData& prize) {

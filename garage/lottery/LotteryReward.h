@@ -3,7 +3,9 @@
 // spinner, starts spins from its buttons and pays the prize when a spin ends
 // (OnReward, bound to the spinner's prize event): vehicles, paints, wheels
 // and images are unlocked, cash packs add their coins when the player closes
-// the prize's tip, special prizes fire the screen's events.
+// the prize's tip, special prizes fire the screen's events. The prize shows
+// in the reward tip of the widget stack (the claim dialog stands in where
+// there is no stack).
 //
 // A prize is drawn and paid in one go: the counters and a cash pack's coins
 // still to be paid are stored together when the spin ends, and coins left

@@ -16,6 +16,7 @@
 #include "engine/time/TimeState.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "services/promotion/PromotCache.h"
 
 namespace fs = std::filesystem;
 
@@ -44,33 +45,16 @@ bool StaysInside(const fs::path& name) {
 }
 } // namespace
 
-std::string LogApplicationPath::CachesDir() {
-    const std::string dir = engine::application().temporary_cache_path();
-    return dir.empty() ? dir : dir + "/";
-}
+std::string LogApplicationPath::CachesDir() { return Quenvo::PromotCache::CachesDir(); }
 
 std::string LogApplicationPath::PackagedDataDir() { return engine::ContentFolder::find(); }
 
 std::string LogApplicationPath::SaveFileToCachesDir(const std::string& fileName, const std::vector<std::uint8_t>& bytes) {
-    const std::string dir = CachesDir();
-    if (dir.empty() || !StaysInside(fs::path(fileName))) {
+    if (CachesDir().empty() || !StaysInside(fs::path(fileName)) || !Quenvo::PromotCache::IsPlainFileName(fileName)) {
         engine::log_error("SaveFileToCachesDir " + fileName + " --> Error: not a file name inside the cache folder");
         return {};
     }
-    const std::string path = dir + fileName;
-    std::error_code ec;
-    if (fs::exists(path, ec)) return path;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        engine::log_error("SaveFileToCachesDir WriteAllBytes :" + path + "-> bytes:" + std::to_string(bytes.size()) +
-                          " --> Error: cannot write");
-        fs::remove(path, ec);
-        return {};
-    }
-    return path;
+    return Quenvo::PromotCache::SaveFileToCachesDir(fileName, std::string(bytes.begin(), bytes.end()), false);
 }
 
 void LogApplicationPath::update() {
@@ -114,7 +98,8 @@ engine::Routine LogApplicationPath::WriteItemToCache(std::vector<std::string> li
             AsppendInfo("WriteItemToCache:  the cache folder is the packaged folder, ignored");
         } else {
             std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            AsppendInfo("Write ToCache File :" + SaveFileToCachesDir(name, bytes));
+            // The cache keeps its files side by side: the copy takes the file's own name.
+            AsppendInfo("Write ToCache File :" + SaveFileToCachesDir(fs::path(name).filename().string(), bytes));
         }
         co_await engine::WaitForEndOfFrame{};
     }

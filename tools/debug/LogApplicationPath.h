@@ -1,8 +1,9 @@
 #pragma once
 // A debug panel for checking the application's folders: lists them with time
 // stamps in a text box, copies named files from the packaged content folder
-// into the cache folder (never overwriting, never outside it), reloads the
-// scene and quits. Each copied file takes a frame of its own.
+// into the promotion cache folder under their own file names (never
+// overwriting, never outside it), reloads the scene and quits. Each copied
+// file takes a frame of its own.
 
 #include <string>
 #include <vector>
@@ -24,13 +25,13 @@ public:
     engine::Ref<engine::InputField> infoText;
     std::vector<std::string> ItemPaths;
 
-    // The cache folder the promotions use, ending in "/" ("" when the run keeps no files).
+    // The promotion cache folder, ending in "/" ("" when the run keeps no files).
     static std::string CachesDir();
     // The packaged, read-only data folder (the game's content).
     static std::string PackagedDataDir();
-    // Writes the bytes under the name in the cache folder unless a file is
-    // there already; the full path, or "" (logged) when the name would leave
-    // the folder or the file cannot be written.
+    // Writes the bytes under the plain file name in the cache folder unless a
+    // file is there already; the full path, or "" (logged) when the name is
+    // not a plain file name of the folder or the file cannot be written.
     static std::string SaveFileToCachesDir(const std::string& fileName, const std::vector<std::uint8_t>& bytes);
 
     void LogApplicationPathInfo();

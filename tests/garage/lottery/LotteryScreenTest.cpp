@@ -11,6 +11,10 @@
 #include "frame/data/DataExtensions.h"
 #include "frame/data/ItemData.h"
 #include "frame/data/UnLockItemData.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "garage/ItemsTipW.h"
 #include "garage/lottery/DailyLotteryReward.h"
 #include "garage/lottery/LotteryItemClaimDialog.h"
 #include "garage/lottery/LotteryReward.h"
@@ -36,7 +40,20 @@ protected:
         return panel ? panel->get_component<LotteryReward>() : nullptr;
     }
     std::string Path(const std::string& tail) { return std::string(kPanel) + "/" + tail; }
-    bool TipOpen(LotteryReward* screen) { return screen->claimDialog->game_object()->active_self(); }
+    ItemsTipW* Tip() {
+        auto* manager = Orvane::Widget::WidgetManager::Instance();
+        return manager ? dynamic_cast<ItemsTipW*>(manager->GetTopWidget()) : nullptr;
+    }
+    bool TipOpen() { return Tip() != nullptr; }
+    // The reward tip runs to its end (6.5 s), closes and runs its back
+    // action; the screen it covered shows again.
+    void FinishTip() {
+        ASSERT_TRUE(TipOpen());
+        run_for(6.5);
+        EXPECT_FALSE(TipOpen());
+        run_for(1);
+        EXPECT_EQ(Top(), WidgetName::SpinPrizeWheelPanel);
+    }
     // A spin forced to the row with that key, run to its prize.
     void Win(LotteryReward* screen, const std::string& key) {
         int index = -1;
@@ -67,18 +84,24 @@ TEST_F(LotteryScreenTest, TheFirstFreeSpinWinsTheHundredCoinsPaidWhenTheTipClose
     EXPECT_EQ(engine::prefs().get_int("UsedNormalSpin_Day"), 100);
     EXPECT_FALSE(screen->lotteryButton->game_object()->active_self());
     EXPECT_TRUE(screen->watchaAdButton->active_self());
-    EXPECT_TRUE(TipOpen(screen));
+    // The reward tip shows the prize's icon and text; the screen's own claim dialog stays shut.
+    ASSERT_TRUE(TipOpen());
+    EXPECT_FALSE(screen->claimDialog->game_object()->active_self());
+    auto record = ViewData::GetTargetData(screen->viewDatas, "Lottery9");
+    ASSERT_FALSE(Tip()->icons.empty());
+    EXPECT_EQ(Tip()->icons[0]->sprite(), record->iconSprite);
+    EXPECT_EQ(Tip()->infoText->text(), record->unLockItem->info());
     EXPECT_EQ(Coins(), coins);
-    ASSERT_TRUE(Click(Path("Claim/Claim")));
+    FinishTip();
     EXPECT_EQ(Coins(), coins + 100);
-    EXPECT_FALSE(TipOpen(screen));
-    screen->claimDialog->OnClaim();
+    EXPECT_EQ(engine::prefs().get_int("LotteryPendingCash"), 0);
+    LotteryReward::PayPendingCash();
     EXPECT_EQ(Coins(), coins + 100);
     // The next prize is forced too: one more spin, which spins again by itself.
     screen->StartAction();
     run_for(5.5);
     EXPECT_TRUE(engine().report().contains("lottery prize Lottery3 LotteryChance"));
-    EXPECT_FALSE(TipOpen(screen));
+    EXPECT_FALSE(TipOpen());
     run_for(1);
     EXPECT_TRUE(screen->lottery->inAction());
 }
@@ -93,31 +116,34 @@ TEST_F(LotteryScreenTest, EachKindOfPrizeIsPaidOnce) {
     Win(screen, "Lottery12");
     EXPECT_TRUE(Car("car8")->isunlock());
     EXPECT_EQ(DataExtensions::TryGetCustom<UnLockItemData>("carUnlock7")->goodCount(), 0);
-    EXPECT_TRUE(TipOpen(screen));
-    screen->claimDialog->OnClaim();
+    // A tip without back action: closed early, it pays nothing more.
+    ASSERT_TRUE(TipOpen());
+    Tip()->CloseTip();
+    EXPECT_FALSE(TipOpen());
     // Now it shows its fallback, five hundred coins, with the weight of its own row.
     auto record = ViewData::GetTargetData(screen->viewDatas, "Lottery12");
     EXPECT_EQ(record->unLockItem->Key(), "LotteryRewardCoin12");
     const int coins = Coins();
     Win(screen, "Lottery12");
     EXPECT_EQ(Coins(), coins);
-    screen->claimDialog->OnClaim();
+    FinishTip();
     EXPECT_EQ(Coins(), coins + 500);
 
     // A paint: the first paint still locked is unlocked, each time another one.
     Win(screen, "Lottery6");
     EXPECT_TRUE(DataExtensions::TryGetCustom<ItemData>("car1_Paint2")->isunlock());
+    FinishTip();
     Win(screen, "Lottery6");
     EXPECT_TRUE(DataExtensions::TryGetCustom<ItemData>("car1_Paint3")->isunlock());
     EXPECT_FALSE(DataExtensions::TryGetCustom<ItemData>("car1_Paint4")->isunlock());
-    screen->claimDialog->OnClaim();
+    FinishTip();
 
     // Nothing: the empty event, no tip.
     int empty = 0;
     screen->emptyRewardAction.add_listener([&] { ++empty; });
     Win(screen, "Lottery8");
     EXPECT_EQ(empty, 1);
-    EXPECT_FALSE(TipOpen(screen));
+    EXPECT_FALSE(TipOpen());
     EXPECT_EQ(engine::prefs().get_int("HasGetRewardIndex"), 10);
     EXPECT_EQ(Coins(), coins + 500);
 }
@@ -137,7 +163,7 @@ TEST_F(LotteryScreenTest, AClosedAppNeitherLosesNorDoublesAPrize) {
     screen = OpenLottery();
     ASSERT_TRUE(Click(Path("Spin")));
     run_for(6);
-    ASSERT_TRUE(TipOpen(screen));
+    ASSERT_TRUE(TipOpen());
     EXPECT_EQ(engine::prefs().get_int("LotteryPendingCash"), 100);
     engine().scenes().load_scene("Cover");
     run_for(1);
@@ -160,10 +186,10 @@ TEST_F(LotteryScreenTest, EverySpinnerStyleOfTheScreenPaysThePrizeItEndsOn) {
         EXPECT_EQ(screen->lottery->game_object()->name(), style);
         EXPECT_EQ(screen->lottery->items.size(), 18u);
         Win(screen, rows[i]);
-        run_for(4);
+        // Some styles turn longer than the wheel.
+        for (int step = 0; step < 10 && !TipOpen(); ++step) run_for(0.5);
         EXPECT_TRUE(engine().report().contains(std::string("lottery prize ") + rows[i] + " CashPack")) << rows[i];
-        ASSERT_TRUE(TipOpen(screen));
-        screen->claimDialog->OnClaim();
+        FinishTip();
         ++i;
     }
     EXPECT_EQ(engine::prefs().get_int("HasGetRewardIndex"), 8);

@@ -29,6 +29,7 @@
 #include "tools/authoring/ObjectSet.h"
 #include "tools/debug/DailyBonusExample.h"
 #include "tools/debug/SDKDemoScene.h"
+#include "services/promotion/PromotCache.h"
 #include "tools/debug/LogApplicationPath.h"
 #include "tools/debug/VantorSoundErrorTest.h"
 #include "ui/dialogs/MessageBox.h"
@@ -193,7 +194,8 @@ TEST_F(TestPanelsTest, ThePathLoggerListsTheFoldersAndCopiesIntoTheCacheOnly) {
     EXPECT_NE(text.find("Start ToCache Item Count:4"), std::string::npos);
     EXPECT_NE(text.find("End ToCache Item Count:4"), std::string::npos);
     const std::filesystem::path cache = LogApplicationPath::CachesDir();
-    EXPECT_TRUE(std::filesystem::exists(cache / "resources/AdMediationSettings.json")) << text;
+    EXPECT_EQ(cache, std::filesystem::path(Quenvo::PromotCache::CachesDir()));
+    EXPECT_TRUE(std::filesystem::exists(cache / "AdMediationSettings.json")) << text;
     EXPECT_FALSE(std::filesystem::exists(cache.parent_path().parent_path() / "CMakeLists.txt"));
     EXPECT_FALSE(std::filesystem::exists(cache / "etc"));
     // Nothing is overwritten; names that leave the folder are refused.
@@ -203,7 +205,8 @@ TEST_F(TestPanelsTest, ThePathLoggerListsTheFoldersAndCopiesIntoTheCacheOnly) {
     std::string kept;
     in >> kept;
     EXPECT_EQ(kept, "mine");
-    EXPECT_EQ(LogApplicationPath::SaveFileToCachesDir("../escape.txt", {'x'}), "");
+    for (const char* name : {"../escape.txt", "/tmp/escape.txt", "sub/escape.txt", ""})
+        EXPECT_EQ(LogApplicationPath::SaveFileToCachesDir(name, {'x'}), "") << name;
     EXPECT_FALSE(std::filesystem::exists(cache.parent_path().parent_path() / "escape.txt"));
     paths->infoText = nullptr;
     paths->AsppendInfo("no box");
