@@ -142,7 +142,8 @@ engine::Routine houseadnew::loadbanner() {
 
     engine::log_info("house ad request: " + RequestUrl(true), this);
     auto request = web.get(RequestUrl());
-    co_await engine::WaitUntil{[request] { return request->done(); }};
+    engine::WebRequest* pending_request = request.get();  // a plain pointer in the awaited temporary
+    co_await engine::WaitUntil{[pending_request] { return pending_request->done(); }};
     if (!request->ok()) {
         engine::log_error("house ad Error:" + request->error(), this);
         co_return;
@@ -155,7 +156,8 @@ engine::Routine houseadnew::loadbanner() {
     bannerurl = parts[1];
     bannerimg = std::make_shared<engine::Texture2D>("bannerimg", kWidth, kHeight, engine::TextureFormat::RGB24, false);
     auto picture = web.get(parts[2]);
-    co_await engine::WaitUntil{[picture] { return picture->done(); }};
+    engine::WebRequest* pending_picture = picture.get();  // a plain pointer in the awaited temporary
+    co_await engine::WaitUntil{[pending_picture] { return pending_picture->done(); }};
     engine::Image* img = image();
     if (!picture->ok()) {
         if (img) img->set_sprite(nullptr);
@@ -191,7 +193,8 @@ engine::Routine houseadnew::makeclick() {
         co_return;
     }
     auto request = engine::web().get(bannerurl + "&givelink=1");
-    co_await engine::WaitUntil{[request] { return request->done(); }};
+    engine::WebRequest* pending_request = request.get();  // a plain pointer in the awaited temporary
+    co_await engine::WaitUntil{[pending_request] { return pending_request->done(); }};
     if (!request->ok()) {
         engine::log_error("house ad Error:" + request->error(), this);
         co_return;
