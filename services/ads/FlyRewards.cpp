@@ -1,5 +1,8 @@
 #include "services/ads/FlyRewards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -53,7 +56,12 @@ int FlyRewards::ActionIndexAt(float r) const {
     return -1;
 }
 
-int FlyRewards::GetRandomActionIndex() { return ActionIndexAt(engine::Engine::current().random().value()); }
+int FlyRewards::GetRandomActionIndex() {
+    // The draw includes 1, which no slice holds: it counts as just below 1, so a
+    // watched video always pays from a table with weights.
+    float r = std::min(engine::Engine::current().random().value(), std::nextafter(1.0f, 0.0f));
+    return ActionIndexAt(r);
+}
 
 void FlyRewards::InvokeRandomAction() {
     if (firstRewardAction.weight > 0) {
