@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "content/templates/ServiceTemplates.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/PlaylistController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -48,6 +51,16 @@ protected:
     UserDataData& user() { return *Main::Sington()->GetUserData(); }
     bool next_unlocked() { return Main::Sington()->GetNowLevelData(6)->isunlock(); }
     std::string scene_name() { return engine().scenes().active_scene()->name(); }
+    // Level music that plays until something stops it.
+    engine::PlaylistController* Music() {
+        auto* audio = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
+        audio->music_playlists.push_back({"Level", {std::make_shared<engine::AudioClip>("Drive", 600.0f)}});
+        auto* music = engine::GameObject::create(engine::PlaylistController::kObjectName)
+                          ->add_component<engine::PlaylistController>();
+        music->start_playlist_name = "Level";
+        step();
+        return music;
+    }
     void PlayVideo() { run_for(ads().reward_time + 0.2); }
 };
 
@@ -66,6 +79,8 @@ TEST_F(SkipLevelTest, APaidVideoSkipsToTheNextLevelOfTheChosenMap) {
         user().set_nowScene(map);
         user().set_nowlevel(5);
         auto* button = engine::GameObject::create("Skip")->add_component<SkipLevelButton>();
+        engine::PlaylistController* music = Music();
+        ASSERT_TRUE(music->is_playing());
         TimeManager::set_scale(0);  // paused
         ads().set_rewarded_video_available(true);
         step();
@@ -77,6 +92,8 @@ TEST_F(SkipLevelTest, APaidVideoSkipsToTheNextLevelOfTheChosenMap) {
         EXPECT_TRUE(next_unlocked());
         EXPECT_EQ(TimeManager::scale(), 1.0f);
         EXPECT_EQ(Loading::loadName, scene_name());
+        EXPECT_FALSE(music->is_playing()) << "every sound stops";
+        engine::destroy(music->game_object());
         // A second report of the same video pays nothing more.
         button->OnRewardAdCompleted();
         EXPECT_EQ(user().nowlevel(), 6);
@@ -120,6 +137,7 @@ TEST_F(SkipLevelTest, TheWiredButtonSkipsAfterItsVideoOnly) {
     watch->OnRewardAdCompleted();
     EXPECT_EQ(user().nowlevel(), 5);
 
+    engine::PlaylistController* music = Music();
     TimeManager::set_scale(0);
     ads().set_rewarded_video_available(true);
     step();
@@ -130,6 +148,7 @@ TEST_F(SkipLevelTest, TheWiredButtonSkipsAfterItsVideoOnly) {
     EXPECT_TRUE(next_unlocked());
     EXPECT_EQ(TimeManager::scale(), 1.0f);
     EXPECT_EQ(Loading::loadName, scene_name());
+    EXPECT_TRUE(music->is_playing()) << "this one leaves the sounds alone";
 }
 
 } // namespace
