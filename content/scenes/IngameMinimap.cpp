@@ -22,6 +22,7 @@
 #include "world/minimap/MiniMapCamera.h"
 #include "world/minimap/MiniMapKuai.h"
 #include "world/minimap/MiniMapPoint.h"
+#include "world/minimap/MiniMapRouteMap.h"
 
 namespace content {
 
@@ -114,6 +115,8 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     window->add_component<engine::Image>()->set_color(Color(0.05f, 0.07f, 0.08f, 0.85f));
     window->add_component<engine::RectMask2D>();
     auto* minimap = window->add_component<MiniMap>();
+    // The route guidance draws its line onto this map.
+    window->add_component<MiniMapRouteMap>();
 
     auto texture = std::make_shared<engine::RenderTexture>("MiniMapPicture", 512, 512);
     auto* picture = Stretch("Picture", window)->game_object()->add_component<engine::RawImage>();
