@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "world/minimap/MiniMap.h"
+#include "world/minimap/MiniMapPoint.h"
 #include "world/minimap/MiniMapRouteMap.h"
 #include "world/route/RouteFixture.h"
 
@@ -47,7 +48,10 @@ TEST_F(RouteOnMinimapTest, TheRoutesLineLiesOnTheMinimapAtItsConvertedPoints) {
     GameObject* other = GameObject::create("OtherTarget");
     other->transform()->set_position({80, 0, 0});
     TrafficNavigationPath* after = nav->AddNavigation(source, other->transform(), NavigationOption::Map);
+    auto* bus = source->game_object()->add_component<MiniMapPoint>();
     run_frames(3);
+    ASSERT_NE(bus->inMiniMapUI.get(), nullptr);
+    const int busIcon = bus->inMiniMapUI->transform()->get_sibling_index();
 
     for (TrafficNavigationPath* request : {before, after}) {
         const std::vector<Vector3>& points = request->crossPath->worldPathPoints;
@@ -70,6 +74,7 @@ TEST_F(RouteOnMinimapTest, TheRoutesLineLiesOnTheMinimapAtItsConvertedPoints) {
             const Vector3 up = piece->local_rotation() * Vector3(0, 1, 0);
             EXPECT_NEAR(glm::length(up - glm::normalize(Vector3(d.x, d.z, 0))), 0, 1e-3f);
             EXPECT_NEAR(piece->local_scale().y, glm::length(d) / unit * minimap->scale, 1e-3f);
+            EXPECT_LT(piece->get_sibling_index(), busIcon);  // the bus shows above the line
             EXPECT_NEAR(piece->size_delta().y * piece->local_scale().y, glm::length(d) * minimap->scale, 1e-2f);
         }
         for (std::size_t i = 0; i < points.size(); ++i) {
