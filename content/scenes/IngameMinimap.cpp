@@ -22,6 +22,7 @@
 #include "world/minimap/MiniMapCamera.h"
 #include "world/minimap/MiniMapKuai.h"
 #include "world/minimap/MiniMapPoint.h"
+#include "world/minimap/MiniMapRouteMap.h"
 
 namespace content {
 
@@ -35,9 +36,10 @@ using engine::Vector2;
 // The city's extent in world units: the picture's size at scale 1.
 constexpr float kCitySize = 240;
 
-// Puts the bus and the mission target on the map once they exist, gives the
-// kept city's blocks their images again in each new level, and keeps the
-// blocks lined up with the picture as the map's scale changes.
+// Puts the bus and the mission target on the map once they exist (their
+// icons above the route's line), gives the kept city's blocks their images
+// again in each new level, and keeps the blocks lined up with the picture as
+// the map's scale changes.
 class MiniMapSceneLinks : public engine::Behaviour {
     ENGINE_INLINE_COMPONENT(MiniMapSceneLinks, engine::Behaviour)
 public:
@@ -67,6 +69,10 @@ public:
             if (look) t->transform()->set_position(look->position());
             if (marker && marker->enabled() != (look != nullptr)) marker->set_enabled(look != nullptr);
         }
+        // The route's line goes onto the map as it is drawn: the markers stay above it.
+        for (const auto& point : m->points)
+            if (MiniMapPoint* p = point.get())
+                if (engine::Image* icon = p->inMiniMapUI.get()) icon->transform()->set_as_last_sibling();
         for (MiniMapKuai* block : engine::Engine::current().find_objects_of_type<MiniMapKuai>()) {
             if (!block->inMiniMapUI) m->AddMapKuai(block);
             if (engine::Image* image = block->inMiniMapUI.get()) {
@@ -114,6 +120,8 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     window->add_component<engine::Image>()->set_color(Color(0.05f, 0.07f, 0.08f, 0.85f));
     window->add_component<engine::RectMask2D>();
     auto* minimap = window->add_component<MiniMap>();
+    // The route guidance draws its line onto this map.
+    window->add_component<MiniMapRouteMap>();
 
     auto texture = std::make_shared<engine::RenderTexture>("MiniMapPicture", 512, 512);
     auto* picture = Stretch("Picture", window)->game_object()->add_component<engine::RawImage>();

@@ -1,7 +1,8 @@
 #pragma once
 // The level HUD's minimap: the window with its top-down picture of the city,
 // the bus and the mission target as markers and the city's blocks; a tap
-// opens the big map (the game pauses), its X closes it.
+// opens the big map (the game pauses), its X closes it. The route guidance
+// draws its line on it (see IngameRoute.h).
 
 namespace engine {
 class GameObject;

@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "world/minimap/MiniMapRouteMap.h"
 #include "world/route/TrafficNavigation.h"
 #include "world/route/TrafficNavigationCityLink.h"
 #include "world/route/TrafficNavigationTestDemo.h"
@@ -30,7 +34,38 @@ engine::GameObject* Marker(const char* name, engine::Transform* parent, engine::
     return go;
 }
 
+// An inactive minimap marker template under `parent`: an image of `size` map
+// units around its pivot.
+engine::Image* MapMarker(const char* name, engine::Transform* parent, engine::Vector2 size, engine::Vector2 pivot) {
+    engine::GameObject* go = engine::GameObject::create(name, parent);
+    auto* rect = go->add_component<engine::RectTransform>();
+    rect->set_size_delta(size);
+    rect->set_pivot(pivot);
+    auto* image = go->add_component<engine::Image>();
+    image->set_color(engine::Color(0.2f, 0.75f, 1.0f, 1));
+    image->set_raycast_target(false);
+    go->set_active(false);
+    return image;
+}
+
 } // namespace
+
+void DrawRouteOnMinimap(TrafficNavigation& navigation, MiniMapRouteMap& map) {
+    TrafficMapNavigationItems& items = navigation.mapNavigationPathConfigure;
+    if (!items.straightItemTemplate) {
+        engine::GameObject* templates = engine::GameObject::create("RouteMapTemplates", map.transform());
+        templates->add_component<engine::RectTransform>();
+        // A straight piece starts at its point and runs one item unit up its own axis.
+        items.straightItemTemplate = MapMarker("RouteMapStraight", templates->transform(), {3, items.itemUnit}, {0.5f, 0});
+        items.dotItemTemplate = MapMarker("RouteMapDot", templates->transform(), {4, 4}, {0.5f, 0.5f});
+    }
+    items.SetMap(&map, &map);
+    for (const auto& request : navigation.targetNavigationList) {
+        request->mapNavigation.straightItemTemplate = items.straightItemTemplate;
+        request->mapNavigation.dotItemTemplate = items.dotItemTemplate;
+        navigation.ChangeNavigationMapParent(request.get(), &map, &map);
+    }
+}
 
 void AddRouteGuidance(CarParkGameRule& rule) {
     engine::GameObject* guidance = engine::GameObject::create("TrafficNavigation");
@@ -45,6 +80,11 @@ void AddRouteGuidance(CarParkGameRule& rule) {
     world.itemParent = markers->transform();
     world.straightItemTemplate = Marker("RouteStraight", templates->transform(), {0.8f, 0.04f, 10}, 5, paint);
     world.dotItemTemplate = Marker("RouteDot", templates->transform(), {1.4f, 0.05f, 1.4f}, 0, paint);
+
+    for (MiniMapRouteMap* map : engine::Engine::current().find_objects_of_type<MiniMapRouteMap>(true)) {
+        DrawRouteOnMinimap(*navigation, *map);
+        break;
+    }
 
     auto* driver = guidance->add_component<TrafficNavigationTestDemo>();
     driver->trafficNavigation = navigation;
