@@ -279,7 +279,7 @@ public:
     // the last road pose the vehicle passed.
     engine::Ref<EasyTrafficSystem> trafficSystem;
     // Saves the traffic system's reset pose as the free-ride resume pose
-    // (nothing without a traffic system).
+    // (nothing without a traffic system, nor before it recorded a pose).
     void StorePosition();
     // The reset button: the vehicle back on the road at the reset pose,
     // standing. A pose off the lanes (none recorded yet, or one stored in

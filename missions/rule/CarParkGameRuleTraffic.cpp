@@ -27,6 +27,8 @@ void CarParkGameRule::StartTraffic() {
 void CarParkGameRule::StorePosition() {
     if (!trafficSystem) return;
     const engine::Vector3 p = trafficSystem->oldCarPosition, a = trafficSystem->oldCarAngle;
+    // Nothing recorded yet: the world origin is no road pose to resume at.
+    if (p == engine::Vector3(0, 0, 0) && a == engine::Vector3(0, 0, 0)) return;
     ModeInfo::GetSington()->StoreCarPosition(p.x, p.y, p.z, a.x, a.y, a.z);
 }
 
