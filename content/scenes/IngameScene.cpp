@@ -9,6 +9,7 @@
 
 #include "content/Registry.h"
 #include "content/scenes/BusStopServices.h"
+#include "content/scenes/CityTraffic.h"
 #include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameHud.h"
@@ -195,6 +196,7 @@ CONTENT_SCENE(4, "ingame") {
 
     rule->cameraList = {"Camera", "FristCamera", "Camera1"};
     rule->MusicList = {"Radio1", "Radio2", "Radio3"};
+    content::BuildLevelTraffic();
     rule_object->set_active(true);
 }
 

@@ -17,6 +17,7 @@
 #include "content/Registry.h"
 #include "content/templates/BusCab.h"
 #include "content/templates/BusPassengerLayout.h"
+#include "content/templates/TrafficTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
@@ -225,6 +226,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
     build_bus_passengers(root, *park, tuning.length, tuning.width, kGroundClearance + 0.05f);
+    content::AddTrafficSphere(root);
 
     engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
     com_marker->transform()->set_local_position(com);
