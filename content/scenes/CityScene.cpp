@@ -5,6 +5,7 @@
 
 #include "content/Registry.h"
 #include "content/scenes/CityLayout.h"
+#include "content/scenes/CityRoads.h"
 #include "content/scenes/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/CityScene.h"
@@ -13,6 +14,7 @@ CONTENT_SCENE(3, "CityScene") {
     engine::GameObject* city = engine::GameObject::create("CityScene");
     auto* keeper = city->add_component<CityScene>();
     content::BuildCityLayout(*city);
+    content::BuildCityRoads(*city);
     content::BuildCityTraffic(*city);
     // The city stays for the rest of the run: levels, retries and the title reuse it.
     keeper->citySceneObjectList.push_back(engine::Ref<engine::GameObject>(city));
