@@ -19,7 +19,7 @@ constexpr int kMaxCars = 12;
 
 void BuildCityTraffic(engine::GameObject& root) {
     engine::GameObject* traffic = engine::GameObject::create("TrafficWaypoints", root.transform());
-    TrafficLaneBuilder::Build(*traffic, CityTrafficLanes(), kWaypointSpacing);
+    TrafficLaneBuilder::Build(*traffic, CityTrafficLanes(root), kWaypointSpacing);
 }
 
 void BuildLevelTraffic() {

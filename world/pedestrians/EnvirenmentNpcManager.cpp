@@ -4,12 +4,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/StaticReset.h"
 #include "world/pedestrians/EnvirenmentNpcItems.h"
+#include "world/pedestrians/NpcPerson.h"
 
 ENGINE_CLASS(EnvirenmentNpcManager, engine::Behaviour, "EnvirenmentNpcManager") {
     c.field("maxShowDistance", &EnvirenmentNpcManager::maxShowDistance);
     c.field("isUseUpdate", &EnvirenmentNpcManager::isUseUpdate);
     c.field("updateTime", &EnvirenmentNpcManager::updateTime);
     c.method("CheckItems", &EnvirenmentNpcManager::CheckItems);
+    c.method("ResetTargetSpline", &EnvirenmentNpcManager::ResetTargetSpline);
 }
 
 engine::Ref<EnvirenmentNpcManager> EnvirenmentNpcManager::_instance;
@@ -66,6 +68,12 @@ void EnvirenmentNpcManager::CheckItems() {
         ToggleItems(group, engine::math::magnitude(offset) < maxShowDistance);
         ++i;
     }
+}
+
+void EnvirenmentNpcManager::ResetTargetSpline() {
+    for (std::size_t i = 0; i < npcs.size() && i < splineLists.size(); ++i)
+        if (npcs[i] && splineLists[i] && splineLists[i]->first_control_point())
+            npcs[i]->targetSpline = splineLists[i]->first_control_point();
 }
 
 void EnvirenmentNpcManager::ToggleItems(EnvirenmentNpcItems* item, bool flag) {

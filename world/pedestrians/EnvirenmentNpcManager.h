@@ -14,8 +14,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/spline/Spline.h"
 
 class EnvirenmentNpcItems;
+class NpcPerson;
 
 class EnvirenmentNpcManager : public engine::Behaviour {
     ENGINE_COMPONENT(EnvirenmentNpcManager)
@@ -32,6 +34,8 @@ public:
     std::vector<engine::Ref<EnvirenmentNpcItems>> npcItemsList;
     bool isUseUpdate = true;
     float updateTime = 1.0f;
+    std::vector<engine::Ref<engine::Spline>> splineLists;
+    std::vector<engine::Ref<NpcPerson>> npcs;
 
     void awake() override;
     void start() override;
@@ -45,4 +49,6 @@ public:
     // One object on or off, only when its state differs.
     static void ToggleItems(engine::GameObject* item, bool flag);
     engine::Routine UpdateCheck();
+    // Walker i heads for the first point of path i (walkers beyond the paths keep their targets).
+    void ResetTargetSpline();
 };
