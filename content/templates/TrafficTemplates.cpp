@@ -67,7 +67,7 @@ void BuildCar(engine::GameObject& root, const CarShape& shape) {
     ray->transform()->set_local_position({0, centre.y, shape.size.z * 0.5f + 0.1f});
     auto* car = root.add_component<NpcCar>();
     car->ray = ray->transform();
-    car->rayDistance = 3.0f;  // a car's length of room before it brakes
+    car->rayDistance = 6.0f;  // room to stop before anything ahead, the bus crossing included
     car->speed = shape.speed;
     car->groundLayer = engine::LayerMask::get_mask({"Default", "Ground"});
     car->barrierLayer = engine::LayerMask::get_mask({"Default", "Vehicle", "NpcCar"});
