@@ -96,19 +96,20 @@ std::vector<engine::Spline*> TrafficCross::ConnectedRoads(const TrafficCross* ne
 }
 
 engine::Spline* TrafficCross::GetInverseConnectedRoad(engine::Spline* road, bool isCurrentPointIn,
-                                                      bool& ambiguousFlag) const {
+                                                      bool* ambiguousFlag) const {
     TrafficCross* far = GetTrafficCross(road, !isCurrentPointIn);
-    const std::vector<engine::Spline*> list = ConnectedRoads(far, !isCurrentPointIn, ambiguousFlag);
+    bool flag = false;
+    const std::vector<engine::Spline*> list = ConnectedRoads(far, !isCurrentPointIn, flag);
+    if (ambiguousFlag) *ambiguousFlag = flag;
     return list.empty() ? nullptr : list.front();
 }
 
-engine::Spline* TrafficCross::GetInverseConnectedRoad(engine::Spline* road, bool& ambiguousFlag) const {
+engine::Spline* TrafficCross::GetInverseConnectedRoad(engine::Spline* road, bool* ambiguousFlag) const {
     return GetInverseConnectedRoad(road, IsPointInConnect(road), ambiguousFlag);
 }
 
 engine::Spline* TrafficCross::GetInverseConnectedRoad(engine::Spline* road) const {
-    bool flag = false;
-    return GetInverseConnectedRoad(road, flag);
+    return GetInverseConnectedRoad(road, IsPointInConnect(road), nullptr);
 }
 
 void TrafficCross::InitTrafficCross() {

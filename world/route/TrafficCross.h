@@ -47,8 +47,9 @@ public:
     std::vector<engine::Spline*> ConnectedRoads(const TrafficCross* nextCross, bool forward) const;
     // The shortest road between the same two crossings as `road`, the other
     // way; none (after the graph's error line) when there is no such road.
-    engine::Spline* GetInverseConnectedRoad(engine::Spline* road, bool isCurrentPointIn, bool& ambiguousFlag) const;
-    engine::Spline* GetInverseConnectedRoad(engine::Spline* road, bool& ambiguousFlag) const;
+    engine::Spline* GetInverseConnectedRoad(engine::Spline* road, bool isCurrentPointIn,
+                                            bool* ambiguousFlag = nullptr) const;
+    engine::Spline* GetInverseConnectedRoad(engine::Spline* road, bool* ambiguousFlag) const;
     engine::Spline* GetInverseConnectedRoad(engine::Spline* road) const;
     void InitTrafficCross();
 
