@@ -32,7 +32,7 @@ namespace {
 // crossings is one stretch: waypoints cost a little every frame).
 constexpr float kWaypointSpacing = 60.0f;
 // Cars alive at once around the bus.
-constexpr int kMaxCars = 12;
+constexpr int kMaxCars = 8;
 // Pedestrians walk round each block this far from its centre, on the
 // pavement between the buildings and the kerb.
 constexpr float kPavementRing = 17.0f;
@@ -81,7 +81,7 @@ NpcPerson* Person(engine::GameObject& parent, const std::string& name, const Vec
     return person;
 }
 
-// Pedestrians on the pavements, one to a block: on every other block one
+// Pedestrians on the pavements of every other block: on half of them one
 // walking round it, on the others one standing at a corner in its poses; each
 // shown only near the camera.
 int BuildCityPedestrians(engine::GameObject& root) {
@@ -106,6 +106,8 @@ int BuildCityPedestrians(engine::GameObject& root) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             if (grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '.') continue;
+            // Every other block in each direction: people cost a little every frame.
+            if ((r / 2 + c / 2) % 2 != 0) continue;
             const Vector3 centre(-half_w + (c + 0.5f) * kCityCell, 0, -half_h + (r + 0.5f) * kCityCell);
             const std::string cell = std::to_string(r) + "_" + std::to_string(c);
             engine::GameObject* block = engine::GameObject::create("Block_" + cell, people->transform());
