@@ -32,12 +32,12 @@ namespace {
 // crossings is one stretch: waypoints cost a little every frame).
 constexpr float kWaypointSpacing = 60.0f;
 // Cars alive at once around the bus.
-constexpr int kMaxCars = 8;
+constexpr int kMaxCars = 6;
 // Pedestrians walk round each block this far from its centre, on the
 // pavement between the buildings and the kerb.
 constexpr float kPavementRing = 17.0f;
 // Groups of pedestrians farther than this from the camera are hidden.
-constexpr float kShowDistance = 120.0f;
+constexpr float kShowDistance = 80.0f;
 
 using engine::Vector3;
 

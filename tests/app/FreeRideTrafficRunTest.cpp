@@ -42,7 +42,7 @@ TEST_F(FreeRideTrafficRunTest, AFreeRideDrivesThroughTrafficAndCountsCarsAndPede
     EXPECT_GE(summaries, 2) << out;
     EXPECT_GT(distance, 100.0f) << out;
     EXPECT_GT(most_cars, 0) << out;
-    EXPECT_LE(most_cars, 8) << out;
+    EXPECT_LE(most_cars, 6) << out;
     EXPECT_GT(most_people, 0) << out;
 }
 
