@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/spline/Spline.h"
+#include "missions/selection/ModeInfo.h"
 #include "world/pedestrians/AnimatorIKControl.h"
 #include "world/pedestrians/EnvirenmentNpcItems.h"
 #include "world/pedestrians/EnvirenmentNpcManager.h"
@@ -157,7 +158,9 @@ void BuildCityTraffic(engine::GameObject& root) {
 void BuildLevelTraffic() {
     engine::GameObject* go = engine::GameObject::create("EasyTrafficSystem");
     auto* system = go->add_component<EasyTrafficSystem>();
-    system->maxNpc = kMaxCars;
+    // Career levels are timed for an empty road (their star times): cars drive
+    // in free rides only; the reset pose works in both.
+    system->maxNpc = ModeInfo::GetSington()->IsInFreeMode() ? kMaxCars : 0;
     for (const std::string& path : NpcCarTemplatePaths())
         if (engine::GameObject* t = engine::Engine::current().resources().load_template(path)) system->cars.emplace_back(t);
 }
