@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/Registry.h"
+#include "content/scenes/CityTraffic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -85,6 +86,7 @@ std::string summary_details() {
     if (engine::Engine* engine = engine::Engine::current_or_null())
         if (BusTripReport* bus = engine->find_object_of_type<BusTripReport>()) details += " " + bus->state();
     if (engine::Engine::current_or_null()) details += task_record_details();
+    if (engine::Engine::current_or_null()) details += TrafficSummary();
     if (engine::Engine* engine = engine::Engine::current_or_null()) {
         // What the player sees: the game held or running, the level's timer, the dialog on top.
         details += std::string(" paused ") + (engine->time().time_scale() <= 0.0f ? "yes" : "no");

@@ -7,6 +7,7 @@
 #include "content/scenes/CityDayNight.h"
 #include "content/scenes/CityLayout.h"
 #include "content/scenes/CityRoads.h"
+#include "content/scenes/CityTraffic.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/CityScene.h"
 
@@ -16,6 +17,7 @@ CONTENT_SCENE(3, "CityScene") {
     content::BuildCityLayout(*city);
     content::BuildCityRoads(*city);
     content::BuildCityDayNight(*city);
+    content::BuildCityTraffic(*city);
     // The city stays for the rest of the run: levels, retries and the title reuse it.
     keeper->citySceneObjectList.push_back(engine::Ref<engine::GameObject>(city));
 }

@@ -10,6 +10,7 @@
 #include "content/scenes/EconomyWidgets.h"
 #include "content/Registry.h"
 #include "content/scenes/BusStopServices.h"
+#include "content/scenes/CityTraffic.h"
 #include "content/scenes/DialogAnchor.h"
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameDayTime.h"
@@ -206,6 +207,7 @@ CONTENT_SCENE(4, "ingame") {
 
     rule->cameraList = {"Camera", "FristCamera", "Camera1"};
     rule->MusicList = {"Radio1", "Radio2", "Radio3"};
+    content::BuildLevelTraffic();
     rule_object->set_active(true);
 }
 

@@ -17,6 +17,7 @@
 #include "content/Registry.h"
 #include "content/templates/BusCab.h"
 #include "content/templates/BusPassengerLayout.h"
+#include "content/templates/TrafficTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
@@ -228,6 +229,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     // The hitch point a trailer is coupled to, behind the rear bumper.
     engine::GameObject::create("Connect", root.transform())->transform()->set_local_position(
         {0, kGroundClearance + 0.5f, -tuning.length * 0.5f - 0.3f});
+    content::AddTrafficSphere(root);
 
     engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
     com_marker->transform()->set_local_position(com);

@@ -59,6 +59,7 @@
 // Level rules
 #include "missions/rule/FreeModeCheckPointManager.h"
 #include "missions/school/FinishSchool.h"
+#include "world/traffic/EasyTrafficSystem.h"
 
 ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.field("arrowLookOther", &CarParkGameRule::arrowLookOther);
@@ -109,6 +110,8 @@ ENGINE_CLASS(CarParkGameRule, engine::Behaviour, "CarParkGameRule") {
     c.method("OnNextLevel", &CarParkGameRule::OnNextLevel);
     c.method("OnReset", &CarParkGameRule::OnReset);
     c.method("OnMenu", &CarParkGameRule::OnMenu);
+    c.method("StorePosition", &CarParkGameRule::StorePosition);
+    c.method("OnResetPosition", &CarParkGameRule::OnResetPosition);
     c.method("OnGarage", &CarParkGameRule::OnGarage);
     c.method("OnLevelSelect", &CarParkGameRule::OnLevelSelect);
     c.method("TestMissionComplete", &CarParkGameRule::TestMissionComplete);
@@ -197,6 +200,7 @@ void CarParkGameRule::SetMode() {
 }
 
 void CarParkGameRule::start() {
+    StartTraffic();
     ToggleSkipButton(false);
     ToggleCloseButton(false, {});
     ToggleOpenDoor(false, {});
@@ -281,6 +285,7 @@ bool CarParkGameRule::StartFreeMode() {
     if (prefs.get_int(kFirstFreeRide, 0) != 0 && prefs.get_int(kHaveResumePose, 0) != 0) {
         position = mode->oldCarPosition() + up * carInitUpOffset;
         rotation = engine::math::euler(mode->oldCarAngle());
+        if (trafficSystem) trafficSystem->FreashPoint(mode->oldCarPosition(), mode->oldCarAngle());
     } else {
         if (ingameMission) ingameMission->InitData(Main::Sington()->GetNowLevelData(1));
         levelCreator = CreateLevel("Level/Level_FreeMode");
@@ -292,6 +297,8 @@ bool CarParkGameRule::StartFreeMode() {
         if (carStartPosition) {
             position = carStartPosition->transform()->position() + up * carInitUpOffset;
             rotation = carStartPosition->transform()->rotation();
+            if (trafficSystem) trafficSystem->FreashPoint(position, engine::math::euler_angles(rotation));
+            StorePosition();
         }
         if (prefs.get_int(kFirstFreeRide, 0) != 0) levelCreator->game_object()->set_active(false);
         prefs.set_int(kFirstFreeRide, 1);
@@ -510,6 +517,7 @@ void CarParkGameRule::ShowWinUIRatemeCallBack() {
         return;
     }
     winShown_ = true;
+    StorePosition();
     ShowAD();
     if (uiCtrl) uiCtrl->OpenWin();
     for (const char* id : {"winOver", "winOverButton", "Star1", "Star2", "Star3"}) UITween::SetTweenHide(id);
@@ -711,6 +719,7 @@ std::string CarParkGameRule::CurrentSceneName() const {
 void CarParkGameRule::LoadThroughLoading(const std::string& scene) { Loading::LoadScene(scene, "Loading"); }
 
 void CarParkGameRule::OnNextLevel() {
+    StorePosition();
     auto user = Main::Sington()->GetUserData();
     const int nowlevel = user ? user->nowlevel() : level;
     if (user && Main::Sington()->GetNowLevelData(nowlevel + 1)) {
@@ -722,11 +731,13 @@ void CarParkGameRule::OnNextLevel() {
 }
 
 void CarParkGameRule::OnReset() {
+    StorePosition();
     TimeManager::set_scale(1.0f);
     LoadThroughLoading(CurrentSceneName());
 }
 
 void CarParkGameRule::OnMenu() {
+    StorePosition();
     TimeManager::set_scale(1.0f);
     LoadThroughLoading("Cover");
 }

@@ -43,6 +43,7 @@ class Text;
 
 class BusRoadInfo;
 class CarParkUICtrl;
+class EasyTrafficSystem;
 class EasyTemplateNode;
 class FinishSchool;
 class GetOffBusNode;
@@ -280,8 +281,22 @@ public:
     void ToggleFinishSchoolAnimation(engine::GameObject* schoolPoint);
     // Check points reached in this free ride (0 without a check-point manager).
     int FreeRideCheckPoints() const;
+    // Traffic
+    // The scene's NPC traffic (none in a scene without one): spawning is off
+    // while a level starts and on 3 s of real time later; its reset pose is
+    // the last road pose the vehicle passed.
+    engine::Ref<EasyTrafficSystem> trafficSystem;
+    // Saves the traffic system's reset pose as the free-ride resume pose
+    // (nothing without a traffic system, nor before it recorded a pose).
+    void StorePosition();
+    // The reset button: the vehicle back on the road at the reset pose,
+    // standing. A pose off the lanes (none recorded yet, or one stored in
+    // another city) is moved onto the nearest lane, facing along it.
+    void OnResetPosition();
 
 private:
+    // Takes the scene's traffic system and holds its spawning for the start.
+    void StartTraffic();
     // Takes the spawned bus's boarding component and the level's stop nodes.
     void FindBusStops();
     // False (after logging and leaving for the title) when the level cannot be built.
