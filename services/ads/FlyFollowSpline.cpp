@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/spline/Spline.h"
 
 ENGINE_CLASS(FlyFollowSpline, engine::Behaviour, "FlyFollowSpline") {
     c.field("needTransformPointFlag", &FlyFollowSpline::needTransformPointFlag);
@@ -16,44 +17,25 @@ ENGINE_CLASS(FlyFollowSpline, engine::Behaviour, "FlyFollowSpline") {
     c.method("MoveOver", &FlyFollowSpline::MoveOver);
 }
 
-bool FlyFollowSpline::IsInitialized(engine::GameObject* path) { return path && path->transform()->child_count() >= 2; }
-
-std::vector<engine::Vector3> FlyFollowSpline::Points() const {
-    std::vector<engine::Vector3> points;
-    engine::GameObject* path = Spline.get();
-    if (!path) return points;
-    engine::Transform* t = path->transform();
-    for (int i = 0; i < t->child_count(); ++i) points.push_back(t->get_child(i)->local_position());
-    return points;
+bool FlyFollowSpline::IsInitialized(const engine::Spline* spline) {
+    return spline && spline->segment_count() > 0;
 }
 
 void FlyFollowSpline::Evaluate(float tf, engine::Vector3& point, engine::Vector3& tangent,
                                engine::Vector3& up) const {
-    std::vector<engine::Vector3> pts = Points();
     point = tangent = up = {};
-    if (pts.size() < 2) return;
-    float total = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i) total += engine::math::magnitude(pts[i] - pts[i - 1]);
-    float want = std::clamp(tf, 0.0f, 1.0f) * total;
-    std::size_t seg = 1;
-    float along = want;
-    for (; seg < pts.size(); ++seg) {
-        float len = engine::math::magnitude(pts[seg] - pts[seg - 1]);
-        if (along <= len || seg + 1 == pts.size()) {
-            float f = len > 0 ? std::clamp(along / len, 0.0f, 1.0f) : 0.0f;
-            point = pts[seg - 1] + (pts[seg] - pts[seg - 1]) * f;
-            tangent = len > 0 ? (pts[seg] - pts[seg - 1]) * (1.0f / len) : engine::Vector3{};
-            break;
-        }
-        along -= len;
-    }
-    up = {0, 1, 0};
+    const engine::Spline* spline = Spline.get();
+    if (!IsInitialized(spline)) return;
     if (needTransformPointFlag) {
-        engine::Transform* t = Spline->transform();
-        point = t->transform_point(point);
-        tangent = t->transform_direction(tangent);
-        up = t->transform_direction(up);
+        point = spline->world_position(tf);
+        tangent = spline->tangent(tf);
+        up = spline->up(tf);
+        return;
     }
+    point = spline->local_position(tf);
+    float f = 0;
+    if (const engine::SplineSegment* seg = spline->segment_at(tf, &f)) tangent = seg->tangent(f);
+    up = spline->transform()->inverse_transform_direction(spline->up(tf));
 }
 
 void FlyFollowSpline::start() { start_routine(StartMove()); }
@@ -92,9 +74,7 @@ void FlyFollowSpline::fixed_update() {
 
 void FlyFollowSpline::Step(float dt) {
     if (!isMoving || !IsInitialized(Spline.get())) return;
-    std::vector<engine::Vector3> pts = Points();
-    float total = 0;
-    for (std::size_t i = 1; i < pts.size(); ++i) total += engine::math::magnitude(pts[i] - pts[i - 1]);
+    const float total = Spline->length();
     if (total <= 0) return;
     int dir = Dir();
     float tf = mTF + dir * Speed * dt / total;

@@ -1,10 +1,8 @@
 #pragma once
-// Moves the flying gift along a path at a speed in world units per second.
-// A path is an object whose children, in order, are its points (a polyline;
-// it is ready once it has two points); the position along it, TF, runs from 0
-// to 1 in proportion to length. A move ends at TF 0.99 with overEvents.
-
-#include <vector>
+// Moves the flying gift along a spline at a speed in world units per second.
+// The spline is ready once it has a segment (two control points); the
+// position along it, TF, runs from 0 to 1 in proportion to length. A move
+// ends at TF 0.99 with overEvents.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -13,7 +11,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
-class GameObject;
+class Spline;
 class Transform;
 } // namespace engine
 
@@ -24,7 +22,7 @@ public:
     enum class UpdateMoment { Update = 0, LateUpdate = 1, FixedUpdate = 2 };
 
     bool needTransformPointFlag = true;
-    engine::Ref<engine::GameObject> Spline;
+    engine::Ref<engine::Spline> Spline;
     ClampMode Clamping = ClampMode::Clamp;
     float InitialF = 0;
     float Speed = 1;
@@ -44,8 +42,8 @@ public:
     engine::Routine StartMove();
     void ReStart();
     void MoveOver();
-    // The path is ready to be followed.
-    static bool IsInitialized(engine::GameObject* path);
+    // The spline is ready to be followed.
+    static bool IsInitialized(const engine::Spline* spline);
     // The path's point, tangent and up at tf (in world space when needTransformPointFlag).
     void Evaluate(float tf, engine::Vector3& point, engine::Vector3& tangent, engine::Vector3& up) const;
 
@@ -56,5 +54,4 @@ public:
 
 private:
     void Step(float dt);
-    std::vector<engine::Vector3> Points() const;
 };

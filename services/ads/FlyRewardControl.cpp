@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/spline/Spline.h"
 #include "services/ads/DialogPanel_FlyReward.h"
 #include "services/ads/FlyFollowSpline.h"
 #include "services/analytics/AnalyticsEvent.h"
@@ -33,7 +34,7 @@ std::string game_time_text() {
 void FlyRewardControl::start() { Init(); }
 
 void FlyRewardControl::Init() {
-    std::erase_if(pathList, [](const engine::Ref<engine::GameObject>& p) { return !p; });
+    std::erase_if(pathList, [](const engine::Ref<engine::Spline>& p) { return !p; });
     CheckFlyFollowSpline();
     if (engine::GameObject* gift = flyingGift.get()) gift->set_active(false);
     nowTime = intervalTime;
@@ -59,17 +60,17 @@ void FlyRewardControl::StartShow() {
     if (engine::GameObject* gift = flyingGift.get()) gift->set_active(true);
     isShowing = true;
     offerOpen_ = false;
-    engine::GameObject* path = RandomGiftPath();
+    engine::Spline* path = RandomGiftPath();
     if (FlyFollowSpline* follower = flyFollowSpline()) {
         follower->Spline = path;
         follower->ReStart();
     }
-    engine::log_info(game_object()->name() + " StartShow " + (path ? path->name() : std::string("null")) +
+    engine::log_info(game_object()->name() + " StartShow " + (path ? path->game_object()->name() : std::string("null")) +
                          " --> Time " + game_time_text(),
                      this);
 }
 
-engine::GameObject* FlyRewardControl::RandomGiftPath() {
+engine::Spline* FlyRewardControl::RandomGiftPath() {
     int n = static_cast<int>(pathList.size());
     if (n > 0) {
         int r = engine::Engine::current().random().range(0, n * 100);

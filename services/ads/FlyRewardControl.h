@@ -13,6 +13,7 @@
 
 namespace engine {
 class GameObject;
+class Spline;
 }
 class DialogPanel_FlyReward;
 class FlyFollowSpline;
@@ -26,7 +27,7 @@ public:
     std::vector<std::string> giftBGMusics{"GIFT"};
     engine::Ref<DialogPanel_FlyReward> dialogPanel_FlyReward;
     engine::Ref<FlyFollowSpline> _flyFollowSpline;
-    std::vector<engine::Ref<engine::GameObject>> pathList;
+    std::vector<engine::Ref<engine::Spline>> pathList;
     engine::Ref<engine::GameObject> flyingGift;
     engine::Event<> watchAdSucceedEvents;
     bool isShowing = false;
@@ -39,7 +40,7 @@ public:
     void Init();
     void StartShow();
     void ShowOver();
-    engine::GameObject* RandomGiftPath();
+    engine::Spline* RandomGiftPath();
     std::string RandomGiftBgMusic();
     void ChangeToGiftStateMusic();
     void ChangeToNormalMusic();

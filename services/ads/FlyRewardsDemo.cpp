@@ -1,7 +1,5 @@
 #include "services/ads/FlyRewardsDemo.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +10,7 @@
 #include "frame/data/MoneyReason.h"
 #include "frame/data/UserDataData.h"
 #include "garage/GetRewardAnim.h"
+#include "garage/OilAdder.h"
 #include "services/ads/FlyRewards.h"
 
 ENGINE_CLASS(FlyRewardsDemo, engine::Behaviour, "FlyRewardsDemo") {
@@ -57,10 +56,7 @@ void FlyRewardsDemo::AddOilPercent(int percent) {
     std::string sound = oilSoundEffect;
     FlyRewards::PlayRewardAnim("+ " + std::to_string(percent) + "%", oilText.get(), oilRewardAnim.get(),
                                [percent, sound] {
-                                   // The fuel grows by the amount up to the tank's size.
-                                   auto user = Main::Sington()->GetUserData();
-                                   if (user && user->gameOil() < user->MaxOil())
-                                       user->set_gameOil(std::min(user->MaxOil(), user->gameOil() + percent));
+                                   OilAdder::GetSington()->WatchADsdPlayerLife(static_cast<float>(percent));
                                    PlaySound(sound);
                                });
 }

@@ -1,5 +1,6 @@
 // The flying gift's reward table: slices by weight, the first reward given
-// once per device, and the game's fuel reward credited after its animation.
+// once per device, and the game's fuel reward credited after its animation
+// through the fuel singleton.
 
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
 #include "garage/GetRewardAnim.h"
+#include "garage/OilAdder.h"
 #include "services/ads/FlyRewards.h"
 #include "services/ads/FlyRewardsDemo.h"
 #include "support/EngineTest.h"
@@ -120,6 +122,10 @@ TEST_F(FlyRewardsTest, TheGamesTableFillsTheTankAfterTheAnimation) {
     run_for(1.2);
     EXPECT_FLOAT_EQ(user->gameOil(), 100) << "up to the tank's size";
     EXPECT_EQ(CountPlayed("Fuel"), 1);
+    // Through the fuel singleton, made on first use, which the gauges read.
+    ASSERT_TRUE(OilAdder::sington);
+    EXPECT_EQ(OilAdder::sington->game_object()->name(), "OilAdderSington");
+    EXPECT_TRUE(OilAdder::sington->OilIsFull());
 
     // A full tank gets nothing, but the animation and its sound still play.
     table->InvokeRandomAction();

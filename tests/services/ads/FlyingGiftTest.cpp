@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/sdk/AnalyticsSdk.h"
+#include "engine/spline/Spline.h"
 #include "engine/ui/Text.h"
 #include "frame/time/TimeManager.h"
 #include "services/ads/DialogPanel_FlyReward.h"
@@ -44,9 +45,9 @@ protected:
         follower->overEvents.add_listener([this] { control->Close(); });
         control->flyingGift = gift;
         // One straight path of 200 units: two seconds of flight.
-        GameObject* path = GameObject::create("PathA");
-        GameObject::create("P0", path->transform())->transform()->set_local_position({0, 0, 0});
-        GameObject::create("P1", path->transform())->transform()->set_local_position({200, 0, 0});
+        auto* path = GameObject::create("PathA")->add_component<engine::Spline>();
+        path->add_control_point({0, 0, 0});
+        path->add_control_point({200, 0, 0});
         control->pathList = {path, nullptr};
         GameObject* panel = GameObject::create("Dialog");
         dialog = panel->add_component<DialogPanel_FlyReward>();
@@ -105,6 +106,43 @@ TEST_F(FlyingGiftTest, AGiftFliesEveryIntervalOfGameTimeWithItsPlaylist) {
     EXPECT_FALSE(GiftShown());
     run_for(1.5);
     EXPECT_TRUE(GiftShown());
+}
+
+TEST_F(FlyingGiftTest, TheFollowerWaitsForItsSplineAndFliesItInTheSplinesSpace) {
+    GameObject* bird = GameObject::create("Bird");
+    bird->transform()->set_position({5, 5, 5});
+    auto* fly = bird->add_component<FlyFollowSpline>();
+    fly->Speed = -50;  // made positive when the move starts
+    auto* path = GameObject::create("PathB")->add_component<engine::Spline>();
+    path->transform()->set_position({0, 10, 0});
+    path->transform()->set_local_euler_angles({0, 90, 0});
+    path->add_control_point({0, 0, 0});
+    fly->Spline = path;
+    run_for(0.5);
+    EXPECT_FALSE(fly->isMoving) << "a single control point is no path yet";
+    EXPECT_EQ(bird->transform()->position(), engine::Vector3(5, 5, 5));
+
+    path->add_control_point({100, 0, 0});
+    step();
+    ASSERT_TRUE(fly->isMoving);
+    EXPECT_FLOAT_EQ(fly->Speed, 50);
+    run_for(1);
+    // Halfway, along the spline object's turned x axis and at its height.
+    engine::Vector3 at = bird->transform()->position();
+    EXPECT_NEAR(at.x, 0, 1e-3);
+    EXPECT_NEAR(at.y, 10, 1e-3);
+    EXPECT_NEAR(at.z, -50, 2);
+    EXPECT_NEAR(fly->targetTan.z, -1, 1e-4);
+    EXPECT_NEAR(fly->targetUp.y, 1, 1e-4);
+
+    // Without the transform the spline's own coordinates are used.
+    fly->needTransformPointFlag = false;
+    step();
+    at = bird->transform()->position();
+    EXPECT_NEAR(at.x, 50, 2);
+    EXPECT_NEAR(at.y, 0, 1e-3);
+    EXPECT_NEAR(at.z, 0, 1e-3);
+    EXPECT_NEAR(fly->targetTan.x, 1, 1e-4);
 }
 
 TEST_F(FlyingGiftTest, ATappedGiftOpensThePausingDialogAndPaysOnceAfterTheVideo) {
@@ -181,7 +219,7 @@ TEST_F(FlyingGiftTest, TheOnlyGiftPlaylistEqualToTheGamesKeepsIt) {
     EXPECT_TRUE(GiftShown());
     EXPECT_EQ(music->current_playlist_name(), "Game");
     // Without paths the gift takes its previous one.
-    GameObject* previous = follower->Spline.get();
+    engine::Spline* previous = follower->Spline.get();
     control->pathList.clear();
     control->Close();
     control->StartShow();
