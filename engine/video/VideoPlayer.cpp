@@ -76,6 +76,10 @@ void VideoPlayer::Stop() {
     if (decoder_) decoder_->rewind();
 }
 
+void VideoPlayer::start() {
+    if (play_on_awake && !url.empty() && !playing_) Play();
+}
+
 void VideoPlayer::update() {
     if (!playing_ || paused_ || !decoder_) return;
     clock_ += Time::delta_time();

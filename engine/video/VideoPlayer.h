@@ -55,6 +55,7 @@ public:
     int audio_track_count() const { return decoder_ ? decoder_->audio_track_count() : 0; }
     AudioSource* GetTargetAudioSource(int track) const;
 
+    void start() override;
     void update() override;
 
 private:
