@@ -5,7 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/os/Application.h"
 #include "engine/resources/Resources.h"
+#include "services/promotion/PromotCanvasOrientation.h"
 #include "services/promotion/QuenvoManagers.h"
 
 namespace Quenvo {
@@ -44,6 +46,7 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
     _instance = go->get_component<PromotMoreGamesList>();
     engine::dont_destroy_on_load(go);
     go->set_name("PromotMoreGamesList");
+    _instance->SetGameTitles();
     return _instance.get();
 }
 
@@ -53,7 +56,25 @@ bool PromotMoreGamesList::InShowingPromotMoregameList() const {
 
 bool PromotMoreGamesList::CheckGameListReadyToShow() const {
     QuenvoManagers* manager = QuenvoManagers::Instance();
-    return manager && manager->hasLoadPromotGameList();
+    return manager && manager->hasLoadPromotGameList() && CheckGameResouceReadyCondition();
+}
+
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
+    if (!requireResourceReady) return true;
+    QuenvoManagers* manager = QuenvoManagers::Instance();
+    if (!manager) return false;
+    const auto& rules = PromotCanvasOrientation::IsLandscape() ? landscapeResourceReadyConfig : portraitResourceReadyConfig;
+    for (const auto& rule : rules)
+        if (rule.gameCount > 0 && !rule.resourceTypes.empty() &&
+            !manager->IsPromotResourceReady(rule.gameCount, rule.resourceTypes))
+            return false;
+    return true;
+}
+
+void PromotMoreGamesList::SetGameTitles() {
+    const std::string product = engine::Engine::current().application().product_name;
+    for (const auto& t : gameTitles)
+        if (t) t->set_text(product);
 }
 
 void PromotMoreGamesList::SetRootActive(bool active) {
