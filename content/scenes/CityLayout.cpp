@@ -21,11 +21,21 @@ namespace {
 using engine::Vector3;
 
 constexpr std::string_view kGrid[] = {
-    "B.B.B",
-    ".....",
-    "B.P.B",
-    ".....",
-    "B.B.B",
+    "...............",
+    ".B.B.B.B.B.B.B.",
+    "...............",
+    ".B.B.B.B.B.B.B.",
+    "...............",
+    ".B.B.B.B.B.B.B.",
+    "...............",
+    ".B.B.B.P.B.B.B.",
+    "...............",
+    ".B.B.B.B.B.B.B.",
+    "...............",
+    ".B.P.B.B.B.B.B.",
+    "...............",
+    ".B.B.B.B.B.B.B.",
+    "...............",
 };
 
 // A flat unit square in the x-z plane, facing up.

@@ -16,7 +16,8 @@ namespace content {
 
 // One text row per row of cells, north (+z) last: '.' road, 'B' a block of
 // four buildings, 'P' a park. Cells are kCityCell units square, the grid
-// centred on the origin.
+// centred on the origin: streets on the even rows and columns (a ring road
+// round the edge), blocks between them.
 inline constexpr float kCityCell = 40.0f;
 std::span<const std::string_view> CityGrid();
 

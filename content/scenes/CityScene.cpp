@@ -5,6 +5,7 @@
 
 #include "content/Registry.h"
 #include "content/scenes/CityLayout.h"
+#include "content/scenes/CityRoads.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/CityScene.h"
 
@@ -12,6 +13,7 @@ CONTENT_SCENE(3, "CityScene") {
     engine::GameObject* city = engine::GameObject::create("CityScene");
     auto* keeper = city->add_component<CityScene>();
     content::BuildCityLayout(*city);
+    content::BuildCityRoads(*city);
     // The city stays for the rest of the run: levels, retries and the title reuse it.
     keeper->citySceneObjectList.push_back(engine::Ref<engine::GameObject>(city));
 }

@@ -13,6 +13,7 @@
 #include "content/scenes/FollowCameraRig.h"
 #include "content/scenes/IngameHud.h"
 #include "content/scenes/LevelRuleHud.h"
+#include "content/scenes/IngameRoute.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -191,6 +192,7 @@ CONTENT_SCENE(4, "ingame") {
     arrow_mesh->add_component<engine::MeshFilter>()->set_shared_mesh(std::make_shared<engine::Mesh>("Arrow"));
     arrow_mesh->add_component<engine::MeshRenderer>()->set_shared_materials({arrow->arrowMat});
     rule->arrow = arrow;
+    AddRouteGuidance(*rule);
 
     rule->npcRoot = engine::GameObject::create("NpcRoot");
     rule->npcRoot->set_active(false);

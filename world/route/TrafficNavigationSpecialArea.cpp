@@ -1,0 +1,3 @@
+#include "world/route/TrafficNavigationSpecialArea.h"
+
+ENGINE_CLASS(TrafficNavigationSpecialArea, TrafficNavigationSpecialAreaRange, "TrafficNavigationSpecialArea") {}
