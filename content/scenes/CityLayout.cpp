@@ -127,6 +127,11 @@ void BuildCityLayout(engine::GameObject& root) {
     engine::GameObject* furniture = engine::GameObject::create("StreetFurniture", root.transform());
     // Pieces drawn together: lane marks, pavements with their kerbs, lamp posts and trees.
     auto marks = std::make_shared<engine::Mesh>("LaneMarks");
+    auto asphalt_mesh = std::make_shared<engine::Mesh>("Roads");
+    auto cell_quad = engine::MeshBuilder::plane(kCityCell, kCityCell);
+    const std::shared_ptr<engine::Mesh> facade_meshes[] = {std::make_shared<engine::Mesh>("Buildings"),
+                                                           std::make_shared<engine::Mesh>("BrickBuildings"),
+                                                           std::make_shared<engine::Mesh>("GlassBuildings")};
     auto pavements = std::make_shared<engine::Mesh>("Pavements");
     auto posts = std::make_shared<engine::Mesh>("LampPosts");
     auto trees = std::make_shared<engine::Mesh>("Trees");
@@ -148,11 +153,10 @@ void BuildCityLayout(engine::GameObject& root) {
             const std::string cell = std::to_string(r) + "_" + std::to_string(c);
             if (kind == '.') {
                 // Drawn just above the ground so that it shows over it.
+                // The road cells are drawn together (one mesh), each cell keeping its object.
                 engine::GameObject* road = engine::GameObject::create("Road_" + cell, roads->transform());
                 road->transform()->set_position(centre + Vector3(0, 0.01f, 0));
-                road->transform()->set_local_scale({kCityCell, 1, kCityCell});
-                road->add_component<engine::MeshFilter>()->set_shared_mesh(quad);
-                road->add_component<engine::MeshRenderer>()->set_shared_materials({asphalt});
+                engine::MeshBuilder::append(*asphalt_mesh, *cell_quad, centre + Vector3(0, 0.01f, 0));
                 // Dashed centre lines along streets (none on crossings).
                 const bool east_west = all_road(r, c, true), north_south = all_road(r, c, false);
                 if (east_west != north_south)
@@ -188,14 +192,16 @@ void BuildCityLayout(engine::GameObject& root) {
             for (int k = 0; k < 4; ++k) {
                 const float height = 8.0f + static_cast<float>((r * 7 + c * 3 + k * 5) % 4) * 6.0f;
                 const Vector3 at = centre + Vector3(k % 2 ? 8.0f : -8.0f, height * 0.5f, k / 2 ? 8.0f : -8.0f);
-                engine::GameObject* building = Box("Building_" + cell + "_" + std::to_string(k), *blocks, at,
-                                                   {14.0f, height, 14.0f});
-                building->add_component<engine::MeshFilter>()->set_shared_mesh(
-                    engine::MeshBuilder::box({14.0f, height, 14.0f}, "Building"));
-                building->add_component<engine::MeshRenderer>()->set_shared_materials({facades[(r + c + k) % 3]});
+                Box("Building_" + cell + "_" + std::to_string(k), *blocks, at, {14.0f, height, 14.0f});
+                // Drawn together by facade.
+                engine::MeshBuilder::append(*facade_meshes[(r + c + k) % 3],
+                                            *engine::MeshBuilder::box({14.0f, height, 14.0f}), at);
             }
         }
     }
+    Drawn("RoadMesh", root, asphalt_mesh, asphalt);
+    for (int k = 0; k < 3; ++k)
+        Drawn("BuildingMesh_" + std::to_string(k), *blocks, facade_meshes[k], facades[k]);
     Drawn("LaneMarkMesh", *furniture, marks, Paint("LaneMark", {0.95f, 0.95f, 0.9f, 1}));
     Drawn("PavementMesh", *blocks, pavements, Paint("Pavement", {0.62f, 0.62f, 0.6f, 1}));
     Drawn("LampPostMesh", *furniture, posts, Paint("LampPost", {0.25f, 0.27f, 0.3f, 1}));

@@ -13,6 +13,7 @@ void BuildCityRoads(engine::GameObject& root) {
     engine::GameObject* graph = engine::GameObject::create("RoadGraph", root.transform());
     GridRoadBuilder::Options options;
     options.cellSize = kCityCell;
+    options.pointSpacing = 30;  // straight streets: a middle point is enough
     GridRoadBuilder::Build(*graph, CityGrid(), options);
 
     // The central park: a route to anywhere in it leads to its south gate on

@@ -77,22 +77,26 @@ TEST_F(ReportLinesRunTest, SwitchesAndCameraViewsAreReportedOncePerChange) {
     EXPECT_EQ(cameras[1].rfind("camera Camera1 at", 0), 0u) << cameras[1];
 }
 
-TEST_F(ReportLinesRunTest, ReversingForHalfAMinuteTheSpeedMatchesTheDistanceCovered) {
+TEST_F(ReportLinesRunTest, ReversingToTheWallTheSpeedMatchesTheDistanceCovered) {
+    // Long enough to reach the grown city's ring wall behind the start.
     std::string script = std::string(app_test::kIntoLevelOne) + "after 0.5 axis Vertical -1\n";
-    for (int i = 0; i < 30; ++i) script += "after 1 print\n";
-    ASSERT_TRUE(play(script, 60)) << runner.waiting_for();
-    ASSERT_EQ(summaries.size(), 30u);
+    for (int i = 0; i < 50; ++i) script += "after 1 print\n";
+    ASSERT_TRUE(play(script, 80)) << runner.waiting_for();
+    ASSERT_EQ(summaries.size(), 50u);
     const std::regex figures(R"(speed ([0-9.]+) km/h distance ([0-9.]+) m)");
-    float last = -1;
+    float last = -1, lastSpeed = 0;
     for (std::size_t i = 0; i < summaries.size(); ++i) {
         std::smatch m;
         ASSERT_TRUE(std::regex_search(summaries[i], m, figures)) << summaries[i];
         const float speed = std::stof(m[1]) / 3.6f, distance = std::stof(m[2]);
         if (last >= 0) {
-            const float covered = distance - last;  // metres in the second before
-            EXPECT_NEAR(speed, covered, 1.5f + 0.5f * covered) << summaries[i];
+            // Metres in the second before, against the mean of the speeds at its ends
+            // (the same as either while the speed holds; the second of hitting the wall between).
+            const float covered = distance - last;
+            EXPECT_NEAR(0.5f * (speed + lastSpeed), covered, 1.5f + 0.5f * covered) << summaries[i];
         }
         last = distance;
+        lastSpeed = speed;
     }
     // The bus backed up to the city's edge and stays there, pushing.
     EXPECT_TRUE(engine().report().contains("gear R"));
