@@ -25,6 +25,7 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/hints/HintInfoManage.h"
+#include "tools/authoring/AuthoringCommand.h"
 
 namespace busgame {
 
@@ -47,7 +48,8 @@ const char* kUsage =
     "  --screenshot F  save the last frame as a PNG file\n"
     "  --dev           developer tools: Return opens the command console\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
-    "                  TestPathLog, TestColorPicker), with the developer tools\n";
+    "                  TestPathLog, TestColorPicker), with the developer tools\n"
+    "  --tool export-mesh --scene NAME --out FILE.obj   write a scene's meshes as an OBJ file\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
@@ -156,6 +158,9 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
 
 int GameApp::main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The authoring tools run on their own engine and never start the game.
+    if (!args.empty() && args[0] == "--tool")
+        return AuthoringCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), content::register_content);
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);

@@ -24,7 +24,17 @@ namespace physics_detail {
 struct ColliderRecord;
 }
 
-enum class ColliderShape { Box, Sphere, Capsule, Mesh };
+enum class ColliderShape { Box, Sphere, Capsule, Mesh, Heightfield };
+
+// A grid of heights for a terrain collider: columns along X, rows along Z,
+// heights in local units row by row (row z, column x at z * columns + x),
+// spanning size.x by size.z from the local origin.
+struct CollisionHeightfield {
+    int columns = 0;
+    int rows = 0;
+    std::vector<float> heights;
+    Vector3 size{0, 0, 0};
+};
 
 // The triangles of a mesh collider (indices, three per triangle), shared by copies.
 struct CollisionMesh {
@@ -44,6 +54,7 @@ public:
         float height = 2.0f;        // capsule, end to end
         int direction = 1;          // capsule axis: 0 x, 1 y, 2 z
         std::shared_ptr<const CollisionMesh> mesh;
+        std::shared_ptr<const CollisionHeightfield> heightfield;
     };
 
     ~Collider() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include "engine/core/GameObject.h"
@@ -144,6 +145,7 @@ float shape_volume(const Collider::ShapeParams& p, const Vector3& scale) {
         return math::kPi * r * r * cyl + 4.0f / 3.0f * math::kPi * r * r * r;
     }
     case ColliderShape::Mesh: return 0.0f;
+    case ColliderShape::Heightfield: return 0.0f;
     }
     return 0.0f;
 }
@@ -776,15 +778,37 @@ void PhysicsWorld::build_shape(ColliderRecord& r) {
         shape = std::make_unique<btBvhTriangleMeshShape>(r.mesh_array.get(), true);
         break;
     }
+    case ColliderShape::Heightfield: {
+        // Bullet centres a heightfield on its box: the collider's centre puts it back on the grid.
+        r.mesh_array.reset();
+        r.mesh_vertices.clear();
+        r.mesh_indices.clear();
+        const CollisionHeightfield* h = p.heightfield.get();
+        if (!h || h->columns < 2 || h->rows < 2 ||
+            h->heights.size() != static_cast<std::size_t>(h->columns) * static_cast<std::size_t>(h->rows))
+            break;
+        r.mesh_vertices.assign(h->heights.begin(), h->heights.end());
+        auto [lo, hi] = std::minmax_element(h->heights.begin(), h->heights.end());
+        auto hf = std::make_unique<btHeightfieldTerrainShape>(h->columns, h->rows, r.mesh_vertices.data(), btScalar(1),
+                                                              btScalar(*lo), btScalar(*hi), 1, PHY_FLOAT, false);
+        hf->setLocalScaling(btVector3(h->size.x / static_cast<float>(h->columns - 1) * r.scale.x, r.scale.y,
+                                      h->size.z / static_cast<float>(h->rows - 1) * r.scale.z));
+        shape = std::move(hf);
+        break;
+    }
     }
     r.volume = shape_volume(p, r.scale);
     r.shape_offset = btTransform(btQuaternion::getIdentity(), to_bt(p.center * r.scale));
     // A mesh has no volume to weigh: it can only stand still or be carried kinematically.
-    bool moving_mesh = p.kind == ColliderShape::Mesh && r.body && !r.trigger && !r.body->rb->is_kinematic();
+    bool moving_mesh = (p.kind == ColliderShape::Mesh || p.kind == ColliderShape::Heightfield) && r.body && !r.trigger && !r.body->rb->is_kinematic();
     r.excluded = !shape || moving_mesh;
     if (moving_mesh && !r.excluded_logged) {
         r.excluded_logged = true;
         log_error("A mesh collider cannot move with a non-kinematic rigid body; it is left out", c);
+    }
+    if (!shape && p.kind == ColliderShape::Heightfield && !r.excluded_logged) {
+        r.excluded_logged = true;
+        log_warning("A terrain collider without a height grid takes no part in physics", c);
     }
     if (!shape && p.kind == ColliderShape::Mesh && !r.excluded_logged) {
         r.excluded_logged = true;

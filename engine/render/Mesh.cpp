@@ -29,6 +29,38 @@ void Mesh::set_triangles(std::vector<int> triangles) {
             return;
         }
     triangles_ = std::move(triangles);
+    submesh_starts_.assign(1, 0);
+}
+
+std::vector<int> Mesh::submesh_triangles(int submesh) const {
+    if (submesh < 0 || submesh >= submesh_count()) return {};
+    std::size_t from = static_cast<std::size_t>(submesh_starts_[static_cast<std::size_t>(submesh)]);
+    std::size_t to = submesh + 1 < submesh_count() ? static_cast<std::size_t>(submesh_starts_[static_cast<std::size_t>(submesh) + 1])
+                                                 : triangles_.size();
+    return std::vector<int>(triangles_.begin() + static_cast<std::ptrdiff_t>(from),
+                            triangles_.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void Mesh::set_submeshes(const std::vector<std::vector<int>>& submeshes) {
+    std::vector<int> all;
+    std::vector<int> starts;
+    for (const auto& s : submeshes) {
+        starts.push_back(static_cast<int>(all.size()));
+        if (s.size() % 3 != 0) {
+            log_error("A sub-mesh of mesh \"" + name() + "\" must hold three indices a triangle");
+            return;
+        }
+        all.insert(all.end(), s.begin(), s.end());
+    }
+    if (starts.empty()) starts.push_back(0);
+    for (int i : all)
+        if (i < 0 || i >= vertex_count()) {
+            log_error("A sub-mesh of mesh \"" + name() + "\" names vertex " + std::to_string(i) + " of " +
+                      std::to_string(vertex_count()));
+            return;
+        }
+    triangles_ = std::move(all);
+    submesh_starts_ = std::move(starts);
 }
 
 void Mesh::recalculate_normals() {
@@ -67,6 +99,8 @@ void Mesh::clear() {
     uv_.clear();
     colors_.clear();
     triangles_.clear();
+    submesh_starts_.assign(1, 0);
+    tangents_.clear();
     bounds_ = {};
 }
 

@@ -45,6 +45,17 @@ public:
     // mesh does not have, logs an error and is not taken.
     void set_triangles(std::vector<int> triangles);
 
+    // Sub-meshes: consecutive ranges of the triangle list, one a material slot
+    // of the renderer. set_triangles makes a single sub-mesh of the whole list.
+    int submesh_count() const { return static_cast<int>(submesh_starts_.size()); }
+    // The triangle indices of one sub-mesh (empty for an index out of range).
+    std::vector<int> submesh_triangles(int submesh) const;
+    // Sets every sub-mesh at once (checked as set_triangles checks the whole list).
+    void set_submeshes(const std::vector<std::vector<int>>& submeshes);
+    // Per-vertex tangents (xyz direction, w the bitangent's sign).
+    const std::vector<Vector4>& tangents() const { return tangents_; }
+    void set_tangents(std::vector<Vector4> t) { tangents_ = std::move(t); }
+
     const Bounds& bounds() const { return bounds_; }
     void set_bounds(const Bounds& b) { bounds_ = b; }
 
@@ -63,6 +74,8 @@ private:
     std::vector<Vector2> uv_;
     std::vector<Color> colors_;
     std::vector<int> triangles_;
+    std::vector<int> submesh_starts_{0};
+    std::vector<Vector4> tangents_;
     Bounds bounds_;
 };
 

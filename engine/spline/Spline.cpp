@@ -16,7 +16,7 @@ ENGINE_CLASS(Spline, Behaviour, "Spline") {}
 float Spline::controlPointGizmoSize = 1.0f;
 
 Spline::Spline(const Spline& other)
-    : Behaviour(other), interpolation(other.interpolation), points_(other.points_), segments_(other.segments_),
+    : Behaviour(other), interpolation(other.interpolation), closed(other.closed), points_(other.points_), segments_(other.segments_),
       length_(other.length_), dirty_(true) {}
 
 SplineControlPoint* Spline::add_control_point(const Vector3& local_position) {

@@ -27,6 +27,8 @@ public:
     Spline(const Spline& other);
 
     SplineInterpolation interpolation = SplineInterpolation::Linear;
+    // A closed spline runs on from its last control point back to its first (read by authoring tools).
+    bool closed = false;
     // Size of control-point handles in authoring views (shared by all splines).
     static float controlPointGizmoSize;
 

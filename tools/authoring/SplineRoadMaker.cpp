@@ -1,0 +1,3 @@
+#include "tools/authoring/SplineRoadMaker.h"
+
+ENGINE_CLASS(SplineRoadMaker, SplineMeshMaker, "SplineRoadMaker") {}
