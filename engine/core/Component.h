@@ -56,10 +56,12 @@ public:
     virtual void awake() {}
     virtual void on_enable() {}
     virtual void start() {}
-    virtual void fixed_update() {}
-    virtual void update() {}
-    virtual void late_update() {}
-    virtual void on_gui() {}
+    // The frame hooks' defaults mark themselves idle when they first run, so
+    // the frame loop stops calling a hook the component's class leaves as is.
+    virtual void fixed_update() { idle_hooks_ |= kIdleFixedUpdate; }
+    virtual void update() { idle_hooks_ |= kIdleUpdate; }
+    virtual void late_update() { idle_hooks_ |= kIdleLateUpdate; }
+    virtual void on_gui() { idle_hooks_ |= kIdleGui; }
     virtual void on_disable() {}
     virtual void on_destroy() {}
     virtual void on_application_pause(bool paused) {}
@@ -90,6 +92,8 @@ private:
     bool enable_sent_ = false;     // on_enable ran and on_disable has not
     bool start_queued_ = false;
     bool destroying_ = false;
+    static constexpr unsigned char kIdleFixedUpdate = 1, kIdleUpdate = 2, kIdleLateUpdate = 4, kIdleGui = 8;
+    unsigned char idle_hooks_ = 0;
     std::size_t registry_index_ = static_cast<std::size_t>(-1);
 };
 

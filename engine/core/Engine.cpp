@@ -183,18 +183,18 @@ void Engine::run_pending_starts() {
     }
 }
 
-void Engine::dispatch(void (Component::*hook)()) {
+void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit) {
     // Indexed: a step may add components (they start later) or destroy some.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->active_in_hierarchy_) (c->*hook)();
+        if (c && !(c->idle_hooks_ & idle_bit) && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->active_in_hierarchy_) (c->*hook)();
     }
 }
 
-void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update); }
-void Engine::dispatch_update() { dispatch(&Component::update); }
-void Engine::dispatch_late_update() { dispatch(&Component::late_update); }
-void Engine::dispatch_gui() { dispatch(&Component::on_gui); }
+void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update, Component::kIdleFixedUpdate); }
+void Engine::dispatch_update() { dispatch(&Component::update, Component::kIdleUpdate); }
+void Engine::dispatch_late_update() { dispatch(&Component::late_update, Component::kIdleLateUpdate); }
+void Engine::dispatch_gui() { dispatch(&Component::on_gui, Component::kIdleGui); }
 
 // --- objects ------------------------------------------------------------------------
 

@@ -227,7 +227,7 @@ private:
 
     void run_hooks(Phase phase);
     void run_pending_starts();
-    void dispatch(void (Component::*hook)());
+    void dispatch(void (Component::*hook)(), unsigned char idle_bit);
     void dispatch_fixed_update();
     void dispatch_update();
     void dispatch_late_update();

@@ -71,10 +71,14 @@ TEST_F(QuenvoManagersTest, AFullStartFetchesFlagListsAndPicturesInOrder) {
     EXPECT_EQ(manager->promotGames.size(), 2u);
     EXPECT_EQ(manager->promotGames_Installed.at(0)->game_id, "p1");
     EXPECT_EQ(manager->promotInterstitialGames.size(), 2u);  // no game flagged: all of them
+    // The list of further games may still be on its way when the pictures are in.
     std::vector<std::string> order;
-    for (const auto& r : fake.server().requests())
-        if (r.method == "POST") order.push_back(r.path);
-    ASSERT_GE(order.size(), 4u);
+    ASSERT_TRUE(pump([&] {
+        order.clear();
+        for (const auto& r : fake.server().requests())
+            if (r.method == "POST") order.push_back(r.path);
+        return order.size() >= 4;
+    }));
     EXPECT_EQ(order[0], "/game/promote/enable");
     // The start-up report and the promoted list go out together.
     std::vector<std::string> next(order.begin() + 1, order.begin() + 3);
