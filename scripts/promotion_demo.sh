@@ -22,3 +22,5 @@ fake=$!
 for _ in $(seq 100); do [ -f "$data/promotion.json" ] && break; sleep 0.05; done
 echo "later start with the promotion service:"
 "$build/busgame" --data-dir "$data" --script tests/app/scripts/more_games_list.txt
+echo "the title's more-games button:"
+"$build/busgame" --data-dir "$data" --script content/scripts/more_games_panel.txt

@@ -15,6 +15,7 @@
 #include "engine/ui/Toggle.h"
 #include "frame/audio/BGMStayCtrl.h"
 #include "frame/audio/SoundSetting.h"
+#include "content/templates/PromotionTemplates.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/Cover.h"
@@ -109,6 +110,7 @@ CONTENT_SCENE(1, "Cover") {
     cover->destStar = t::make_text("DestStar", free, {30, -40}, "");
     cover->nowStar->set_color(kOnButton);
     cover->destStar->set_color(kOnButton);
+    content::add_more_games_button(menu);
 
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();

@@ -52,30 +52,7 @@ void register_service_templates(engine::Engine& engine) {
     res.register_template("QuenvoManagers",
                           [](engine::GameObject& root) { root.add_component<Quenvo::QuenvoManagers>(); });
 
-    // The list waits inactive; its pause lock sits on the visible root item, so
-    // that the game freezes only while the list is displayed. The item is a
-    // panel over the screen with a close button, reported as a dialog.
-    res.register_template("PromotMoreGamesList", [](engine::GameObject& root) {
-        auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
-        root.add_component<engine::RectTransform>();
-        root.add_component<engine::Canvas>()->set_sorting_order(60);
-        root.add_component<engine::GraphicRaycaster>();
-        namespace t = content::title;
-        engine::GameObject* items = t::make_rect("Root", &root, {0, 0}, {1280, 720})->game_object();
-        items->add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.97f});
-        items->add_component<DialogReport>()->dialogName = "PromotMoreGamesList";
-        t::make_text("Title", items, {0, 280}, "More games");
-        engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
-        t::make_label(close->game_object(), "Close", 24);
-        close->game_object()->add_component<content::ButtonMessage>()->method = "CloseGameList";
-        auto* freezer = items->add_component<TimeFreezer>();
-        freezer->alwaysFreeze = true;
-        freezer->alwaysUnFreeze = true;
-        items->set_active(false);
-        list->rootItem = items;
-        list->timeFreezer = freezer;
-        root.set_active(false);
-    });
+    // "PromotMoreGamesList" and the other promotion windows: PromotionTemplates.cpp.
 }
 
 } // namespace content

@@ -5,7 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
+#include "engine/os/Application.h"
 #include "engine/resources/Resources.h"
+#include "services/promotion/PromotCanvasOrientation.h"
+#include "services/promotion/PromotDebug.h"
 #include "services/promotion/QuenvoManagers.h"
 
 namespace Quenvo {
@@ -53,7 +56,25 @@ bool PromotMoreGamesList::InShowingPromotMoregameList() const {
 
 bool PromotMoreGamesList::CheckGameListReadyToShow() const {
     QuenvoManagers* manager = QuenvoManagers::Instance();
-    return manager && manager->hasLoadPromotGameList();
+    return manager && manager->hasLoadPromotGameList() && CheckGameResouceReadyCondition();
+}
+
+bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
+    if (!requireResourceReady) return true;
+    QuenvoManagers* manager = QuenvoManagers::Instance();
+    if (!manager) return false;
+    const auto& rules = PromotCanvasOrientation::IsLandscape() ? landscapeResourceReadyConfig : portraitResourceReadyConfig;
+    for (const auto& rule : rules)
+        if (rule.gameCount > 0 && !rule.resourceTypes.empty() &&
+            !manager->IsPromotResourceReady(rule.gameCount, rule.resourceTypes))
+            return false;
+    return true;
+}
+
+void PromotMoreGamesList::SetGameTitles() {
+    const std::string product = engine::Engine::current().application().product_name;
+    for (const auto& t : gameTitles)
+        if (t) t->set_text(product);
 }
 
 void PromotMoreGamesList::SetRootActive(bool active) {
@@ -63,6 +84,7 @@ void PromotMoreGamesList::SetRootActive(bool active) {
 void PromotMoreGamesList::InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
 
 void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
+    PromotDebug::LogError("InitWithCheckTimeout,  maxTimeoutDuratio" + std::to_string(maxTimeoutDuratio), this);
     inCheckShowTimeoutCondition = maxTimeoutDuratio > 0;
     currentMaxTimeout = maxTimeoutDuratio;
     startCheckTime = now();
@@ -79,6 +101,7 @@ void PromotMoreGamesList::ShowAndCheckAfterTimeout(std::function<void()> showSuc
 
 void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback,
                                        std::function<void()> showFailCallback, bool forceTimeOut) {
+    PromotDebug::LogError(std::string("ShowAndCheck,  forceTimeOut") + (forceTimeOut ? "True" : "False"), this);
     _showSuccessCallback = std::move(showSuccessCallback);
     _showFailCallback = std::move(showFailCallback);
     if (!readyToShow) readyToShow = CheckGameListReadyToShow();
@@ -107,12 +130,14 @@ void PromotMoreGamesList::update() {
 }
 
 void PromotMoreGamesList::DisplayGameList() {
+    PromotDebug::LogError("DisplayGameList", this);
     readyToShow = true;
     SetRootActive(true);
     game_object()->set_active(true);
 }
 
 void PromotMoreGamesList::CloseGameList() {
+    PromotDebug::LogError(std::string("CloseGameList, readyToShow: ") + (readyToShow ? "True" : "False"), this);
     inCheckShowTimeoutCondition = false;
     bool shown = readyToShow;
     std::function<void()> callback = shown ? _showSuccessCallback : _showFailCallback;

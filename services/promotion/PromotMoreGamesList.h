@@ -11,9 +11,12 @@
 // The time-out runs on real time.
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "services/promotion/PromotTypes.h"
 #include "frame/time/TimeFreezer.h"
 
 namespace Quenvo {
@@ -35,6 +38,15 @@ public:
     bool inCheckShowTimeoutCondition = true;
     float startCheckTime = 0.0f;
     float currentCheckTime = 0.0f;
+    // Texts that show this game's own product name, set when the list is made.
+    std::vector<engine::Ref<engine::Text>> gameTitles;
+    // Readiness also needs the first games' resources downloaded, by orientation.
+    struct ResourceReadyConfig {
+        int gameCount = 0;
+        std::vector<PromotResourceType> resourceTypes;
+    };
+    bool requireResourceReady = false;
+    std::vector<ResourceReadyConfig> landscapeResourceReadyConfig, portraitResourceReadyConfig;
 
     // The live list, else a copy of the object template "PromotMoreGamesList",
     // kept across scene loads; none when the template is missing.
@@ -43,12 +55,19 @@ public:
     void InitWithCheckTimeout();
     void InitWithCheckTimeout(float maxTimeoutDuratio);
     void ShowAndCheckAfterTimeout(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback);
+    void ShowAndCheckRightNow(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback) {
+        ShowAndCheck(std::move(showSuccessCallback), std::move(showFailCallback), true);
+    }
     void ShowAndCheck(std::function<void()> showSuccessCallback, std::function<void()> showFailCallback,
                       bool forceTimeOut);
     void CloseGameList();
     void DisplayGameList();
     void HideItems();
     bool CheckGameListReadyToShow() const;
+    bool CheckGameResouceReadyCondition() const;
+    void SetGameTitles();
+
+    void awake() override { SetGameTitles(); }
 
     void update() override;
 

@@ -178,6 +178,7 @@ void QuenvoManagers::Init(bool forceClearAll) {
             }
         }
     }
+    DestroyDisplayObjects();
     lockBannerItems.clear();
     isBannerWantShowNow = false;
     preBannerShowOptions = PromotBannerShowOptions();
@@ -331,31 +332,6 @@ void QuenvoManagers::CheckAndRemoveInstallGames() {
     }
 }
 
-// --- house adverts and store pages, as far as the SDK hub uses them --------------------------
-
-bool QuenvoManagers::IsInShowingBanner() {
-    // Wanted, loaded, not locked and present: this manager makes no house banner object.
-    return false;
-}
-
-void QuenvoManagers::ShowBannerAd(const PromotBannerShowOptions& options) {
-    isBannerWantShowNow = true;
-    preBannerShowOptions = options;
-}
-
-void QuenvoManagers::ShowBannerAd() { ShowBannerAd(PromotBannerShowOptions(preBannerShowOptions)); }
-
-void QuenvoManagers::HideBannerAd() { isBannerWantShowNow = false; }
-
-// The house interstitial windows are not made by this manager.
-void QuenvoManagers::ShowInterstitialAds() {}
-void QuenvoManagers::ShowFullScreenInterstitialAds() {}
-
-bool QuenvoManagers::OpenGameMarketPage() { return PromotPlatForm::OpenMarketPage(promotFlag.game_url); }
-
-bool QuenvoManagers::OpenPromotMoreGames(bool isPublisher) {
-    if (isPublisher) return PromotPlatForm::OpenMarketPage(promotFlag.account_url);
-    return false;
-}
+// The house adverts, the more-games window and the store pages: QuenvoManagersDisplay.cpp.
 
 } // namespace Quenvo

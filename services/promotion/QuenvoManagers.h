@@ -28,6 +28,11 @@
 
 namespace Quenvo {
 
+class PromotBanner;
+class PromotInterstital;
+class PromotFullScreenInterstital;
+class PromotMoregames;
+
 class QuenvoManagers : public engine::Behaviour {
     ENGINE_COMPONENT(QuenvoManagers)
 public:
@@ -212,16 +217,37 @@ public:
     void SendClickEventToServer();
     void SendDisplayedEventToServer();
 
-    // --- house adverts and store pages, as far as the SDK hub uses them
-    bool InShowingPromotMoregames() const { return false; }
+    // --- house adverts, the more-games window and store pages
+    engine::Ref<PromotBanner> currentPromotBannerItem;
+    engine::Ref<PromotInterstital> currentPromotInterstital;
+    engine::Ref<PromotFullScreenInterstital> currentPromotFullScreenInterstital;
+    engine::Ref<PromotMoregames> currentPromotMoregames;
+    bool InShowingPromotMoregames() const;
+    bool InShowingInterstitalTypePromotItem() const;
+    static bool IsInDisplaying(const engine::Component* item);
+    static bool bannerLoaded();
     static bool IsInShowingBanner();
     void ShowBannerAd(const PromotBannerShowOptions& options);
     void ShowBannerAd();
     void HideBannerAd();
+    void LoadBanner(const PromotBannerShowOptions& options) { ShowBannerAd(options); }
+    void LoadBanner(const PromotBannerShowOptions& options, bool hide);
+    void DestroyBannerAd();
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    bool CheckIsLockBanner();
+    void ClearNullLockBannerItems();
+    static bool CompareShowOptions(const PromotBannerShowOptions& a, const PromotBannerShowOptions& b) { return a == b; }
+    static void CopyShowOptions(PromotBannerShowOptions& target, const PromotBannerShowOptions& source) {
+        target.Position = source.Position;
+        target.Size = source.Size;
+    }
+    static std::string GetOptionsInfo(const PromotBannerShowOptions& options);
     void ShowInterstitialAds();
     void ShowFullScreenInterstitialAds();
     bool OpenGameMarketPage();
     bool OpenPromotMoreGames(bool isPublisher);
+    void DestroyDisplayObjects();
 
     void start() override;
     void update() override;

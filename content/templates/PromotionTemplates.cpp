@@ -1,0 +1,230 @@
+// Object templates of the cross-promotion display: the more-games list
+// shown before the first scene and on request, the more-games panel with its
+// two tabs, the house banner and the two house interstitials, and the title's
+// more-games button.
+
+#include "content/templates/PromotionTemplates.h"
+
+#include "content/Registry.h"
+#include "content/scenes/TitleWidgets.h"
+#include "content/templates/ButtonMessage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "frame/time/TimeFreezer.h"
+#include "services/promotion/MoreGameButton.h"
+#include "services/promotion/PromotBanner.h"
+#include "services/promotion/PromotCanvasOrientation.h"
+#include "services/promotion/PromotItemKinds.h"
+#include "services/promotion/PromotMoreGamesList.h"
+#include "services/promotion/PromotMoregames.h"
+#include "services/promotion/PromotScrollListPagePoint.h"
+#include "services/promotion/PromotScrollListPageSelect.h"
+#include "ui/dialogs/DialogReport.h"
+
+namespace content {
+
+namespace t = content::title;
+using engine::GameObject;
+
+namespace {
+
+GameObject* make_promotion_canvas(GameObject& root, int order) {
+    root.add_component<engine::RectTransform>();
+    root.add_component<engine::Canvas>()->set_sorting_order(order);
+    auto* scaler = root.add_component<engine::CanvasScaler>();
+    scaler->set_reference_resolution({1280, 720});
+    root.add_component<engine::GraphicRaycaster>();
+    return &root;
+}
+
+void message(GameObject* button, const char* method) {
+    button->add_component<ButtonMessage>()->method = method;
+}
+
+// One game's view: icon, name, rating and price texts, a free and a paid
+// download button (each sends the click and opens the store page).
+Quenvo::PromotDetailFillItem* make_detail(GameObject* parent, const char* name, engine::Vector2 position,
+                                          engine::Vector2 size) {
+    GameObject* row = t::make_rect(name, parent, position, size)->game_object();
+    row->add_component<engine::Image>()->set_color({0.18f, 0.22f, 0.3f, 1});
+    auto* element = row->add_component<engine::LayoutElement>();
+    element->set_min_width(size.x);
+    element->set_min_height(size.y);
+    auto* view = row->add_component<Quenvo::PromotDetailFillItem>();
+    Quenvo::PromotDetailFillItem::ImageInfo icon;
+    icon.resourceType = Quenvo::PromotResourceType::Icon;
+    icon.image = t::make_rect("Icon", row, {-size.x / 2 + 50, 0}, {80, 80})->game_object()->add_component<engine::Image>();
+    view->imageInfos.push_back(icon);
+    view->gameName = t::make_text("Name", row, {-40, 15}, "");
+    view->rating_ValueText = t::make_text("Rating", row, {-40, -20}, "");
+    view->price = t::make_text("Price", row, {120, -20}, "");
+    for (const bool paid : {false, true}) {
+        engine::Button* b = t::make_button(paid ? "Buy" : "Download", row, {size.x / 2 - 90, 0}, {150, 60}, {});
+        t::make_label(b->game_object(), paid ? "Buy" : "Get", 24);
+        message(b->game_object(), "SendClickPromotEvent");
+        message(b->game_object(), "OpenPromotItem");
+        (paid ? view->payforDownLoadButtons : view->freeDownLoadButtons).emplace_back(b->game_object());
+        b->game_object()->set_active(false);
+    }
+    return view;
+}
+
+// A vertical scroll list of games in `parent`: view, content with a layout
+// group, a hidden row template, markers for empty and loading.
+template <class List>
+List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
+    GameObject* view = t::make_rect(name, parent, {0, -20}, size)->game_object();
+    auto* scroll = view->add_component<engine::ScrollRect>();
+    auto* content = t::make_rect("Content", view, {0, 0}, {size.x, size.y});
+    content->set_anchors({0, 1}, {1, 1});
+    content->set_pivot({0.5f, 1});
+    content->set_anchored_position({0, 0});
+    content->set_size_delta({0, size.y});
+    auto* layout = content->game_object()->add_component<engine::VerticalLayoutGroup>();
+    layout->set_spacing(10);
+    scroll->set_content(content);
+    scroll->set_horizontal(false);
+    scroll->set_vertical(true);
+    scroll->set_inertia(false);  // paged lists snap themselves
+    scroll->set_movement_type(engine::ScrollRect::MovementType::Clamped);
+    scroll->set_viewport(view->get_component<engine::RectTransform>());
+    auto* list = view->add_component<List>();
+    list->scrollRect = scroll;
+    list->itemParent = content;
+    list->layoutGroup = layout;
+    list->itemTemplate = make_detail(content->game_object(), "Row", {0, 0}, {size.x - 20, 100});
+    list->emptyItemFlags.emplace_back(t::make_text("Empty", view, {0, 0}, "Loading games...")->game_object());
+    list->hasLoadAllContentFlags.emplace_back(t::make_rect("AllLoaded", view, {0, -size.y / 2}, {10, 10})->game_object());
+    return list;
+}
+
+void build_more_games_list(GameObject& root) {
+    auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
+    make_promotion_canvas(root, 60);
+    GameObject* items = t::make_rect("Root", &root, {0, 0}, {1280, 720})->game_object();
+    items->add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.97f});
+    items->add_component<DialogReport>()->dialogName = "PromotMoreGamesList";
+    items->add_component<Quenvo::PromotCanvasOrientation>();
+    engine::Text* title = t::make_text("Title", items, {0, 300}, "");
+    list->gameTitles.emplace_back(title);
+    t::make_text("Caption", items, {0, 250}, "More games");
+    auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440});
+    // Pages of four games, with a dot per page.
+    auto* pages = games->game_object()->add_component<Quenvo::PromotScrollListPageSelect>();
+    pages->scrollList = games;
+    pages->pageElementCount = 4;
+    pages->pageOffset = 440;
+    GameObject* dots = t::make_rect("Dots", items, {0, -300}, {400, 30})->game_object();
+    auto* points = dots->add_component<Quenvo::PromotScrollListPagePoint>();
+    points->scrollPageSelect = pages;
+    points->spriteChangeState = false;
+    points->colorChangeState = true;
+    points->colorOn = {1, 1, 1, 1};
+    points->colorOff = {0.4f, 0.4f, 0.4f, 1};
+    points->pointTemplate = t::make_rect("Dot", dots, {0, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
+    t::make_label(close->game_object(), "Close", 24);
+    message(close->game_object(), "CloseGameList");
+    auto* freezer = items->add_component<TimeFreezer>();
+    freezer->alwaysFreeze = true;
+    freezer->alwaysUnFreeze = true;
+    items->set_active(false);
+    list->rootItem = items;
+    list->timeFreezer = freezer;
+    root.set_active(false);
+}
+
+void build_more_games_panel(GameObject& root) {
+    make_promotion_canvas(root, 55);
+    GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {1280, 720})->game_object();
+    panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.97f});
+    panel->add_component<DialogReport>()->dialogName = "PromotMoregames";
+    auto* more = root.add_component<Quenvo::PromotMoregames>();
+    more->leftSideHideTransform = t::make_rect("LeftHide", panel, {-1400, -20}, {1, 1});
+    more->centerShowTransform = t::make_rect("Center", panel, {0, -20}, {1, 1});
+    more->rightSideHideTransform = t::make_rect("RightHide", panel, {1400, -20}, {1, 1});
+    const char* names[2] = {"Promoted", "Others"};
+    for (int i = 0; i < 2; ++i) {
+        Quenvo::PromotMoregamesTap tap;
+        tap.tapIndex = i;
+        engine::Button* b = t::make_button(names[i], panel, {-150.0f + 300.0f * i, 280}, {260, 70}, {});
+        auto* tapButton = b->game_object()->add_component<Quenvo::PromotMoregameTapButton>();
+        tapButton->stateLable = t::make_label(b->game_object(), names[i], 26);
+        tapButton->onStateLableColor = {0, 0, 0, 1};
+        tapButton->offStateLableColor = {0.45f, 0.45f, 0.45f, 1};
+        message(b->game_object(), "InvokeClickEvent");
+        tap.tapButton = tapButton;
+        GameObject* window = t::make_rect(i == 0 ? "PromotedWindow" : "OthersWindow", panel, {0, -20}, {1000, 520})
+                                 ->game_object();
+        tap.tapWindow = window->get_component<engine::RectTransform>();
+        if (i == 0)
+            tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 480});
+        else
+            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 480});
+        more->taps.push_back(tap);
+    }
+    engine::Button* close = t::make_button("Close", panel, {560, 300}, {120, 70}, {});
+    t::make_label(close->game_object(), "Close", 24);
+    message(close->game_object(), "Close");
+}
+
+template <class Item>
+void build_house_item(GameObject& root, const char* name, engine::Vector2 size) {
+    make_promotion_canvas(root, 50);
+    auto* item = root.add_component<Item>();
+    GameObject* shown = t::make_rect("Item", &root, {0, 0}, size)->game_object();
+    item->itemRoot = shown;
+    item->detailItem = make_detail(shown, "Detail", {0, 0}, size);
+    if constexpr (!std::is_same_v<Item, Quenvo::PromotBanner>) {
+        shown->add_component<DialogReport>()->dialogName = name;
+        engine::Button* close = t::make_button("Close", shown, {size.x / 2 - 40, size.y / 2 - 40}, {60, 60}, {});
+        t::make_label(close->game_object(), "X", 24);
+        message(close->game_object(), "CloseItem");
+    }
+    shown->set_active(false);
+}
+
+} // namespace
+
+void add_more_games_button(GameObject* menu) {
+    engine::Button* b = t::make_button("MoreGames", menu, {0, -290}, {260, 80}, {});
+    auto* more = b->game_object()->add_component<Quenvo::MoreGameButton>();
+    more->promotStateObject = t::make_label(b->game_object(), "More games!", 28)->game_object();
+    more->unPromotStateObject = t::make_label(b->game_object(), "More games", 28)->game_object();
+    more->analyticsKeyWord = "Cover";
+}
+
+void register_promotion_templates(engine::Engine& engine) {
+    engine::Resources& res = engine.resources();
+    res.register_template("PromotMoreGamesList", [](GameObject& root) { build_more_games_list(root); });
+    res.register_template("PromotMoregames", [](GameObject& root) { build_more_games_panel(root); });
+    res.register_template("PromotBanner", [](GameObject& root) {
+        build_house_item<Quenvo::PromotBanner>(root, "PromotBanner", {768, 100});
+        auto* banner = root.get_component<Quenvo::PromotBanner>();
+        banner->bannerSizeLandscapePreset = {{Quenvo::PromotBannerType::Banner, 0.6f, 100},
+                                             {Quenvo::PromotBannerType::SmartBanner, 1.0f, 90}};
+        banner->bannerSizePortraitPreset = {{Quenvo::PromotBannerType::Banner, 1.0f, 120},
+                                            {Quenvo::PromotBannerType::SmartBanner, 1.0f, 100}};
+    });
+    res.register_template("PromotInterstital", [](GameObject& root) {
+        build_house_item<Quenvo::PromotInterstital>(root, "PromotInterstital", {900, 560});
+    });
+    res.register_template("PromotFullScreenInterstital", [](GameObject& root) {
+        build_house_item<Quenvo::PromotFullScreenInterstital>(root, "PromotFullScreenInterstital", {1280, 720});
+    });
+}
+
+} // namespace content
+
+CONTENT_SETUP(promotion_templates) { content::register_promotion_templates(engine); }
