@@ -5,7 +5,6 @@
 
 #include "content/templates/PromotionTemplates.h"
 
-#include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
 #include "content/templates/ButtonMessage.h"
 #include "engine/core/Engine.h"
@@ -226,5 +225,3 @@ void register_promotion_templates(engine::Engine& engine) {
 }
 
 } // namespace content
-
-CONTENT_SETUP(promotion_templates) { content::register_promotion_templates(engine); }

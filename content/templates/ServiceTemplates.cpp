@@ -3,6 +3,7 @@
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
 #include "content/templates/ButtonMessage.h"
+#include "content/templates/PromotionTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -52,7 +53,8 @@ void register_service_templates(engine::Engine& engine) {
     res.register_template("QuenvoManagers",
                           [](engine::GameObject& root) { root.add_component<Quenvo::QuenvoManagers>(); });
 
-    // "PromotMoreGamesList" and the other promotion windows: PromotionTemplates.cpp.
+    // "PromotMoreGamesList" and the other promotion windows.
+    register_promotion_templates(engine);
 }
 
 } // namespace content

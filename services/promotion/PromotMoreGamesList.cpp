@@ -47,6 +47,7 @@ PromotMoreGamesList* PromotMoreGamesList::Instance() {
     _instance = go->get_component<PromotMoreGamesList>();
     engine::dont_destroy_on_load(go);
     go->set_name("PromotMoreGamesList");
+    _instance->SetGameTitles();
     return _instance.get();
 }
 

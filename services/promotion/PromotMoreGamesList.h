@@ -67,7 +67,6 @@ public:
     bool CheckGameResouceReadyCondition() const;
     void SetGameTitles();
 
-    void awake() override { SetGameTitles(); }
 
     void update() override;
 

@@ -110,22 +110,30 @@ void PromotMoregames::TweenTap(PromotMoregamesTap* tap, engine::Vector2 from, en
     engine::RectTransform* window = tap->tapWindow.get();
     window->set_anchored_position(from);
     engine::Ref<engine::RectTransform> keep(window);
-    auto tween = std::make_shared<engine::tween::Tween>();
-    *tween = engine::tween::anchor_move(window, to, tweenDuration).set_ease(ease).set_update(true);
     engine::Ref<PromotMoregames> self(this);
-    tween->on_complete([self, keep, tween, deactivateAtEnd]() mutable {
-        if (PromotMoregames* panel = self.get(); panel && tween)
-            std::erase_if(panel->inTweeningTweens, [&](const engine::tween::Tween& t) { return t == *tween; });
-        tween.reset();  // the handle held itself through this callback
+    const int id = ++tweenSerial_;
+    engine::tween::Tween tween = engine::tween::anchor_move(window, to, tweenDuration).set_ease(ease).set_update(true);
+    tween.on_complete([self, keep, id, deactivateAtEnd] {
+        if (PromotMoregames* panel = self.get()) {
+            auto& ids = panel->tweenIds_;
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                if (ids[i] == id) {
+                    ids.erase(ids.begin() + static_cast<std::ptrdiff_t>(i));
+                    panel->inTweeningTweens.erase(panel->inTweeningTweens.begin() + static_cast<std::ptrdiff_t>(i));
+                    break;
+                }
+        }
         if (deactivateAtEnd && keep) PromotDetailFillItem::SetActive(keep->game_object(), false);
     });
-    inTweeningTweens.push_back(*tween);
+    inTweeningTweens.push_back(tween);
+    tweenIds_.push_back(id);
 }
 
 void PromotMoregames::FinishWindowTweening() {
     const auto running = inTweeningTweens;
     for (auto t : running) t.complete();
     inTweeningTweens.clear();
+    tweenIds_.clear();
 }
 
 void PromotMoregames::CaculateScrollContentSize() {

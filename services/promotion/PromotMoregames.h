@@ -77,6 +77,8 @@ public:
 private:
     void TweenTap(PromotMoregamesTap* tap, engine::Vector2 from, engine::Vector2 to, engine::tween::Ease ease,
                   bool deactivateAtEnd);
+    std::vector<int> tweenIds_;  // beside inTweeningTweens, to find a completed slide
+    int tweenSerial_ = 0;
 };
 
 } // namespace Quenvo
