@@ -3,6 +3,7 @@
 //   TestDebugOverlays  frame-rate readout, snow switcher, a mover driving the
 //                      city's roads, a self-destroying object, a type search
 //   TestPromotion      the cross-promotion library's controls
+//   TestVideo          the promotion video player on the files of a folder
 
 #include <string>
 
@@ -22,6 +23,10 @@
 #include "tools/debug/ShowTestInfo.h"
 #include "tools/debug/SimpleMoveDemo.h"
 #include "tools/debug/Snow.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "services/promotion/PromotVideoPlayer.h"
+#include "tools/demos/MedaiPlayerTestDemo.h"
 #include "tools/demos/QuenvoDemo.h"
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/DropDownItemElement.h"
@@ -155,6 +160,51 @@ void BuildTestPromotion(engine::Scene&) {
                 170);
 }
 
+void BuildTestVideo(engine::Scene&) {
+    GameObject* canvas = DemoPanel("Video player");
+    auto* demo = GameObject::create("TestVideo")->add_component<MedaiPlayerTestDemo>();
+    GameObject* screen = t::make_rect("Screen", canvas, {250, 60}, {480, 270})->game_object();
+    auto* player = screen->add_component<Quenvo::PromotVideoPlayer>();
+    player->videoRawImage = screen->add_component<engine::RawImage>();
+    auto* media = GameObject::create("Media", screen->transform())->add_component<engine::VideoPlayer>();
+    media->play_on_awake = false;
+    player->videoCtrl = media;
+    demo->videoPlayer = player;
+    demo->scrMedia = media;
+    demo->folderInputField = DemoField(canvas, "Folder", {-350, 250}, {560, 44});
+    demo->videoFileInputField = DemoField(canvas, "File", {-350, 195}, {560, 44});
+    demo->stateInfoText = DemoLine(canvas, "State", {0, -300}, {1200, 40});
+    demo->infoText = DemoLine(canvas, "MuteInfo", {450, 250}, {300, 40});
+    GameObject* toggle = t::make_rect("Mute", canvas, {450, 195}, {200, 44})->game_object();
+    toggle->add_component<engine::Image>();
+    demo->videoSoundMute = toggle->add_component<engine::Toggle>();
+    DemoLine(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "File" + std::to_string(i);
+        engine::Button* button = t::make_button(name.c_str(), canvas, {-560.0f + 190.0f * i, -230}, {180, 50}, [] {});
+        t::make_label(button->game_object(), "", 18);
+        demo->buttons.emplace_back(button);
+    }
+    using M = MedaiPlayerTestDemo;
+    int i = 0;
+    for (const auto& [name, action] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Load", DemoCall(demo, [](M& m) { m.LoadVideo(); })},
+             {"Play", DemoCall(demo, [](M& m) { m.Play(); })},
+             {"Pause", DemoCall(demo, [](M& m) { m.Pause(); })},
+             {"Stop", DemoCall(demo, [](M& m) { m.Stop(); })},
+             {"UnLoad", DemoCall(demo, [](M& m) { m.UnLoad(); })},
+             {"Loop", DemoCall(demo, [](M& m) { m.ToggleInverseLoop(); })},
+             {"NextSpeed", DemoCall(demo, [](M& m) { m.NextSpeed(); })},
+             {"NormalSpeed", DemoCall(demo, [](M& m) { m.NormalSpeed(); })},
+             {"ScanFolder", DemoCall(demo, [](M& m) { m.ScanVideoFile(m.videoFolder); })},
+             {"StreamFolder", DemoCall(demo, [](M& m) { m.ChangeToStreamFolder(); })},
+             {"CacheFolder", DemoCall(demo, [](M& m) { m.ChangeToCacheDir(); })}}) {
+        const Vector2 at{-560.0f + 190.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
+        t::make_label(t::make_button(name, canvas, at, {180, 56}, action)->game_object(), name, 20);
+        ++i;
+    }
+}
+
 void BuildTestDebugOverlays(engine::Scene&) {
     GameObject* canvas = DemoPanel("Debug overlays");
     GameObject* holder = GameObject::create("TestDebugOverlays");
@@ -193,4 +243,5 @@ void BuildTestDebugOverlays(engine::Scene&) {
 CONTENT_SETUP(demo_test_scenes) {
     engine.scenes().add_to_build_list("TestDebugOverlays", BuildTestDebugOverlays);
     engine.scenes().add_to_build_list("TestPromotion", BuildTestPromotion);
+    engine.scenes().add_to_build_list("TestVideo", BuildTestVideo);
 }
