@@ -8,7 +8,6 @@
 #include "engine/os/Application.h"
 #include "engine/resources/Resources.h"
 #include "services/promotion/PromotCanvasOrientation.h"
-#include "services/promotion/PromotDebug.h"
 #include "services/promotion/QuenvoManagers.h"
 
 namespace Quenvo {
@@ -85,7 +84,6 @@ void PromotMoreGamesList::SetRootActive(bool active) {
 void PromotMoreGamesList::InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
 
 void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
-    PromotDebug::LogError("InitWithCheckTimeout,  maxTimeoutDuratio" + std::to_string(maxTimeoutDuratio), this);
     inCheckShowTimeoutCondition = maxTimeoutDuratio > 0;
     currentMaxTimeout = maxTimeoutDuratio;
     startCheckTime = now();
@@ -102,7 +100,6 @@ void PromotMoreGamesList::ShowAndCheckAfterTimeout(std::function<void()> showSuc
 
 void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback,
                                        std::function<void()> showFailCallback, bool forceTimeOut) {
-    PromotDebug::LogError(std::string("ShowAndCheck,  forceTimeOut") + (forceTimeOut ? "True" : "False"), this);
     _showSuccessCallback = std::move(showSuccessCallback);
     _showFailCallback = std::move(showFailCallback);
     if (!readyToShow) readyToShow = CheckGameListReadyToShow();
@@ -131,14 +128,12 @@ void PromotMoreGamesList::update() {
 }
 
 void PromotMoreGamesList::DisplayGameList() {
-    PromotDebug::LogError("DisplayGameList", this);
     readyToShow = true;
     SetRootActive(true);
     game_object()->set_active(true);
 }
 
 void PromotMoreGamesList::CloseGameList() {
-    PromotDebug::LogError(std::string("CloseGameList, readyToShow: ") + (readyToShow ? "True" : "False"), this);
     inCheckShowTimeoutCondition = false;
     bool shown = readyToShow;
     std::function<void()> callback = shown ? _showSuccessCallback : _showFailCallback;
