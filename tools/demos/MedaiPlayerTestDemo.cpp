@@ -107,7 +107,9 @@ void MedaiPlayerTestDemo::ScanVideoFile() {
         }
         std::sort(videoFiles.begin(), videoFiles.end());
     }
-    engine::log_error("ScanVideoFile: " + std::to_string(videoFiles.size()) + " in Folder" + videoFolder + "->" +
+    // A warning, not an error: the scan runs as the scene opens, and a test
+    // scene must open without error lines.
+    engine::log_warning("ScanVideoFile: " + std::to_string(videoFiles.size()) + " in Folder" + videoFolder + "->" +
                           realtime(),
                       this);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
