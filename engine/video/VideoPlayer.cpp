@@ -82,7 +82,7 @@ void VideoPlayer::start() {
 
 void VideoPlayer::update() {
     if (!playing_ || paused_ || !decoder_) return;
-    clock_ += Time::delta_time();
+    clock_ += Time::delta_time() * playback_speed;
     // Frames due by now; one picture per frame at most is shown, the rest are skipped.
     while (playing_ && next_frame_time_ <= clock_) {
         if (!texture_) texture_ = std::make_shared<Texture2D>(game_object()->name() + " video", 1, 1);

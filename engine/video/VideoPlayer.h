@@ -26,6 +26,7 @@ public:
     std::string url;
     bool play_on_awake = true;
     bool is_looping = false;
+    float playback_speed = 1.0f;  // the player's clock runs this many times the game clock
     VideoAudioOutputMode audio_output_mode = VideoAudioOutputMode::AudioSource;
     // Sources of the audio tracks (index = track); may hold empty entries.
     std::vector<Ref<AudioSource>> target_audio_sources;

@@ -20,7 +20,8 @@ engine::StaticReset reset_tools([] { g_enabled = false; });
 
 const std::vector<std::string>& DeveloperTools::TestScenes() {
     static const std::vector<std::string> scenes = {"TestServices", "TestDialogs", "TestEngineSound", "TestPathLog",
-                                                    "TestColorPicker"};
+                                                    "TestColorPicker", "TestDebugOverlays", "TestPromotion",
+                                                    "TestVideo"};
     return scenes;
 }
 

@@ -1,0 +1,247 @@
+// The demo test scenes: in the build list, reached from the developer console
+// (OpenTestScene <n>) or `--test-scene NAME`, never from the player's menus.
+//   TestDebugOverlays  frame-rate readout, snow switcher, a mover driving the
+//                      city's roads, a self-destroying object, a type search
+//   TestPromotion      the cross-promotion library's controls
+//   TestVideo          the promotion video player on the files of a folder
+
+#include <string>
+
+#include "content/Registry.h"
+#include "content/scenes/CityLayout.h"
+#include "content/scenes/TitleWidgets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/spline/Spline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "frame/scenes/SceneLoading.h"
+#include "tools/debug/DelayDistroy.h"
+#include "tools/debug/DemoScript1.h"
+#include "tools/debug/ShowTestInfo.h"
+#include "tools/debug/SimpleMoveDemo.h"
+#include "tools/debug/Snow.h"
+#include "engine/ui/RawImage.h"
+#include "engine/video/VideoPlayer.h"
+#include "services/promotion/PromotVideoPlayer.h"
+#include "tools/demos/MedaiPlayerTestDemo.h"
+#include "tools/demos/QuenvoDemo.h"
+#include "ui/controls/DropDownItem.h"
+#include "ui/controls/DropDownItemElement.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
+#include "world/route/GridRoadBuilder.h"
+
+namespace {
+namespace t = content::title;
+using engine::GameObject;
+using engine::Vector2;
+
+GameObject* DemoPanel(const char* title) {
+    GameObject* canvas = t::make_canvas("Canvas");
+    t::make_text("Title", canvas, {0, 320}, title);
+    t::make_label(t::make_button("Back", canvas, {520, 300}, {200, 70}, [] { SceneLoading::LoadLevel("Cover"); })
+                      ->game_object(),
+                  "Back");
+    return canvas;
+}
+
+engine::Text* DemoLine(GameObject* parent, const char* name, Vector2 at, Vector2 size) {
+    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
+    auto* text = rt->game_object()->add_component<engine::Text>();
+    text->set_font_size(22);
+    text->set_color(engine::Color(1, 1, 1, 1));
+    text->set_raycast_target(false);
+    return text;
+}
+
+engine::InputField* DemoField(GameObject* parent, const char* name, Vector2 at, Vector2 size = {280, 50}) {
+    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
+    rt->game_object()->add_component<engine::Image>()->set_color(engine::Color(0.15f, 0.15f, 0.18f, 1));
+    auto* field = rt->game_object()->add_component<engine::InputField>();
+    field->set_text_component(DemoLine(rt->game_object(), "Text", {0, 0}, size));
+    return field;
+}
+
+// A row of buttons, four to a row, from the top left.
+void DemoButtons(GameObject* canvas, std::initializer_list<std::pair<const char*, std::function<void()>>> list,
+                 float top = 200) {
+    int i = 0;
+    for (const auto& [name, action] : list) {
+        const Vector2 at{-450.0f + 300.0f * static_cast<float>(i % 4), top - 80.0f * static_cast<float>(i / 4)};
+        t::make_label(t::make_button(name, canvas, at, {280, 64}, action)->game_object(), name, 22);
+        ++i;
+    }
+}
+
+template <typename T, typename F>
+std::function<void()> DemoCall(T* target, F f) {
+    engine::Ref<T> ref(target);
+    return [ref, f] {
+        if (ref) f(*ref);
+    };
+}
+
+DropDownItemElement* DropElement(const char* name, GameObject* parent, Vector2 size) {
+    GameObject* go = t::make_rect(name, parent, {0, 0}, size)->game_object();
+    go->add_component<engine::Image>()->set_color(engine::Color(0.2f, 0.2f, 0.25f, 1));
+    auto* e = go->add_component<DropDownItemElement>();
+    e->elementText = DemoLine(go, "Label", {0, 0}, size);
+    auto* check = t::make_rect("Check", go, {size.x / 2 - 12, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    check->set_raycast_target(false);
+    e->checkImage = check;
+    go->add_component<engine::Button>();
+    return e;
+}
+
+// A drop-down: a header that opens and folds the list, the list with its
+// hidden element template, and a mask behind it that folds it again.
+DropDownItem* DemoDropDown(GameObject* parent, const char* name, Vector2 at) {
+    engine::RectTransform* root = t::make_rect(name, parent, at, {280, 44});
+    auto* dd = root->game_object()->add_component<DropDownItem>();
+    engine::Ref<DropDownItem> self(dd);
+    DropDownItemElement* header = DropElement("Header", root->game_object(), {280, 44});
+    header->get_component<engine::Button>()->on_click.add_listener([self] {
+        if (self) self->ToggleFold();
+    });
+    dd->selectValue = header;
+    dd->foldArrowFlag = t::make_rect("Arrow", root->game_object(), {125, 0}, {16, 16});
+    engine::RectTransform* list = t::make_rect("List", root->game_object(), {0, -22}, {280, 0});
+    dd->itemButtonRoot = list;
+    dd->_menuRoot = list;
+    DropDownItemElement* templ = DropElement("Template", list->game_object(), {280, 36});
+    engine::Ref<DropDownItemElement> item(templ);
+    templ->get_component<engine::Button>()->on_click.add_listener([self, item] {
+        if (self && item) self->OnElementToggle(item.get());
+    });
+    dd->itemTemplate = templ;
+    GameObject* mask = t::make_rect("Mask", root->game_object(), {0, 0}, {10, 10})->game_object();
+    mask->add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
+    mask->add_component<engine::Button>()->on_click.add_listener([self] {
+        if (self) self->ToggleFold();
+    });
+    dd->menuBgMask = mask->get_component<engine::RectTransform>();
+    return dd;
+}
+
+void BuildTestPromotion(engine::Scene&) {
+    GameObject* canvas = DemoPanel("Cross-promotion");
+    auto* demo = GameObject::create("TestPromotion")->add_component<Quenvo::QuenvoDemo>();
+    demo->platform = DemoDropDown(canvas, "Platform", {-450, 250});
+    demo->bundleDrowDown = DemoDropDown(canvas, "Bundle", {-150, 250});
+    demo->bannerType = DemoDropDown(canvas, "BannerType", {150, 250});
+    demo->bannerPosition = DemoDropDown(canvas, "BannerPosition", {-450, -150});
+    demo->bundleInput = DemoField(canvas, "BundleInput", {-150, -150});
+    demo->startHead = DemoField(canvas, "StartHead", {-450, -230});
+    demo->startHead->set_text("mailto:");
+    demo->targetEmail = DemoField(canvas, "TargetEmail", {-150, -230});
+    GameObject* toggle = t::make_rect("CullInstalled", canvas, {150, -150}, {280, 50})->game_object();
+    toggle->add_component<engine::Image>();
+    demo->CullInstallFlagToggle = toggle->add_component<engine::Toggle>();
+    DemoLine(toggle, "Label", {0, 0}, {280, 50})->set_text("Cull installed");
+    using D = Quenvo::QuenvoDemo;
+    DemoButtons(canvas,
+                {{"InitWithTimeout", DemoCall(demo, [](D& d) { d.MoreGamesList_InitWithCheckTimeout(); })},
+                 {"ShowAndCheck", DemoCall(demo, [](D& d) { d.MoreGameList_ShowAndCheck(false); })},
+                 {"ShowForceTimeout", DemoCall(demo, [](D& d) { d.MoreGameList_ShowAndCheck(true); })},
+                 {"ShowWithDelay", DemoCall(demo, [](D& d) { d.MoreGameList_ShowWithDelay(); })},
+                 {"AddBundle", DemoCall(demo, [](D& d) { d.AddBundle(); })},
+                 {"ShowBanner", DemoCall(demo, [](D& d) { d.ShowBannerAd(); })},
+                 {"HideBanner", DemoCall(demo, [](D& d) { d.HideBannerAd(); })},
+                 {"ReloadBanner", DemoCall(demo, [](D& d) { d.CheckReload(); })},
+                 {"Interstitial", DemoCall(demo, [](D& d) { d.ShowInterstitialAds(); })},
+                 {"MoreGames", DemoCall(demo, [](D& d) { d.OpenMoreGamesWindow(); })},
+                 {"PublisherPage", DemoCall(demo, [](D& d) { d.OpenAcountMakertUrl(); })},
+                 {"RatePage", DemoCall(demo, [](D& d) { d.OpenGameMarketPage(); })},
+                 {"SendEmail", DemoCall(demo, [](D& d) { d.SendEmail(); })}},
+                170);
+}
+
+void BuildTestVideo(engine::Scene&) {
+    GameObject* canvas = DemoPanel("Video player");
+    auto* demo = GameObject::create("TestVideo")->add_component<MedaiPlayerTestDemo>();
+    GameObject* screen = t::make_rect("Screen", canvas, {250, 60}, {480, 270})->game_object();
+    auto* player = screen->add_component<Quenvo::PromotVideoPlayer>();
+    player->videoRawImage = screen->add_component<engine::RawImage>();
+    auto* media = GameObject::create("Media", screen->transform())->add_component<engine::VideoPlayer>();
+    media->play_on_awake = false;
+    player->videoCtrl = media;
+    demo->videoPlayer = player;
+    demo->scrMedia = media;
+    demo->folderInputField = DemoField(canvas, "Folder", {-350, 250}, {560, 44});
+    demo->videoFileInputField = DemoField(canvas, "File", {-350, 195}, {560, 44});
+    demo->stateInfoText = DemoLine(canvas, "State", {0, -300}, {1200, 40});
+    demo->infoText = DemoLine(canvas, "MuteInfo", {450, 250}, {300, 40});
+    GameObject* toggle = t::make_rect("Mute", canvas, {450, 195}, {200, 44})->game_object();
+    toggle->add_component<engine::Image>();
+    demo->videoSoundMute = toggle->add_component<engine::Toggle>();
+    DemoLine(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "File" + std::to_string(i);
+        engine::Button* button = t::make_button(name.c_str(), canvas, {-560.0f + 190.0f * i, -230}, {180, 50}, [] {});
+        t::make_label(button->game_object(), "", 18);
+        demo->buttons.emplace_back(button);
+    }
+    using M = MedaiPlayerTestDemo;
+    int i = 0;
+    for (const auto& [name, action] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
+             {"Load", DemoCall(demo, [](M& m) { m.LoadVideo(); })},
+             {"Play", DemoCall(demo, [](M& m) { m.Play(); })},
+             {"Pause", DemoCall(demo, [](M& m) { m.Pause(); })},
+             {"Stop", DemoCall(demo, [](M& m) { m.Stop(); })},
+             {"UnLoad", DemoCall(demo, [](M& m) { m.UnLoad(); })},
+             {"Loop", DemoCall(demo, [](M& m) { m.ToggleInverseLoop(); })},
+             {"NextSpeed", DemoCall(demo, [](M& m) { m.NextSpeed(); })},
+             {"NormalSpeed", DemoCall(demo, [](M& m) { m.NormalSpeed(); })},
+             {"ScanFolder", DemoCall(demo, [](M& m) { m.ScanVideoFile(m.videoFolder); })},
+             {"StreamFolder", DemoCall(demo, [](M& m) { m.ChangeToStreamFolder(); })},
+             {"CacheFolder", DemoCall(demo, [](M& m) { m.ChangeToCacheDir(); })}}) {
+        const Vector2 at{-560.0f + 190.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
+        t::make_label(t::make_button(name, canvas, at, {180, 56}, action)->game_object(), name, 20);
+        ++i;
+    }
+}
+
+void BuildTestDebugOverlays(engine::Scene&) {
+    GameObject* canvas = DemoPanel("Debug overlays");
+    GameObject* holder = GameObject::create("TestDebugOverlays");
+    holder->add_component<ShowTestInfo>()->info = DemoLine(canvas, "Fps", {-500, 300}, {200, 40});
+
+    GameObject* effects = GameObject::create("SnowEffects");
+    auto* snow = effects->add_component<Snow>();
+    snow->Blizzard = GameObject::create("Blizzard", effects->transform());
+    snow->FastSnow = GameObject::create("FastSnow", effects->transform());
+    snow->FluffySnow = GameObject::create("FluffySnow", effects->transform());
+
+    GameObject* city = GameObject::create("City");
+    GridRoadBuilder::Options options;
+    options.cellSize = content::kCityCell;
+    options.pointSpacing = 30;
+    const auto network = GridRoadBuilder::Build(*city, content::CityGrid(), options);
+    GameObject* mover = GameObject::create("Mover");
+    auto* move = mover->add_component<SimpleMoveDemo>();
+    move->speed = 12;
+    if (!network.roads.empty()) {
+        engine::SplineControlPoint* start = network.roads.front()->first_control_point();
+        mover->transform()->set_position(start->world_position());
+        move->SetTargetPoint(start);
+    }
+
+    GameObject* shortLived = GameObject::create("ShortLived");
+    shortLived->add_component<DelayDistroy>();
+
+    auto* search = canvas->add_component<DemoScript1>();
+    search->targetTypeName = "Text";
+    search->includeInactive = true;
+}
+
+} // namespace
+
+CONTENT_SETUP(demo_test_scenes) {
+    engine.scenes().add_to_build_list("TestDebugOverlays", BuildTestDebugOverlays);
+    engine.scenes().add_to_build_list("TestPromotion", BuildTestPromotion);
+    engine.scenes().add_to_build_list("TestVideo", BuildTestVideo);
+}

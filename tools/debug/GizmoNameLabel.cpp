@@ -1,0 +1,4 @@
+#include "tools/debug/GizmoNameLabel.h"
+
+ENGINE_CLASS(GizmoNameLabel, engine::Behaviour, "GizmoNameLabel") {}
+

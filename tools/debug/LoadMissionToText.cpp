@@ -1,0 +1,4 @@
+#include "tools/debug/LoadMissionToText.h"
+
+ENGINE_CLASS(LoadMissionToText, engine::Behaviour, "LoadMissionToText") {}
+

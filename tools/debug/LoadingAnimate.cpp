@@ -1,0 +1,4 @@
+#include "tools/debug/LoadingAnimate.h"
+
+ENGINE_CLASS(LoadingAnimate, engine::Behaviour, "LoadingAnimate") {}
+

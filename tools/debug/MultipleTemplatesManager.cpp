@@ -1,0 +1,4 @@
+#include "tools/debug/MultipleTemplatesManager.h"
+
+ENGINE_CLASS(MultipleTemplatesManager, engine::Behaviour, "MultipleTemplatesManager") {}
+

@@ -1,0 +1,4 @@
+#include "tools/debug/TestButton.h"
+
+ENGINE_CLASS(TestButton, engine::Behaviour, "TestButton") {}
+

@@ -1,0 +1,4 @@
+#include "tools/debug/TrafficNavigationRoadAdapterTest.h"
+
+ENGINE_CLASS(TrafficNavigationRoadAdapterTest, engine::Behaviour, "TrafficNavigationRoadAdapterTest") {}
+
