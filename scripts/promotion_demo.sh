@@ -23,4 +23,4 @@ for _ in $(seq 100); do [ -f "$data/promotion.json" ] && break; sleep 0.05; done
 echo "later start with the promotion service:"
 "$build/busgame" --data-dir "$data" --script tests/app/scripts/more_games_list.txt
 echo "the title's more-games button:"
-"$build/busgame" --data-dir "$data" --script content/scripts/more_games_panel.txt
+"$build/busgame" --data-dir "$data" --script tests/app/scripts/more_games_panel.txt
