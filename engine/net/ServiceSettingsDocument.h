@@ -1,0 +1,41 @@
+#pragma once
+// The settings document of a network service this game talks to: a JSON file
+// in the data folder when there is one, else a text resource of the game. The
+// checks every such document shares (a plain host name, a port number, a key
+// of lowercase hexadecimal digits) live here too, so that each service only
+// names its fields.
+
+#include <cstddef>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class ServiceSettingsDocument {
+public:
+    // Reads `file_name` in the running engine's data folder, else the text
+    // resource `resource`. found() is false when neither exists.
+    static ServiceSettingsDocument Read(const std::string& file_name, const std::string& resource);
+
+    bool found() const { return !from_.empty(); }
+    // Where the document came from, for log lines ("/data/x.json", "the resource X").
+    const std::string& from() const { return from_; }
+    bool is_object() const { return json_.is_object(); }
+
+    // Copies a string field into `out`; leaves `out` as it is when the field
+    // is missing or not a string.
+    void read(const char* name, std::string& out) const;
+    // Copies a number field into `out` when it is greater than zero.
+    void read_positive(const char* name, double& out) const;
+
+    static bool PlainHost(const std::string& host);
+    static bool PlainPort(const std::string& port);
+    static bool LowerHex(const std::string& text, std::size_t digits);
+
+private:
+    std::string from_;
+    nlohmann::json json_;
+};
+
+} // namespace engine
