@@ -16,6 +16,7 @@
 #include "content/Registry.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/TitleWidgets.h"
+#include "content/scenes/WidgetBuilders.h"
 #include "content/templates/ButtonMessage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -62,6 +63,7 @@ namespace {
 using engine::GameObject;
 using Orvane::Widget::WidgetName;
 namespace t = content::title;
+namespace w = content::widgets;
 
 void bind(engine::Button* button, const char* method) {
     button->game_object()->add_component<ButtonMessage>()->method = method;
@@ -106,20 +108,7 @@ GameObject* dialog_panel(GameObject& root, const char* caption) {
 }
 
 UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector2 at, const char* item) {
-    GameObject* root = t::make_rect(name, parent, at, {360, 100})->game_object();
-    auto* panel = root->add_component<UnlockTypePanel>();
-    engine::Ref<UnlockTypePanel> p(panel);
-    GameObject* ways = t::make_rect("Ways", root, {0, 0}, {360, 100})->game_object();
-    panel->unlockTypesRoot = ways;
-    panel->unlockTypeMaskRoot = t::make_rect("Owned", root, {0, 0}, {360, 100})->game_object();
-    panel->coinUnlockRoot = t::make_button("Coin", ways, {-90, 0}, {160, 80}, [p] {
-                                if (p) p->UnLockByCashBuy();
-                            })->game_object();
-    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "");
-    panel->coinPriceText->set_color({0.12f, 0.1f, 0.08f, 1});
-    panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 80}, [p] {
-                                 if (p) p->UnLockByWatchAd();
-                             })->game_object();
+    UnlockTypePanel* panel = w::make_unlock_panel(name, parent, at, {{360, 100}, {160, 80}});
     t::make_label(panel->watchUnlockRoot.get(), "Advert", 22);
     panel->SetUnlockType(DataExtensions::TryGetCustom<UnLockItemData>(item), {}, true);
     return panel;
@@ -127,24 +116,8 @@ UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector
 
 // The widget's own root: full screen, fading in and out (the widget base takes the fade).
 void widget_root(GameObject& root, bool screen) {
-    auto* rect = root.add_component<engine::RectTransform>();
-    rect->set_anchors({0, 0}, {1, 1});
-    rect->set_size_delta({0, 0});
-    auto* fade = root.add_component<Orvane::Widget::UITween>();
-    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
-    fade->startAlpha = 0;
-    fade->showTargetAlpha = 1;
-    fade->hideAlpha = 0;
-    fade->showTime = 0.25f;
-    fade->hideTime = 0.2f;
-    if (screen) root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.92f});
-}
-
-void pop_button(GameObject& root) {
-    t::make_label(t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
-                      if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
-                  })->game_object(),
-                  "X");
+    w::make_widget_root(root);
+    if (screen) w::add_backdrop(root);
 }
 
 void build_shop(GameObject& root) {
@@ -152,7 +125,7 @@ void build_shop(GameObject& root) {
     root.add_component<ShopW>();
     t::make_text("Caption", &root, {0, 260}, "Coin shop");
     t::make_text("Offer", &root, {0, 0}, "Coins come with levels, gifts and adverts");
-    pop_button(root);
+    w::make_close_button(root);
 }
 
 void build_tip(GameObject& root) {

@@ -29,6 +29,7 @@
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
 #include "content/scenes/TitleWidgets.h"
+#include "content/scenes/WidgetBuilders.h"
 #include "content/scenes/WidgetStack.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -80,26 +81,9 @@ const std::pair<const char*, const char*> kPreviews[] = {
     {"car5", "Coach"},         {"car6", "Articulated Bus"}, {"car7", "Airport Bus"},  {"car8", "Electric Bus"},
 };
 
-// The unlock ways of a panel: the ways' root with a coin and an advert button,
-// the cover shown while nothing is on offer, and the coin price.
+// The unlock ways of a panel, with covers over the ways not on offer.
 UnlockTypePanel* make_unlock_panel(const char* name, GameObject* parent, engine::Vector2 position) {
-    GameObject* root = t::make_rect(name, parent, position, {360, 120})->game_object();
-    auto* panel = root->add_component<UnlockTypePanel>();
-    engine::Ref<UnlockTypePanel> p(panel);
-    GameObject* ways = t::make_rect("Ways", root, {0, 0}, {360, 120})->game_object();
-    panel->unlockTypesRoot = ways;
-    panel->unlockTypeMaskRoot = t::make_rect("Owned", root, {0, 0}, {360, 120})->game_object();
-    GameObject* coin = t::make_button("Coin", ways, {-90, 0}, {160, 90}, [p] {
-                           if (p) p->UnLockByCashBuy();
-                       })->game_object();
-    panel->coinUnlockRoot = coin;
-    panel->coinPriceText = t::make_text("Price", coin, {0, 0}, "");
-    panel->coinUnlockMaskRoot = t::make_rect("CoinOff", root, {-90, 0}, {160, 90})->game_object();
-    panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 90}, [p] {
-                                 if (p) p->UnLockByWatchAd();
-                             })->game_object();
-    panel->watchUnlockMaskRoot = t::make_rect("WatchOff", root, {90, 0}, {160, 90})->game_object();
-    return panel;
+    return content::widgets::make_unlock_panel(name, parent, position, {.way_covers = true});
 }
 
 // A stat display with a current and a target bar.

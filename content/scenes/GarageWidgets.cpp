@@ -14,6 +14,7 @@
 #include <string>
 
 #include "content/scenes/TitleWidgets.h"
+#include "content/scenes/WidgetBuilders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -56,6 +57,7 @@ namespace {
 
 using engine::GameObject;
 namespace t = content::title;
+namespace w = content::widgets;
 
 constexpr float kPageDistance = 1280;
 constexpr float kColumnDistance = 210;
@@ -64,44 +66,10 @@ constexpr float kRowDistance = 230;
 // The widget's own root: full screen, fading in and out.
 // A screen covers what lies below it; a dialog leaves the top bar pressable.
 void widget_root(GameObject& root, bool levelList = false, bool screen = true) {
-    auto* rect = root.add_component<engine::RectTransform>();
-    rect->set_anchors({0, 0}, {1, 1});
-    rect->set_size_delta({0, 0});
-    auto* fade = root.add_component<Orvane::Widget::UITween>();
-    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
-    fade->startAlpha = 0;
-    fade->showTargetAlpha = 1;
-    fade->hideAlpha = 0;
-    fade->showTime = 0.25f;
-    fade->hideTime = 0.2f;
+    w::make_widget_root(root);
     if (levelList) root.add_component<LevelSelectW>();
     else root.add_component<Orvane::Widget::Widget>();
-    if (screen) root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.92f});
-}
-
-void close_button(GameObject& root) {
-    t::make_label(t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
-                      if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
-                  })->game_object(),
-                  "X");
-}
-
-UnlockTypePanel* unlock_panel(GameObject* parent, engine::Vector2 at) {
-    GameObject* root = t::make_rect("Unlock", parent, at, {360, 120})->game_object();
-    auto* panel = root->add_component<UnlockTypePanel>();
-    engine::Ref<UnlockTypePanel> p(panel);
-    GameObject* ways = t::make_rect("Ways", root, {0, 0}, {360, 120})->game_object();
-    panel->unlockTypesRoot = ways;
-    panel->unlockTypeMaskRoot = t::make_rect("Owned", root, {0, 0}, {360, 120})->game_object();
-    panel->coinUnlockRoot = t::make_button("Coin", ways, {-90, 0}, {160, 90}, [p] {
-                                if (p) p->UnLockByCashBuy();
-                            })->game_object();
-    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "");
-    panel->coinPriceText->set_color({0.12f, 0.1f, 0.08f, 1});
-    panel->watchUnlockRoot = t::make_button("Watch", ways, {90, 0}, {160, 90}, [p] {
-                                 if (p) p->UnLockByWatchAd();
-                             })->game_object();
-    return panel;
+    if (screen) w::add_backdrop(root);
 }
 
 template <class B>
@@ -145,7 +113,7 @@ void build_modes_panel(GameObject& root) {
     auto* career = mode_button<ModeSelect_Level>(modes, "Career", -200, select);
     auto* free = mode_button<ModeSelect_FreeRide>(modes, "FreeRide", 200, select);
     free->unLockItemPrice = DataExtensions::TryGetCustom<UnLockItemData>("freeModeUnlock");
-    free->unLockType = unlock_panel(&root, {200, -150});
+    free->unLockType = w::make_unlock_panel("Unlock", &root, {200, -150});
     free->lockStateItems.emplace_back(free->unLockType->game_object());
     free->lockDescribleFormat = "Unlock {0} Now?";
     free->unlockStateDescribleText = t::make_text("FreeRideState", &root, {200, -230}, "");
@@ -167,7 +135,7 @@ void build_modes_panel(GameObject& root) {
     t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
         if (s) s->OnPlayCurrentSeelctMode();
     });
-    close_button(root);
+    w::make_close_button(root);
 }
 
 void build_daily_panel(GameObject& root) {
@@ -223,7 +191,7 @@ void build_daily_panel(GameObject& root) {
     });
     control->watchAdToGetMoreReward = advert;
     control->tomorrowText = t::make_text("Tomorrow", &root, {0, -200}, "Come back tomorrow")->game_object();
-    close_button(root);
+    w::make_close_button(root);
 }
 
 void build_level_page(GameObject* parent) {
@@ -292,7 +260,7 @@ void build_level_page(GameObject* parent) {
 void build_level_select_panel(GameObject& root) {
     widget_root(root, true);
     build_level_page(&root);
-    close_button(root);
+    w::make_close_button(root);
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/TitleWidgets.h"
+#include "content/scenes/WidgetBuilders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -172,18 +173,9 @@ LotteryFrameMoveControl* build_frame(GameObject* panel) {
 } // namespace
 
 void build_lottery_panel(GameObject& root) {
-    auto* rect = root.add_component<engine::RectTransform>();
-    rect->set_anchors({0, 0}, {1, 1});
-    rect->set_size_delta({0, 0});
-    auto* fade = root.add_component<Orvane::Widget::UITween>();
-    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
-    fade->startAlpha = 0;
-    fade->showTargetAlpha = 1;
-    fade->hideAlpha = 0;
-    fade->showTime = 0.25f;
-    fade->hideTime = 0.2f;
+    content::widgets::make_widget_root(root);
     root.add_component<Orvane::Widget::Widget>();
-    root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.95f});
+    content::widgets::add_backdrop(root, 0.95f);
     t::make_text("Caption", &root, {0, 300}, "Prize wheel");
 
     auto* reward = root.add_component<LotteryReward>();

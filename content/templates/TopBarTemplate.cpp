@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/WidgetBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,13 +43,7 @@ void build_top_bar(engine::GameObject& root) {
     rect->set_anchors({0, 1}, {1, 1});
     rect->set_pivot({0.5f, 1});
     rect->set_size_delta({0, 80});
-    auto* fade = root.add_component<Orvane::Widget::UITween>();
-    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
-    fade->startAlpha = 0;
-    fade->showTargetAlpha = 1;
-    fade->hideAlpha = 0;
-    fade->showTime = 0.25f;
-    fade->hideTime = 0.2f;
+    auto* fade = content::widgets::add_fade(root);
     auto* bar = root.add_component<TopBarW>();
     bar->m_tween = fade;
     bar->dailyButton = StateButton("Daily", root.transform(), -540);

@@ -9,6 +9,7 @@
 #include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
+#include "content/scenes/WidgetBuilders.h"
 #include "content/templates/TopBarTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Ease.h"
@@ -86,13 +87,7 @@ void build_panel(engine::GameObject& root, WidgetName id) {
         canvas->set_sorting_order(10);
         root.add_component<engine::GraphicRaycaster>();
     }
-    auto* fade = root.add_component<Orvane::Widget::UITween>();
-    fade->tweenType = Orvane::Widget::UITween::UITweenType::CanvasGroupAlpha;
-    fade->startAlpha = 0;
-    fade->showTargetAlpha = 1;
-    fade->hideAlpha = 0;
-    fade->showTime = 0.25f;
-    fade->hideTime = 0.2f;
+    auto* fade = content::widgets::add_fade(root);
     fade->showEase = engine::tween::Ease::OutQuad;
     fade->hideEase = engine::tween::Ease::InQuad;
     if (is_composite(id)) root.add_component<Orvane::Widget::CompositieWidget>();
