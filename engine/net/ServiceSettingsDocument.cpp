@@ -49,6 +49,13 @@ void ServiceSettingsDocument::read_positive(const char* name, double& out) const
         out = it->get<double>();
 }
 
+std::string ServiceSettingsDocument::address_problem(const std::string& host, const std::string& port) const {
+    if (!is_object()) return "it is not a JSON object";
+    if (!PlainHost(host)) return "its host is not a plain host name";
+    if (!PlainPort(port)) return "its port is not a port number";
+    return {};
+}
+
 bool ServiceSettingsDocument::PlainHost(const std::string& h) {
     if (h.empty() || h.size() > 253) return false;
     for (char c : h)

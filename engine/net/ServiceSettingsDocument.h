@@ -29,6 +29,11 @@ public:
     // Copies a number field into `out` when it is greater than zero.
     void read_positive(const char* name, double& out) const;
 
+    // Why a service address read from this document cannot be used ("it is not
+    // a JSON object", "its host is not a plain host name", "its port is not a
+    // port number"), or empty when it can.
+    std::string address_problem(const std::string& host, const std::string& port) const;
+
     static bool PlainHost(const std::string& host);
     static bool PlainPort(const std::string& port);
     static bool LowerHex(const std::string& text, std::size_t digits);

@@ -27,11 +27,8 @@ HouseAdSettings HouseAdSettings::Load() {
     doc.read("token", read.token);
     doc.read("caFile", read.caFile);
     doc.read_positive("timeoutSeconds", read.timeoutSeconds);
-    std::string problem;
-    if (!doc.is_object()) problem = "it is not a JSON object";
-    else if (!Doc::PlainHost(read.host)) problem = "its host is not a plain host name";
-    else if (!Doc::PlainPort(read.port)) problem = "its port is not a port number";
-    else if (!Doc::LowerHex(read.token, 16)) problem = "its token is not 16 lowercase hexadecimal digits";
+    std::string problem = doc.address_problem(read.host, read.port);
+    if (problem.empty() && !Doc::LowerHex(read.token, 16)) problem = "its token is not 16 lowercase hexadecimal digits";
     if (!problem.empty()) {
         engine::log_error("House adverts: the settings in " + doc.from() + " are not used (" + problem +
                           "); the house banner stays empty");

@@ -30,12 +30,9 @@ PromotServiceSettings PromotServiceSettings::Load() {
     doc.read("appSecret", read.appSecret);
     doc.read("caFile", read.caFile);
     doc.read_positive("timeoutSeconds", read.timeoutSeconds);
-    std::string problem;
-    if (!doc.is_object()) problem = "it is not a JSON object";
-    else if (!Doc::PlainHost(read.host)) problem = "its host is not a plain host name";
-    else if (!Doc::PlainPort(read.port)) problem = "its port is not a port number";
-    else if (!Doc::LowerHex(read.appKey, 32)) problem = "its appKey is not 32 lowercase hexadecimal digits";
-    else if (!Doc::LowerHex(read.appSecret, 32)) problem = "its appSecret is not 32 lowercase hexadecimal digits";
+    std::string problem = doc.address_problem(read.host, read.port);
+    if (problem.empty() && !Doc::LowerHex(read.appKey, 32)) problem = "its appKey is not 32 lowercase hexadecimal digits";
+    if (problem.empty() && !Doc::LowerHex(read.appSecret, 32)) problem = "its appSecret is not 32 lowercase hexadecimal digits";
     if (!problem.empty()) {
         engine::log_error("Cross-promotion: the settings in " + doc.from() + " are not used (" + problem +
                           "); promotion stays off");
