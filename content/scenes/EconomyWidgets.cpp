@@ -253,17 +253,18 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
         b->set_active(false);
         return b;
     };
-    check->paintUnlockAvailable = badge("PaintBadge", {-260, -250});
-    check->tyreUnlockAvailable = badge("WheelBadge", {-120, -250});
-    check->upgradeAvailable = badge("UpgradeBadge", {20, -250});
-    check->buyCarAvailable = badge("VehicleBadge", {600, 40});
-    check->dailyAvailable = badge("DailyBadge", {540, 320});
+    // At the top right corner of the paint, wheel and upgrade tabs, the next-vehicle arrow and the daily button.
+    check->paintUnlockAvailable = badge("PaintBadge", {-175, 190});
+    check->tyreUnlockAvailable = badge("WheelBadge", {-15, 190});
+    check->upgradeAvailable = badge("UpgradeBadge", {145, 190});
+    check->buyCarAvailable = badge("VehicleBadge", {625, 80});
+    check->dailyAvailable = badge("DailyBadge", {-500, 345});
 
     // The tank, refilling while the player is in the garage.
-    build_fuel_gauge(screen, 160, 300);
+    build_fuel_gauge(screen, 90, 235);
 
     // The lives.
-    GameObject* lives = t::make_rect("Lives", screen, {-140, 300}, {300, 50})->game_object();
+    GameObject* lives = t::make_rect("Lives", screen, {-300, 235}, {300, 50})->game_object();
     auto* slider = lives->add_component<LifeSlider>();
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Life" + std::to_string(i + 1);
@@ -283,7 +284,7 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
                   "+", 28);
 
     // Every vehicle at once.
-    UnlockTypePanel* all = ways_panel("UnlockAllCars", screen, {-380, 180}, "unlockAllCars");
+    UnlockTypePanel* all = ways_panel("UnlockAllCars", screen, {-440, -40}, "unlockAllCars");
     t::make_text("Caption", all->game_object(), {0, 70}, "All vehicles");
     garage->unlockAllCars = all->game_object()->add_component<UnlockAllItems_Cars>();
     garage->unlockAllCars->unlockTypePanel = all;

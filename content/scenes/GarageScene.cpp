@@ -31,11 +31,11 @@
 #include "content/scenes/TitleWidgets.h"
 #include "content/scenes/WidgetBuilders.h"
 #include "content/scenes/WidgetStack.h"
+#include "content/templates/BusModel.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
@@ -192,6 +192,7 @@ CustomTypeConfig tab(GarageState state, ThreeStateButton* button, const char* pa
 
 ThreeStateButton* make_tab_button(const char* name, GameObject* tabs, float x) {
     engine::Button* b = t::make_button(name, tabs, {x, 0}, {150, 70}, {});
+    t::make_label(b->game_object(), name, 26);
     return b->game_object()->add_component<ThreeStateButton>();
 }
 
@@ -222,12 +223,8 @@ CONTENT_SETUP(garage_textures) {
 CONTENT_SETUP(garage_previews) {
     for (const auto& [key, name] : kPreviews) {
         const std::string car = key;
-        engine.resources().register_template(std::string("ShowBus/") + name, [car](GameObject& root) {
-            auto* quildo = root.add_component<Quildo>();
-            quildo->CarName = car;
-            quildo->body = std::make_shared<engine::Material>(car + "_Body");
-            quildo->wheel = std::make_shared<engine::Material>(car + "_Wheel");
-        });
+        engine.resources().register_template(std::string("ShowBus/") + name,
+                                             [car](GameObject& root) { content::build_bus_model(root, car); });
     }
 }
 
@@ -236,9 +233,8 @@ CONTENT_SCENE(7, "Garage") {
     for (const char* group : {"Buy", "GetReward", "Menu_Click01", "paint", "wheel", "upgrade", "Click"})
         manager->create_sound_group(group, {{std::make_shared<engine::AudioClip>(group, 0.3f)}});
 
-    GameObject* cameraObject = GameObject::create("Main Camera");
-    cameraObject->add_component<engine::Camera>();
-    cameraObject->transform()->set_position({0, 3, -12});
+    // The vehicle shown stands at the origin; a finger dragged over the screen turns the camera round it.
+    engine::Engine::current().resources().instantiate("Garage/OrbitCamera");
     GameObject* busSpace = GameObject::create("BusSpace");
 
     Main::Sington();
@@ -251,18 +247,21 @@ CONTENT_SCENE(7, "Garage") {
     engine::Ref<Garage> g(garage);
     garage->busSpace = busSpace->transform();
 
-    auto button = [&](const char* name, GameObject* parent, engine::Vector2 at, void (Garage::*fn)()) {
-        return t::make_button(name, parent, at, {120, 90}, [g, fn] {
+    auto button = [&](const char* name, GameObject* parent, engine::Vector2 at, engine::Vector2 size, const char* label,
+                      void (Garage::*fn)()) {
+        engine::Button* b = t::make_button(name, parent, at, size, [g, fn] {
             if (g) (g.get()->*fn)();
         });
+        t::make_label(b->game_object(), label, 26);
+        return b;
     };
-    button("Left", screen, {-560, 0}, &Garage::OnLeft);
-    button("Right", screen, {560, 0}, &Garage::OnRight);
-    button("Play", screen, {520, -290}, &Garage::Play);
-    button("Customise", screen, {360, -290}, &Garage::OnCustomClick);
+    button("Left", screen, {-585, 40}, {90, 90}, "<", &Garage::OnLeft);
+    button("Right", screen, {585, 40}, {90, 90}, ">", &Garage::OnRight);
+    button("Play", screen, {540, -290}, {160, 90}, "Play", &Garage::Play);
+    button("Customise", screen, {360, -290}, {160, 90}, "Customise", &Garage::OnCustomClick);
 
     // The coins, where reward flights land.
-    GameObject* coins = t::make_rect("Coins", screen, {430, 230}, {220, 60})->game_object();
+    GameObject* coins = t::make_rect("Coins", screen, {500, 235}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
     coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
 
@@ -272,7 +271,7 @@ CONTENT_SCENE(7, "Garage") {
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
 
     // Stats.
-    GameObject* stats = t::make_rect("Stats", screen, {-380, -200}, {440, 200})->game_object();
+    GameObject* stats = t::make_rect("Stats", screen, {-380, -210}, {440, 200})->game_object();
     garage->upgradeProperty.emplace_back(make_stat("Level", stats, {0, 60}, "D1"));
     garage->speedProperty.emplace_back(make_stat("Speed", stats, {0, 0}, "D1"));
     garage->handleProperty.emplace_back(make_stat("Handling", stats, {0, -60}, "D1"));
@@ -283,18 +282,18 @@ CONTENT_SCENE(7, "Garage") {
     garage->levelImg->set_raycast_target(false);
 
     // Tabs and their panels.
-    GameObject* tabs = t::make_rect("Tabs", screen, {0, 230}, {800, 80})->game_object();
+    GameObject* tabs = t::make_rect("Tabs", screen, {0, 160}, {800, 80})->game_object();
     ThreeStateButton* paintTab = make_tab_button("Paint", tabs, -240);
     ThreeStateButton* wheelTab = make_tab_button("Wheel", tabs, -80);
     ThreeStateButton* upgradeTab = make_tab_button("Upgrade", tabs, 80);
-    button("Overview", tabs, {240, 0}, &Garage::BuyCarClick);
-    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 110}, {700, 140})->game_object();
+    button("Overview", tabs, {240, 0}, {150, 70}, "Vehicles", &Garage::BuyCarClick);
+    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 55}, {700, 140})->game_object();
     content::add_widget_scale_tween(paintPanel, "PaintPanel", false);
     garage->paintItemControl = make_item_list<PaintItemControl>(paintPanel, garage, CarItemsView::ItemType::paint);
-    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 110}, {700, 140})->game_object();
+    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 55}, {700, 140})->game_object();
     content::add_widget_scale_tween(wheelPanel, "WheelPanel", false);
     garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
-    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 110}, {700, 140})->game_object();
+    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 55}, {700, 140})->game_object();
     content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
     t::make_text("Caption", upgradeRoot, {0, 50}, "One more upgrade level");
     // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
@@ -311,7 +310,7 @@ CONTENT_SCENE(7, "Garage") {
         tab(GarageState::UpgradeCustom, upgradeTab, "UpgradeTab", "upgrade", ""),
     };
     // The vehicle list: a vehicle brought to its centre is shown.
-    GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -330}, {500, 60})->game_object();
+    GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -335}, {500, 60})->game_object();
     BuyCarItemView* carCell = nullptr;
     garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
     garage->CarControl->scroller->DragEndEvent.add_listener([g](int i) {
@@ -320,14 +319,23 @@ CONTENT_SCENE(7, "Garage") {
     garage->onCustomTypeOrder = {GarageState::PaintCustom, GarageState::WheelCustom, GarageState::UpgradeCustom};
 
     // The watch-advert unlock pop-up of a paint or wheel under preview.
-    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, -90}, {520, 260})->game_object();
+    // It centres itself when it opens; its panel sits below the paint and wheel lists, which stay pressable.
+    GameObject* popupObject = t::make_rect("PopUp", canvas, {0, 0}, {560, 260})->game_object();
     content::add_widget_scale_tween(popupObject, WatchAdToUnlockItem::kTweenId, false);
+    auto* popupBack = t::make_rect("Back", popupObject, {0, -125}, {560, 230})->game_object()->add_component<engine::Image>();
+    popupBack->set_color({0.1f, 0.12f, 0.16f, 0.95f});
+    popupBack->set_raycast_target(false);
     auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
-    popup->info = t::make_text("Info", popupObject, {0, 80}, "");
-    popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -30});
-    t::make_button("Close", popupObject, {230, 110}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); });
+    popup->info = t::make_text("Info", popupObject, {0, -45}, "");
+    popup->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({480, 48});
+    popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -150});
+    t::make_label(popup->unlockTypePanel->watchUnlockRoot.get(), "Advert", 22);
+    t::make_label(t::make_button("Close", popupObject, {250, -35}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
+                      ->game_object(),
+                  "X", 24);
 
-    engine::Button* back = t::make_button("Back", screen, {-560, 230}, {90, 90}, {});
+    engine::Button* back = t::make_button("Back", screen, {-585, 235}, {90, 80}, {});
+    t::make_label(back->game_object(), "Back", 24);
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";

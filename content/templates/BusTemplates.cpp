@@ -12,16 +12,19 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/Registry.h"
 #include "content/templates/BusCab.h"
+#include "content/templates/BusModel.h"
 #include "content/templates/BusPassengerLayout.h"
 #include "content/templates/TrafficTemplates.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicMaterial.h"
@@ -176,6 +179,45 @@ engine::AnimationCurve gear_curve(float factor, float end_speed) {
                                    engine::Keyframe(end_speed * 1.7f, factor * 0.3f)});
 }
 
+// A wheel's visible tyre "<name>Mesh", standing on the ground under its axle.
+engine::Transform* add_wheel_mesh(engine::GameObject& root, const std::string& name, float x, float z,
+                                  const BusTuning& tuning) {
+    engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
+    mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
+    mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
+    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({bus_material("Wheel", engine::Color::white())});
+    return mesh->transform();
+}
+
+float track_of(const BusTuning& tuning) { return tuning.width * 0.5f - 0.3f; }
+float box_height_of(const BusTuning& tuning) { return tuning.height - kGroundClearance; }
+
+// The visible body "Chassis": leans with the chassis and dents.
+engine::GameObject* add_body(engine::GameObject& root, const BusTuning& tuning) {
+    const float box_height = box_height_of(tuning);
+    engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
+    chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
+    chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
+        body_mesh(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}));
+    const std::size_t index = static_cast<std::size_t>(&tuning - kBuses);
+    chassis->add_component<engine::MeshRenderer>()->set_shared_materials(
+        {bus_material("BusPaint", index < std::size(kPaints) ? kPaints[index] : kPaints[0])});
+    return chassis;
+}
+
+// The paint, wheels and upgrades chosen in the garage, on the body and the tyres.
+void add_surface(engine::GameObject& root, const BusTuning& tuning) {
+    auto* surface = root.add_component<Quildo>();
+    surface->CarName = tuning.key;
+    surface->body = std::make_shared<engine::Material>(std::string(tuning.key) + "_Body");
+    surface->wheel = std::make_shared<engine::Material>(std::string(tuning.key) + "_Wheel");
+    for (engine::MeshRenderer* renderer : root.get_components_in_children<engine::MeshRenderer>(true)) {
+        const std::string& name = renderer->game_object()->name();
+        if (name == "Chassis") renderer->set_shared_materials({surface->body});
+        else if (name.size() > 4 && name.ends_with("Mesh")) renderer->set_shared_materials({surface->wheel});
+    }
+}
+
 engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& name, float x, float z,
                                  const BusTuning& tuning, float corner_load, engine::Transform*& mesh_out) {
     engine::GameObject* go = engine::GameObject::create(name, root.transform());
@@ -191,11 +233,7 @@ engine::WheelCollider* add_wheel(engine::GameObject& root, const std::string& na
     spring.target_position = 0.5f;
     wheel->set_suspension_spring(spring);
 
-    engine::GameObject* mesh = engine::GameObject::create(name + "Mesh", root.transform());
-    mesh->transform()->set_local_position({x, tuning.wheel_radius, z});
-    mesh->add_component<engine::MeshFilter>()->set_shared_mesh(wheel_mesh(tuning.wheel_radius, 0.3f));
-    mesh->add_component<engine::MeshRenderer>()->set_shared_materials({bus_material("Wheel", engine::Color::white())});
-    mesh_out = mesh->transform();
+    mesh_out = add_wheel_mesh(root, name, x, z, tuning);
     return wheel;
 }
 
@@ -221,7 +259,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     body->set_center_of_mass(com);
 
     // The contact box the level's volumes look for.
-    const float box_height = tuning.height - kGroundClearance;
+    const float box_height = box_height_of(tuning);
     engine::GameObject* park = engine::GameObject::create("ParkCube", root.transform());
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
@@ -234,14 +272,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::GameObject* com_marker = engine::GameObject::create("COM", root.transform());
     com_marker->transform()->set_local_position(com);
 
-    // The visible body: leans with the chassis and dents.
-    engine::GameObject* chassis = engine::GameObject::create("Chassis", root.transform());
-    chassis->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
-    chassis->add_component<engine::MeshFilter>()->set_shared_mesh(
-        body_mesh(std::string(tuning.key) + "Body", {tuning.width, box_height, tuning.length}));
-    const std::size_t index = static_cast<std::size_t>(&tuning - kBuses);
-    chassis->add_component<engine::MeshRenderer>()->set_shared_materials(
-        {bus_material("BusPaint", index < std::size(kPaints) ? kPaints[index] : kPaints[0])});
+    engine::GameObject* chassis = add_body(root, tuning);
 
     engine::GameObject* steering = engine::GameObject::create("SteeringWheel", chassis->transform());
     steering->transform()->set_local_position({-0.7f, 0.1f - box_height * 0.5f + 1.2f, tuning.length * 0.5f - 0.9f});
@@ -254,7 +285,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     const int rear_axles = tuning.extra_axle != 0.0f ? 2 : 1;
     const float front_corner = weight * front_share * 0.5f;
     const float rear_corner = weight * (1.0f - front_share) * 0.5f / static_cast<float>(rear_axles);
-    const float track = tuning.width * 0.5f - 0.3f;
+    const float track = track_of(tuning);
 
     engine::Transform *fl_mesh, *fr_mesh, *rl_mesh, *rr_mesh;
     ctrl->FrontLeftWheelCollider = add_wheel(root, "WheelFL", -track, tuning.front_axle, tuning, front_corner, fl_mesh);
@@ -345,16 +376,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
                                                engine::LightType::Point, engine::Color::white(), 0.0f, true));
     }
 
-    // The paint, wheels and upgrades chosen in the garage.
-    auto* surface = root.add_component<Quildo>();
-    surface->CarName = tuning.key;
-    surface->body = std::make_shared<engine::Material>(std::string(tuning.key) + "_Body");
-    surface->wheel = std::make_shared<engine::Material>(std::string(tuning.key) + "_Wheel");
-    for (engine::MeshRenderer* renderer : root.get_components_in_children<engine::MeshRenderer>(true)) {
-        const std::string& name = renderer->game_object()->name();
-        if (name == "Chassis") renderer->set_shared_materials({surface->body});
-        else if (name.size() > 4 && name.ends_with("Mesh")) renderer->set_shared_materials({surface->wheel});
-    }
+    add_surface(root, tuning);
 }
 
 engine::GameObject& effect(engine::GameObject& root, float rate, float size, bool loop) {
@@ -368,6 +390,24 @@ engine::GameObject& effect(engine::GameObject& root, float rate, float size, boo
 }
 
 } // namespace
+
+void build_bus_model(engine::GameObject& root, const std::string& key) {
+    for (const BusTuning& tuning : kBuses) {
+        if (key != tuning.key) continue;
+        add_body(root, tuning);
+        const float track = track_of(tuning);
+        for (auto [name, x, z] : {std::tuple{"WheelFL", -track, tuning.front_axle}, std::tuple{"WheelFR", track, tuning.front_axle},
+                                  std::tuple{"WheelRL", -track, tuning.rear_axle}, std::tuple{"WheelRR", track, tuning.rear_axle}})
+            add_wheel_mesh(root, name, x, z, tuning);
+        if (tuning.extra_axle != 0.0f) {
+            add_wheel_mesh(root, "WheelXL", -track, tuning.extra_axle, tuning);
+            add_wheel_mesh(root, "WheelXR", track, tuning.extra_axle, tuning);
+        }
+        add_surface(root, tuning);
+        return;
+    }
+    engine::log_error("No vehicle model " + key);
+}
 
 CONTENT_TEMPLATE("Bus/car1") { build_bus(root, kBuses[0]); }
 CONTENT_TEMPLATE("Bus/car2") { build_bus(root, kBuses[1]); }

@@ -2,7 +2,7 @@
 // scene to place over the shown vehicle:
 //
 //   Garage/OrbitCamera         the pivot: CameraTouchCtrl turned by "TX", "TY"
-//     Camera                   the rendering camera, 9 m out, looking at the pivot
+//     Camera                   the rendering camera, 16 m out, looking at the pivot
 //     TouchPad                 a full-screen canvas under the garage's panels:
 //       Pad                    a finger dragged over it writes "TX" and "TY"
 //                              (its movement, in pixels a second)
@@ -28,12 +28,12 @@ CONTENT_TEMPLATE("Garage/OrbitCamera") {
     auto* orbit = root.add_component<CameraTouchCtrl>();
     // Half a degree for each pixel dragged on a screen 1280 pixels wide.
     orbit->speed = 0.5f;
-    orbit->angle = {15, 180, 0};
+    orbit->angle = {15, 215, 0};
     orbit->nowAngle = orbit->angle;
     root.transform()->set_position({0, 1.2f, 0});
 
     engine::GameObject* eye = engine::GameObject::create("Camera", root.transform());
-    eye->transform()->set_local_position({0, 0, -9});
+    eye->transform()->set_local_position({0, 0, -16});
     eye->add_component<engine::Camera>();
 
     engine::GameObject* pad_canvas = engine::GameObject::create("TouchPad", root.transform());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/TitleWidgets.h"
 #include "content/scenes/WidgetBuilders.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 namespace content {
 namespace {
 
+const engine::Color kButton(0.95f, 0.75f, 0.2f, 1);
+
 engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* object = engine::GameObject::create(name, parent);
     auto* rect = object->add_component<engine::RectTransform>();
@@ -22,13 +25,21 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::
     return object->add_component<engine::Image>();
 }
 
-ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x) {
+ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x, const char* label) {
     engine::Image* image = Icon(name, parent, {x, 0}, {90, 70});
+    image->set_color(kButton);
     auto* button = image->game_object()->add_component<ThreeStateButton>();
     button->_button = image->game_object()->add_component<engine::Button>();
-    button->selectedObj = Icon("Selected", image->transform(), {0, 0}, {90, 70})->game_object();
-    button->unSelectedObj = Icon("Unselected", image->transform(), {0, 0}, {90, 70})->game_object();
+    engine::Image* selected = Icon("Selected", image->transform(), {0, 0}, {90, 70});
+    selected->set_color({1, 0.55f, 0.1f, 1});
+    selected->set_raycast_target(false);
+    engine::Image* unselected = Icon("Unselected", image->transform(), {0, 0}, {90, 70});
+    unselected->set_color(kButton);
+    unselected->set_raycast_target(false);
+    button->selectedObj = selected->game_object();
+    button->unSelectedObj = unselected->game_object();
     button->selectedObj->set_active(false);
+    content::title::make_label(image->game_object(), label, 20);
     engine::Image* point = Icon("RedPoint", image->transform(), {35, 25}, {20, 20});
     point->set_color({1, 0.1f, 0.1f, 1});
     point->set_raycast_target(false);
@@ -46,16 +57,20 @@ void build_top_bar(engine::GameObject& root) {
     auto* fade = content::widgets::add_fade(root);
     auto* bar = root.add_component<TopBarW>();
     bar->m_tween = fade;
-    bar->dailyButton = StateButton("Daily", root.transform(), -540);
-    bar->dailySpinButton = StateButton("Spin", root.transform(), -430);
-    bar->photosButton = StateButton("Photos", root.transform(), -320);
-    bar->newsButton = StateButton("News", root.transform(), -210);
-    bar->infoButton = StateButton("Info", root.transform(), -100);
-    bar->settingButton = StateButton("Setting", root.transform(), 540);
+    bar->dailyButton = StateButton("Daily", root.transform(), -540, "Daily");
+    bar->dailySpinButton = StateButton("Spin", root.transform(), -430, "Spin");
+    bar->photosButton = StateButton("Photos", root.transform(), -320, "Photos");
+    bar->newsButton = StateButton("News", root.transform(), -210, "News");
+    bar->infoButton = StateButton("Info", root.transform(), -100, "Info");
+    bar->settingButton = StateButton("Setting", root.transform(), 540, "Settings");
     engine::Image* cash = Icon("Cash", root.transform(), {220, 0}, {160, 60});
+    cash->set_color(kButton);
     bar->cashButton = cash->game_object()->add_component<engine::Button>();
+    content::title::make_label(cash->game_object(), "+ Coins", 22);
     engine::Image* gold = Icon("Gold", root.transform(), {400, 0}, {160, 60});
+    gold->set_color(kButton);
     bar->golaButton = gold->game_object()->add_component<engine::Button>();
+    content::title::make_label(gold->game_object(), "+ Gold", 22);
 }
 
 } // namespace content
