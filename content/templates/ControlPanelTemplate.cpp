@@ -30,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "garage/OilDPadAxis.h"
 #include "ui/controls/TwoStateButton.h"
 #include "vehicle/cockpit/AccelerometerAxis.h"
@@ -60,13 +61,26 @@ engine::GameObject* image(engine::GameObject& parent, const std::string& name, V
     return go;
 }
 
+// A dark caption over a control; it never takes a press.
+void caption(engine::GameObject& control, const std::string& text, int size = 24) {
+    const Vector2 extent = control.get_component<engine::RectTransform>()->size_delta();
+    engine::GameObject* go = rect(control, "Label", {0.5f, 0.5f}, {0, 0}, extent);
+    auto* t = go->add_component<engine::Text>();
+    t->set_text(text);
+    t->set_font_size(size);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_color({0.1f, 0.1f, 0.12f, 1});
+    t->set_raycast_target(false);
+}
+
 // The mouse counts as the first finger.
 int finger(const engine::PointerEventData& data) { return data.pointer_id < 0 ? 0 : data.pointer_id; }
 
 // A pedal: held while pressed, writing its multiplier to the axis.
 engine::DPadAxis* pedal(engine::GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
-                        const std::string& axis, float multiplier) {
+                        const std::string& axis, float multiplier, const std::string& text) {
     engine::GameObject* go = image(parent, name, {1, 0}, at, size, engine::Color(1, 1, 1, 0.6f));
+    caption(*go, text, 22);
     // The pedals burn fuel in free ride; the brake and the hand brake never do.
     auto* pad = go->add_component<OilDPadAxis>();
     pad->isBreak = multiplier < 0 || axis != "Vertical";
@@ -97,11 +111,14 @@ CONTENT_TEMPLATE("MobileCarControl") {
     auto* handle = buttons->add_component<MobileButtonDirHandle>();
     engine::GameObject* left = image(*buttons, "Left", {0.5f, 0.5f}, {-100, 0}, {160, 160}, engine::Color(1, 1, 1, 0.6f));
     engine::GameObject* right = image(*buttons, "Right", {0.5f, 0.5f}, {100, 0}, {160, 160}, engine::Color(1, 1, 1, 0.6f));
+    caption(*left, "<", 48);
+    caption(*right, ">", 48);
     handle->subButton = left->add_component<engine::Button>();
     handle->addButton = right->add_component<engine::Button>();
 
     // Scheme 1: the steering wheel, turned by dragging it sideways.
     engine::GameObject* wheel = image(root, "SteeringWheel", {0, 0}, {230, 170}, {260, 260}, engine::Color(1, 1, 1, 0.8f));
+    caption(*wheel, "Steer", 28);
     auto* stick = wheel->add_component<engine::VirtualJoystick>();
     stick->horizontal_axis_name = "Horizontal";
     stick->use_vertical = false;
@@ -127,15 +144,17 @@ CONTENT_TEMPLATE("MobileCarControl") {
     switcher->contrls = {buttons, wheel, tilt};
 
     // Pedals and the drive/reverse switch, lower right.
-    engine::DPadAxis* throttle = pedal(root, "Throttle", {-120, 150}, {140, 240}, "Vertical", 1.0f);
-    pedal(root, "Brake", {-300, 120}, {150, 170}, "Vertical", -1.0f);
-    pedal(root, "HandBrake", {-470, 110}, {120, 120}, "Jump", 1.0f);
+    engine::DPadAxis* throttle = pedal(root, "Throttle", {-155, 150}, {130, 240}, "Vertical", 1.0f, "Gas");
+    pedal(root, "Brake", {-300, 120}, {150, 170}, "Vertical", -1.0f, "Brake");
+    pedal(root, "HandBrake", {-470, 110}, {120, 120}, "Jump", 1.0f, "Handbrake");
 
-    engine::GameObject* direction = rect(root, "Direction", {1, 0}, {-120, 330}, {100, 80});
+    engine::GameObject* direction = rect(root, "Direction", {1, 0}, {-250, 330}, {100, 80});
     auto* dir = direction->add_component<DirCtrl>();
     dir->button = throttle;
     engine::GameObject* d = image(*direction, "D", {0.5f, 0.5f}, {0, 0}, {90, 70}, engine::Color::green());
     engine::GameObject* r = image(*direction, "R", {0.5f, 0.5f}, {0, 0}, {90, 70}, engine::Color::red());
+    caption(*d, "D", 32);
+    caption(*r, "R", 32);
     dir->dButton = d->add_component<TwoStateButton>();
     dir->rButton = r->add_component<TwoStateButton>();
     engine::Ref<DirCtrl> dir_target(dir);

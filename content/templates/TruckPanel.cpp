@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/DPadAxis.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -40,19 +41,6 @@ engine::GameObject* rect(engine::GameObject& parent, const std::string& name, Ve
     return go;
 }
 
-// A button with one icon per state ("Cab/<name><state>").
-TwoStateButton* panel_button(engine::GameObject& parent, const std::string& name, Vector2 at, int states) {
-    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {90, 90});
-    go->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
-    go->add_component<engine::Button>();
-    auto* button = go->add_component<TwoStateButton>();
-    button->buttonName = name;
-    for (int s = 0; s < states; ++s)
-        button->icons.push_back(std::make_shared<engine::Sprite>("Cab/" + name + std::to_string(s), Vector2(90, 90)));
-    button->ChangeTo(0);
-    return button;
-}
-
 engine::Text* label(engine::GameObject& parent, const std::string& name, Vector2 at, const std::string& text) {
     engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {160, 40});
     auto* t = go->add_component<engine::Text>();
@@ -60,22 +48,58 @@ engine::Text* label(engine::GameObject& parent, const std::string& name, Vector2
     return t;
 }
 
+// The caption over a panel button, dark on its light face; it never takes a press.
+void caption(engine::GameObject& button, const std::string& text) {
+    engine::GameObject* go = rect(button, "Label", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    auto* t = go->add_component<engine::Text>();
+    t->set_text(text);
+    t->set_font_size(18);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_color({0.1f, 0.1f, 0.12f, 1});
+    t->set_raycast_target(false);
+}
+
+// The look of a button state: off is pale grey, on is green, the third state (full beam) yellow.
+std::shared_ptr<engine::Texture2D> state_face(int state) {
+    static const engine::Color faces[] = {{0.85f, 0.85f, 0.85f, 1}, {0.35f, 0.9f, 0.4f, 1}, {1.0f, 0.88f, 0.3f, 1}};
+    auto texture = std::make_shared<engine::Texture2D>("CabFace" + std::to_string(state), 4, 4);
+    texture->fill(faces[state % 3]);
+    return texture;
+}
+
+// A button with one icon per state ("Cab/<name><state>").
+TwoStateButton* panel_button(engine::GameObject& parent, const std::string& name, Vector2 at, int states,
+                             const std::string& text) {
+    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {90, 90});
+    go->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
+    go->add_component<engine::Button>();
+    auto* button = go->add_component<TwoStateButton>();
+    button->buttonName = name;
+    for (int s = 0; s < states; ++s)
+        button->icons.push_back(
+            std::make_shared<engine::Sprite>("Cab/" + name + std::to_string(s), Vector2(90, 90), state_face(s)));
+    button->ChangeTo(0);
+    caption(*go, text);
+    return button;
+}
+
 } // namespace
 
 void build_truck_panel(engine::GameObject& root, engine::DPadAxis* throttle) {
     auto* ui = root.add_component<TruckUi>();
-    engine::GameObject* panel = rect(root, "TruckUi", {1, 1}, {-300, -160}, {560, 280});
+    engine::GameObject* panel = rect(root, "TruckUi", {1, 1}, {-420, -230}, {560, 280});
 
-    ui->twoFlashButton = panel_button(*panel, "Hazard", {-220, 80}, 2);
-    ui->leftFlashButton = panel_button(*panel, "LeftFlash", {-120, 80}, 2);
-    ui->rightFlashButton = panel_button(*panel, "RightFlash", {-20, 80}, 2);
-    ui->wiperButton = panel_button(*panel, "Wiper", {80, 80}, 2);
-    ui->carLightButton = panel_button(*panel, "Lights", {180, 80}, 3);
-    ui->audioButton = panel_button(*panel, "Radio", {-220, -20}, 2);
-    ui->engineButton = panel_button(*panel, "Engine", {-120, -20}, 2);
+    ui->twoFlashButton = panel_button(*panel, "Hazard", {-220, 80}, 2, "Hazard");
+    ui->leftFlashButton = panel_button(*panel, "LeftFlash", {-120, 80}, 2, "< Left");
+    ui->rightFlashButton = panel_button(*panel, "RightFlash", {-20, 80}, 2, "Right >");
+    ui->wiperButton = panel_button(*panel, "Wiper", {80, 80}, 2, "Wiper");
+    ui->carLightButton = panel_button(*panel, "Lights", {180, 80}, 3, "Lights");
+    ui->audioButton = panel_button(*panel, "Radio", {-220, -20}, 2, "Radio");
+    ui->engineButton = panel_button(*panel, "Engine", {-120, -20}, 2, "Engine");
     engine::GameObject* horn = rect(*panel, "Horn", {0.5f, 0.5f}, {-20, -20}, {90, 90});
     horn->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
     ui->trumpetButton = horn->add_component<engine::Button>();
+    caption(*horn, "Horn");
 
     ui->audioMusicText = label(*panel, "RadioText", {-170, -90}, "");
     ui->audioMusicText->game_object()->set_active(false);
