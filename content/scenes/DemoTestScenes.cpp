@@ -181,12 +181,10 @@ void BuildTestBanner(engine::Scene&) {
         lists[i]->emplace_back(lower);
     }
     using B = SDKBannarTest;
-    t::make_label(t::make_button("CloseBanner", canvas, {-150, 0}, {280, 64}, DemoCall(panel, [](B& b) { b.CloseBannerAd(); }))
-                      ->game_object(),
-                  "CloseBanner", 22);
-    t::make_label(t::make_button("ShowBanner", canvas, {150, 0}, {280, 64}, DemoCall(panel, [](B& b) { b.ShowBannerAd(); }))
-                      ->game_object(),
-                  "ShowBanner", 22);
+    DemoButtons(canvas,
+                {{"CloseBanner", DemoCall(panel, [](B& b) { b.CloseBannerAd(); })},
+                 {"ShowBanner", DemoCall(panel, [](B& b) { b.ShowBannerAd(); })}},
+                0);
 }
 
 void BuildTestVideo(engine::Scene&) {
