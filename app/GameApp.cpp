@@ -48,7 +48,8 @@ const char* kUsage =
     "  --screenshot F  save the last frame as a PNG file\n"
     "  --dev           developer tools: Return opens the command console\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
-    "                  TestPathLog, TestColorPicker), with the developer tools\n"
+    "                  TestPathLog, TestColorPicker, TestDebugOverlays, TestPromotion,\n"
+    "                  TestVideo, TestBanner), with the developer tools\n"
     "  --tool export-mesh --scene NAME --out FILE.obj   write a scene's meshes as an OBJ file\n";
 
 void print_summary(engine::Engine& e) {

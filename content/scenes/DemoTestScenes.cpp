@@ -4,6 +4,7 @@
 //                      city's roads, a self-destroying object, a type search
 //   TestPromotion      the cross-promotion library's controls
 //   TestVideo          the promotion video player on the files of a folder
+//   TestBanner         the banner screen's size, position and promotion option
 
 #include <string>
 
@@ -20,11 +21,13 @@
 #include "frame/scenes/SceneLoading.h"
 #include "tools/debug/DelayDistroy.h"
 #include "tools/debug/DemoScript1.h"
+#include "tools/debug/SDKBannarTest.h"
 #include "tools/debug/ShowTestInfo.h"
 #include "tools/debug/SimpleMoveDemo.h"
 #include "tools/debug/Snow.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "services/ads/SDKBannerAdComponent.h"
 #include "services/promotion/PromotVideoPlayer.h"
 #include "tools/demos/MedaiPlayerTestDemo.h"
 #include "tools/demos/QuenvoDemo.h"
@@ -134,6 +137,7 @@ void BuildTestPromotion(engine::Scene&) {
     demo->bundleDrowDown = DemoDropDown(canvas, "Bundle", {-150, 250});
     demo->bannerType = DemoDropDown(canvas, "BannerType", {150, 250});
     demo->bannerPosition = DemoDropDown(canvas, "BannerPosition", {-450, -150});
+    demo->bannerAdItem = GameObject::create("Banner")->add_component<SDKBannerAdComponent>();
     demo->bundleInput = DemoField(canvas, "BundleInput", {-150, -150});
     demo->startHead = DemoField(canvas, "StartHead", {-450, -230});
     demo->startHead->set_text("mailto:");
@@ -158,6 +162,29 @@ void BuildTestPromotion(engine::Scene&) {
                  {"RatePage", DemoCall(demo, [](D& d) { d.OpenGameMarketPage(); })},
                  {"SendEmail", DemoCall(demo, [](D& d) { d.SendEmail(); })}},
                 170);
+}
+
+// Each kind of drop-down stands once above and once below the middle, so that
+// one of each is free whichever edge the banner takes; the lower ones open upwards.
+void BuildTestBanner(engine::Scene&) {
+    GameObject* canvas = DemoPanel("Banner");
+    auto* panel = GameObject::create("TestBanner")->add_component<SDKBannarTest>();
+    panel->admobBannerLoader = GameObject::create("Banner")->add_component<SDKBannerAdComponent>();
+    const char* kinds[3] = {"Size", "Position", "Option"};
+    std::vector<engine::Ref<DropDownItem>>* lists[3] = {&panel->bannerSizeTypeItemList, &panel->positionTypeItemList,
+                                                        &panel->bannerPromotOptionTypeItemList};
+    for (int i = 0; i < 3; ++i) {
+        const float x = -300.0f + 300.0f * static_cast<float>(i);
+        lists[i]->emplace_back(DemoDropDown(canvas, (std::string(kinds[i]) + "Top").c_str(), {x, 180}));
+        DropDownItem* lower = DemoDropDown(canvas, (std::string(kinds[i]) + "Bottom").c_str(), {x, -180});
+        lower->direction = DropDownItem::DropDownDirction::Up;
+        lists[i]->emplace_back(lower);
+    }
+    using B = SDKBannarTest;
+    DemoButtons(canvas,
+                {{"CloseBanner", DemoCall(panel, [](B& b) { b.CloseBannerAd(); })},
+                 {"ShowBanner", DemoCall(panel, [](B& b) { b.ShowBannerAd(); })}},
+                0);
 }
 
 void BuildTestVideo(engine::Scene&) {
@@ -244,4 +271,5 @@ CONTENT_SETUP(demo_test_scenes) {
     engine.scenes().add_to_build_list("TestDebugOverlays", BuildTestDebugOverlays);
     engine.scenes().add_to_build_list("TestPromotion", BuildTestPromotion);
     engine.scenes().add_to_build_list("TestVideo", BuildTestVideo);
+    engine.scenes().add_to_build_list("TestBanner", BuildTestBanner);
 }

@@ -10,6 +10,7 @@
 #include "engine/os/Application.h"
 #include "engine/time/TimeState.h"
 #include "frame/sdk/SDKManager.h"
+#include "services/ads/SDKBannerAdComponent.h"
 #include "services/promotion/MoreGameButton.h"
 #include "services/promotion/PromotDebug.h"
 #include "services/promotion/PromotMoreGamesList.h"
@@ -21,13 +22,6 @@ std::vector<std::pair<std::string, Quenvo::PromotPlatformType>> DropDownEnum<Que
     using T = Quenvo::PromotPlatformType;
     return {{"Unknown", T::Unknown}, {"Android", T::Android}, {"IOS", T::IOS}, {"Android_TapTap", T::Android_TapTap}};
 }
-std::vector<std::pair<std::string, Quenvo::PromotBannerType>> DropDownEnum<Quenvo::PromotBannerType>::members() {
-    return {{"SmartBanner", Quenvo::PromotBannerType::SmartBanner}, {"Banner", Quenvo::PromotBannerType::Banner}};
-}
-std::vector<std::pair<std::string, AdBannerPosition>> DropDownEnum<AdBannerPosition>::members() {
-    return {{"TOP", AdBannerPosition::TOP}, {"BOTTOM", AdBannerPosition::BOTTOM}};
-}
-
 namespace Quenvo {
 
 ENGINE_CLASS(QuenvoDemo, engine::Behaviour, "QuenvoDemo") {
@@ -75,14 +69,14 @@ void QuenvoDemo::InitControls() {
             if (self) self->OnBundleChange(item);
         });
     }
-    if (bannerType) {
-        bannerType->Init(bannerShowOption.Size);
+    if (bannerType && bannerAdItem) {
+        bannerType->Init(bannerAdItem->ShowOption.Size);
         bannerType->ValueChangeEvent.add_listener([self](DropDownItem* item) {
             if (self) self->OnBannerTypeChange(item);
         });
     }
-    if (bannerPosition) {
-        bannerPosition->Init(bannerShowOption.Position);
+    if (bannerPosition && bannerAdItem) {
+        bannerPosition->Init(bannerAdItem->ShowOption.Position);
         bannerPosition->ValueChangeEvent.add_listener([self](DropDownItem* item) {
             if (self) self->OnBannerPositionChange(item);
         });
@@ -109,12 +103,12 @@ void QuenvoDemo::OnBundleChange(DropDownItem* item) {
 }
 
 void QuenvoDemo::OnBannerTypeChange(DropDownItem* item) {
-    if (!item->TryGetEnumValue(bannerShowOption.Size)) return;
+    if (!bannerAdItem || !item->TryGetEnumValue(bannerAdItem->ShowOption.Size)) return;
     CheckReload();
 }
 
 void QuenvoDemo::OnBannerPositionChange(DropDownItem* item) {
-    if (!item->TryGetEnumValue(bannerShowOption.Position)) return;
+    if (!bannerAdItem || !item->TryGetEnumValue(bannerAdItem->ShowOption.Position)) return;
     CheckReload();
 }
 
@@ -168,11 +162,11 @@ void QuenvoDemo::AddBundle() {
 }
 
 void QuenvoDemo::ShowBannerAd() {
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->ShowBannerAd(bannerShowOption);
+    if (bannerAdItem) bannerAdItem->LoadBannerAd();
 }
 
 void QuenvoDemo::HideBannerAd() {
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->HideBannerAd();
+    if (bannerAdItem) bannerAdItem->CloseBanner();
 }
 
 void QuenvoDemo::CheckReload() {

@@ -12,8 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
-#include "services/ads/BannerShowOptions.h"
 #include "services/promotion/PromotTypes.h"
+#include "tools/debug/AdBannerDropDownEnums.h"
 #include "ui/controls/DropDownItem.h"
 
 namespace Quenvo {
@@ -24,16 +24,6 @@ template <>
 struct DropDownEnum<Quenvo::PromotPlatformType> {
     static constexpr const char* name = "PromotPlatformType";
     static std::vector<std::pair<std::string, Quenvo::PromotPlatformType>> members();
-};
-template <>
-struct DropDownEnum<Quenvo::PromotBannerType> {
-    static constexpr const char* name = "PromotBannerType";
-    static std::vector<std::pair<std::string, Quenvo::PromotBannerType>> members();
-};
-template <>
-struct DropDownEnum<AdBannerPosition> {
-    static constexpr const char* name = "AdBannerPosition";
-    static std::vector<std::pair<std::string, AdBannerPosition>> members();
 };
 
 namespace Quenvo {
@@ -49,8 +39,8 @@ public:
     engine::Ref<QuenvoManagers> manager;
     engine::Ref<DropDownItem> bannerType;
     engine::Ref<DropDownItem> bannerPosition;
-    // The banner's show options the size and position controls change.
-    BannerShowOptions bannerShowOption;
+    // The scene's banner screen whose show options the size and position controls change.
+    engine::Ref<SDKBannerAdComponent> bannerAdItem;
     engine::Ref<engine::Toggle> CullInstallFlagToggle;
 
     void MoreGamesList_InitWithCheckTimeout();
@@ -58,6 +48,7 @@ public:
     void MoreGameList_ShowWithDelay();
     void ShowTip(const std::string& info);
     void AddBundle();
+    // Load the banner screen's banner, close it, or close it and load it again.
     void ShowBannerAd();
     void HideBannerAd();
     void CheckReload();

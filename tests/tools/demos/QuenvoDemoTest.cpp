@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/os/Application.h"
 #include "engine/os/Screen.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
@@ -20,6 +21,7 @@
 #include "support/FakePromotionService.h"
 #include "support/NetPump.h"
 #include "support/TestCertificateAuthority.h"
+#include "services/ads/SDKBannerAdComponent.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "services/promotion/QuenvoManagers.h"
 #include "tools/demos/QuenvoDemo.h"
@@ -115,13 +117,18 @@ TEST_F(QuenvoDemoTest, TheButtonsReachTheMoreGamesListAndTheLinks) {
     ASSERT_FALSE(urls.empty());
     EXPECT_EQ(urls.back(), "mailto:player@example.org");
 
-    // A wrong text in a banner drop-down is refused and keeps the options.
-    const auto options = demo->bannerShowOption;
+    // The banner drop-downs change the scene's banner screen: a wrong text is refused and
+    // keeps its options, a position reloads the banner at that edge.
+    ASSERT_TRUE(demo->bannerAdItem);
+    const auto options = demo->bannerAdItem->ShowOption;
     demo->bannerType->itemList.push_back("Huge");
     demo->bannerType->set_Value("Huge");
-    EXPECT_EQ(demo->bannerShowOption, options);
+    EXPECT_EQ(demo->bannerAdItem->ShowOption, options);
+    auto& sdk = engine().service<engine::AdMediationSdk>();
+    const int loads = sdk.count_calls("load_banner Smart Bottom");
     demo->bannerPosition->set_Value("BOTTOM");
-    EXPECT_EQ(demo->bannerShowOption.Position, AdBannerPosition::BOTTOM);
+    EXPECT_EQ(demo->bannerAdItem->ShowOption.Position, AdBannerPosition::BOTTOM);
+    EXPECT_EQ(sdk.count_calls("load_banner Smart Bottom"), loads + 1);
 }
 
 } // namespace
