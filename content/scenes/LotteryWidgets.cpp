@@ -89,7 +89,11 @@ LotteryWheelControl* build_wheel(GameObject* panel) {
     GameObject* icon = t::make_rect("Icon", slice, {0, 170}, {50, 50})->game_object();
     icon->add_component<engine::Image>()->set_raycast_target(false);
     element->iconImage = icon->add_component<ImageSpriteSizeSetter>();
-    element->nameText = t::make_text("Name", slice, {0, 130}, "");
+    // The prize's name runs along the slice's middle, from the hub out to the rim.
+    element->nameText = t::make_text("Name", slice, {0, 125}, "");
+    element->nameText->set_font_size(18);
+    element->nameText->game_object()->get_component<engine::RectTransform>()->set_size_delta({170, 30});
+    element->nameText->transform()->set_local_euler_angles({0, 0, 90});
     GameObject* gone = t::make_rect("UsedUp", slice, {0, 150}, {60, 80})->game_object();
     gone->add_component<engine::Image>()->set_color({0, 0, 0, 0.6f});
     gone->set_active(false);

@@ -899,17 +899,36 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     const GlyphAtlas* atlas = atlas_for(bold, px, atlas_texture);
                     batch.texture = atlas_texture;
                     batch.alpha_only = true;
-                    auto box = pixel_box(rt->world_corners());
                     GlyphAtlas::LayoutOptions options;
                     options.line_spacing = text->line_spacing();
                     options.alignment = text->alignment();
                     options.wrap = text->horizontal_overflow() == Text::HorizontalWrapMode::Wrap;
                     options.truncate = text->vertical_overflow() == Text::VerticalWrapMode::Truncate;
-                    for (const GlyphAtlas::Quad& q : atlas->layout(
-                             shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
-                                         static_cast<float>(box[2]), static_cast<float>(box[3])), options)) {
-                        quad({Vector3(q.x0, q.y0, 0), Vector3(q.x0, q.y1, 0), Vector3(q.x1, q.y1, 0), Vector3(q.x1, q.y0, 0)},
-                             q.s0, q.t1, q.s1, q.t0);
+                    const Vector3 x_axis = x - o;
+                    if (std::fabs(x_axis.y) <= 1e-4f * scale) {
+                        // Upright: laid out on whole screen pixels.
+                        auto box = pixel_box(rt->world_corners());
+                        for (const GlyphAtlas::Quad& q : atlas->layout(
+                                 shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
+                                             static_cast<float>(box[2]), static_cast<float>(box[3])), options)) {
+                            quad({Vector3(q.x0, q.y0, 0), Vector3(q.x0, q.y1, 0), Vector3(q.x1, q.y1, 0),
+                                  Vector3(q.x1, q.y0, 0)},
+                                 q.s0, q.t1, q.s1, q.t0);
+                        }
+                    } else {
+                        // Turned: laid out in the rectangle's own frame at screen size, then turned with it.
+                        const Rect local = rt->rect();
+                        const float y_scale = glm::length(rt->transform_point({0, 1, 0}) - o);
+                        if (scale > 0 && y_scale > 0) {
+                            auto to_world = [&](float px, float py) {
+                                return rt->transform_point(Vector3(local.x + px / scale, local.y + py / y_scale, 0));
+                            };
+                            for (const GlyphAtlas::Quad& q :
+                                 atlas->layout(shown, Rect(0, 0, local.width * scale, local.height * y_scale), options)) {
+                                quad({to_world(q.x0, q.y0), to_world(q.x0, q.y1), to_world(q.x1, q.y1), to_world(q.x1, q.y0)},
+                                     q.s0, q.t1, q.s1, q.t0);
+                            }
+                        }
                     }
                 }
             }

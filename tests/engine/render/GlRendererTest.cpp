@@ -211,6 +211,35 @@ TEST_F(GlRendererTest, TextDrawsGlyphPixelsInsideItsRectangleOnly) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(GlRendererTest, TurnedTextRunsAlongItsRectangle) {
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    // A line 100 wide and 24 high with its pivot at its centre (80, 60), turned a quarter round.
+    RectTransform* rt = make_rect("Label", canvas, {80, 60}, {100, 24});
+    rt->set_pivot({0.5f, 0.5f});
+    rt->set_local_euler_angles({0, 0, 90});
+    auto* text = rt->game_object()->add_component<Text>();
+    text->set_text("BUSBUSBUS");
+    text->set_font_size(16);
+    text->set_alignment(TextAnchor::MiddleCenter);
+    text->set_color(Color::white());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    int x0 = 160, x1 = -1, y0 = 120, y1 = -1;
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 160; ++x) {
+            if (picture->get_pixel(x, y).r < 0.5f) continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    ASSERT_GE(x1, x0);
+    // The glyphs stand in a column about the centre: taller than wide, inside the turned rectangle.
+    EXPECT_GT(y1 - y0, 2 * (x1 - x0));
+    EXPECT_GE(x0, 80 - 12);
+    EXPECT_LE(x1, 80 + 12);
+    EXPECT_GE(y0, 60 - 50);
+    EXPECT_LE(y1, 60 + 50);
+}
+
 TEST_F(GlRendererTest, RenderTextureOfOneCameraFeedsARawImageSeenByAnother) {
     auto target = std::make_shared<RenderTexture>("Minimap", 32, 32);
     Camera* map = make_camera("MapCamera", Color::green());
