@@ -104,6 +104,7 @@ GuidePointNode* Waypoint(GameObject& root, bool other) {
     auto paint = std::make_shared<engine::Material>("Waypoint", "Transparent");
     paint->set_color({0.2f, 0.6f, 1.0f, 0.5f});
     view->add_component<engine::MeshRenderer>()->set_shared_materials({paint});
+    AddTargetMarker(*view);
     node->view = view;
     return node;
 }

@@ -21,6 +21,8 @@ public:
     bool isOther = false;
 
     // The base entries, then autoConnect, isOther.
+    // A secondary bay of its template shows red on the minimap.
+    void awake() override;
     void GetExData() override;
     void MissionInit() override;
     void MissionStart() override;

@@ -20,6 +20,8 @@ public:
     bool isOther = false;
 
     // The base entries, then isOther.
+    // A secondary bay of its template shows red on the minimap.
+    void awake() override;
     void GetExData() override;
     void MissionInit() override;
     void MissionStart() override;
