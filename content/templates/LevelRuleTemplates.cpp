@@ -93,7 +93,7 @@ void Patch(GameObject& root, const Vector3& size, Color color) {
 
 constexpr Vector3 kZone{16, 6, 16};
 
-// A waypoint: its trigger across the road and a ring marker over it.
+// A waypoint: its trigger across the road, a ring marker over it and its minimap marker.
 GuidePointNode* Waypoint(GameObject& root, bool other) {
     auto* node = Marked<GuidePointNode>(root);
     node->isOther = other;
