@@ -20,9 +20,9 @@ public:
     bool autoConnect = false;
     bool isOther = false;
 
-    // The base entries, then autoConnect, isOther.
     // A secondary bay of its template shows red on the minimap.
     void awake() override;
+    // The base entries, then autoConnect, isOther.
     void GetExData() override;
     void MissionInit() override;
     void MissionStart() override;

@@ -19,9 +19,9 @@ public:
     engine::Ref<ParkArea> parckAre;
     bool isOther = false;
 
-    // The base entries, then isOther.
     // A secondary bay of its template shows red on the minimap.
     void awake() override;
+    // The base entries, then isOther.
     void GetExData() override;
     void MissionInit() override;
     void MissionStart() override;
