@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "missions/nodes/MissionArrow.h"
+#include "missions/nodes/MissionTargetList.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/minimap/MiniMap.h"
@@ -36,8 +37,9 @@ using engine::Vector2;
 // The city's extent in world units: the picture's size at scale 1.
 constexpr float kCitySize = 240;
 
-// Puts the bus and the mission target on the map once they exist (their
-// icons above the route's line), gives the kept city's blocks their images
+// Puts the bus and the arrow's target on the map once they exist (their
+// icons above the route's line; a target whose bay or waypoint has a marker
+// of its own shows that one, yellow or red), gives the kept city's blocks their images
 // again in each new level, and keeps the blocks lined up with the picture as
 // the map's scale changes.
 class MiniMapSceneLinks : public engine::Behaviour {
@@ -45,6 +47,13 @@ class MiniMapSceneLinks : public engine::Behaviour {
 public:
     engine::Ref<MiniMap> minimap;
     engine::Ref<GameObject> target;
+
+    // A target with a marker of its own on the map (a bay, a waypoint) needs no other.
+    static bool OnTheMap(engine::Transform& look) {
+        for (MiniMapPoint* p : look.game_object()->get_components_in_children<MiniMapPoint>())
+            if (p->inMiniMapUI) return true;
+        return false;
+    }
 
     void update() override {
         MiniMap* m = minimap.get();
@@ -54,7 +63,7 @@ public:
             if (!bus->game_object()->get_component<MiniMapPoint>()) {
                 auto* marker = bus->game_object()->add_component<MiniMapPoint>();
                 marker->type = MiniPointType::Player;
-                marker->uiColor = Color(0.95f, 0.2f, 0.15f, 1);
+                marker->uiColor = Color(1, 1, 1, 1);  // red marks secondary targets
                 marker->width = 14;
                 marker->height = 22;
                 // Registered as it was added: again, with its own colour and size. Its
@@ -67,7 +76,11 @@ public:
             engine::Transform* look = rule && rule->arrow ? rule->arrow->lookTarget.get() : nullptr;
             auto* marker = t->get_component<MiniMapPoint>();
             if (look) t->transform()->set_position(look->position());
-            if (marker && marker->enabled() != (look != nullptr)) marker->set_enabled(look != nullptr);
+            // The arrow lets go of a reached target up to a second later; its marker goes at once.
+            GameObject* aim = look ? look->game_object() : nullptr;
+            const bool listed = aim && (mission_targets::Has(aim, false) || mission_targets::Has(aim, true));
+            const bool show = listed && !OnTheMap(*look);
+            if (marker && marker->enabled() != show) marker->set_enabled(show);
         }
         // The route's line goes onto the map as it is drawn: the markers stay above it.
         for (const auto& point : m->points)

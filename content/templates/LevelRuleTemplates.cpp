@@ -93,7 +93,7 @@ void Patch(GameObject& root, const Vector3& size, Color color) {
 
 constexpr Vector3 kZone{16, 6, 16};
 
-// A waypoint: its trigger across the road and a ring marker over it.
+// A waypoint: its trigger across the road, a ring marker over it and its minimap marker.
 GuidePointNode* Waypoint(GameObject& root, bool other) {
     auto* node = Marked<GuidePointNode>(root);
     node->isOther = other;
@@ -104,6 +104,7 @@ GuidePointNode* Waypoint(GameObject& root, bool other) {
     auto paint = std::make_shared<engine::Material>("Waypoint", "Transparent");
     paint->set_color({0.2f, 0.6f, 1.0f, 0.5f});
     view->add_component<engine::MeshRenderer>()->set_shared_materials({paint});
+    AddTargetMarker(*view);
     node->view = view;
     return node;
 }

@@ -27,6 +27,7 @@
 #include "missions/nodes/ParkInfo.h"
 #include "missions/nodes/ParkTextrues.h"
 #include "missions/nodes/ParkTriger.h"
+#include "world/minimap/MiniMapPoint.h"
 
 namespace content {
 
@@ -114,7 +115,16 @@ engine::GameObject* MakeParkArea(engine::Transform* parent, float width, float l
     area->directionTip = tip;
 
     area->parkinfo = engine::Engine::current().resources().load_template("LoadBar/ParkInfo");
+    AddTargetMarker(*bay);
     return bay;
+}
+
+MiniMapPoint* AddTargetMarker(engine::GameObject& object) {
+    auto* marker = object.add_component<MiniMapPoint>();
+    marker->uiColor = engine::Color(1, 0.85f, 0.1f, 1);
+    marker->width = 16;
+    marker->height = 16;
+    return marker;
 }
 
 namespace {

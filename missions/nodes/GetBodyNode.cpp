@@ -14,6 +14,10 @@ ENGINE_CLASS(GetBodyNode, MissionNode, "GetBodyNode") {
     c.field("isOther", &GetBodyNode::isOther);
 }
 
+void GetBodyNode::awake() {
+    if (isOther && parkAre) mission_targets::MarkOther(parkAre->game_object());
+}
+
 void GetBodyNode::GetExData() {
     MissionNode::GetExData();
     RegisterValue(autoConnect, "autoConnect");

@@ -20,6 +20,8 @@ public:
     bool autoConnect = false;
     bool isOther = false;
 
+    // A secondary bay of its template shows red on the minimap.
+    void awake() override;
     // The base entries, then autoConnect, isOther.
     void GetExData() override;
     void MissionInit() override;

@@ -12,8 +12,9 @@ ENGINE_CLASS(GuidePointNode, MissionNode, "GuidePointNode") { c.field("isOther",
 
 void GuidePointNode::awake() {
     if (!isOther || !view) return;
+    mission_targets::MarkOther(view.get());
     for (engine::Renderer* renderer : view->get_components_in_children<engine::Renderer>())
-        if (auto material = renderer->material()) material->set_color("_Color", engine::Color(1, 0, 0, 1));
+        if (auto material = renderer->material()) material->set_color("_Color", mission_targets::kOtherColor);
 }
 
 void GuidePointNode::GetExData() {

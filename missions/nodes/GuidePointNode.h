@@ -3,8 +3,9 @@
 // in the level's target list (the secondary one when isOther); it completes
 // when the vehicle's contact box ("ParkCube") drives into its trigger volume,
 // paying a GuideNodeReward on the same object first, if there is one. A
-// secondary waypoint of its template shows a red marker from creation (the
-// level's own isOther, applied later, only changes the list it joins).
+// secondary waypoint of its template shows a red marker, in the world and on
+// the minimap, from creation (the level's own isOther, applied later, only
+// changes the list it joins).
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
+#include "world/minimap/MiniMapPoint.h"
 
 namespace mission_targets {
 
@@ -34,6 +35,10 @@ bool Has(engine::GameObject* target, bool isOther) {
     auto* list = List(isOther);
     return list && std::any_of(list->begin(), list->end(),
                                [&](const engine::Ref<engine::GameObject>& t) { return t.get() == target; });
+}
+
+void MarkOther(engine::GameObject* marker) {
+    if (MiniMapPoint* point = marker ? marker->get_component<MiniMapPoint>() : nullptr) point->uiColor = kOtherColor;
 }
 
 } // namespace mission_targets

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "missions/nodes/MissionTargetList.h"
 #include "missions/nodes/ParkArea.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -30,6 +31,10 @@ std::vector<engine::Ref<engine::GameObject>>* TargetList(bool other) {
     return other ? &record->othertarget : &record->mainTarget;
 }
 } // namespace
+
+void ParkCarNode::awake() {
+    if (isOther && parckAre) mission_targets::MarkOther(parckAre->game_object());
+}
 
 void ParkCarNode::GetExData() {
     MissionNode::GetExData();

@@ -29,6 +29,8 @@ public:
     float keepTime = 1.0f;
     bool isOther = false;
 
+    // A secondary bay of its template shows red on the minimap.
+    void awake() override;
     void update() override;
 
     // The base entries, then parkInfoBar, eat, package, gas, rest, police, hosiptal, keepTime.

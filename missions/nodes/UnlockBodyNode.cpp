@@ -16,6 +16,10 @@
 
 ENGINE_CLASS(UnlockBodyNode, MissionNode, "UnlockBodyNode") { c.field("isOther", &UnlockBodyNode::isOther); }
 
+void UnlockBodyNode::awake() {
+    if (isOther && parckAre) mission_targets::MarkOther(parckAre->game_object());
+}
+
 void UnlockBodyNode::GetExData() {
     MissionNode::GetExData();
     RegisterValue(isOther, "isOther");

@@ -19,6 +19,8 @@ public:
     engine::Ref<ParkArea> parckAre;
     bool isOther = false;
 
+    // A secondary bay of its template shows red on the minimap.
+    void awake() override;
     // The base entries, then isOther.
     void GetExData() override;
     void MissionInit() override;
