@@ -148,7 +148,7 @@ CONTENT_TEMPLATE("MobileCarControl") {
     pedal(root, "Brake", {-300, 120}, {150, 170}, "Vertical", -1.0f, "Brake");
     pedal(root, "HandBrake", {-470, 110}, {120, 120}, "Jump", 1.0f, "Handbrake");
 
-    engine::GameObject* direction = rect(root, "Direction", {1, 0}, {-250, 330}, {100, 80});
+    engine::GameObject* direction = rect(root, "Direction", {1, 0}, {-270, 300}, {100, 80});
     auto* dir = direction->add_component<DirCtrl>();
     dir->button = throttle;
     engine::GameObject* d = image(*direction, "D", {0.5f, 0.5f}, {0, 0}, {90, 70}, engine::Color::green());

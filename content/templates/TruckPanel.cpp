@@ -41,10 +41,13 @@ engine::GameObject* rect(engine::GameObject& parent, const std::string& name, Ve
     return go;
 }
 
-engine::Text* label(engine::GameObject& parent, const std::string& name, Vector2 at, const std::string& text) {
-    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, {160, 40});
+engine::Text* label(engine::GameObject& parent, const std::string& name, Vector2 at, const std::string& text,
+                    Vector2 size = {160, 40}) {
+    engine::GameObject* go = rect(parent, name, {0.5f, 0.5f}, at, size);
     auto* t = go->add_component<engine::Text>();
     t->set_text(text);
+    t->set_alignment(engine::TextAnchor::MiddleCenter);
+    t->set_raycast_target(false);
     return t;
 }
 
@@ -87,31 +90,32 @@ TwoStateButton* panel_button(engine::GameObject& parent, const std::string& name
 
 void build_truck_panel(engine::GameObject& root, engine::DPadAxis* throttle) {
     auto* ui = root.add_component<TruckUi>();
-    engine::GameObject* panel = rect(root, "TruckUi", {1, 1}, {-420, -230}, {560, 280});
+    // Three rows of three beside the HUD's buttons on the right, clear of the middle where the panels open.
+    engine::GameObject* panel = rect(root, "TruckUi", {1, 1}, {-300, -235}, {300, 300});
 
-    ui->twoFlashButton = panel_button(*panel, "Hazard", {-220, 80}, 2, "Hazard");
-    ui->leftFlashButton = panel_button(*panel, "LeftFlash", {-120, 80}, 2, "< Left");
-    ui->rightFlashButton = panel_button(*panel, "RightFlash", {-20, 80}, 2, "Right >");
-    ui->wiperButton = panel_button(*panel, "Wiper", {80, 80}, 2, "Wiper");
-    ui->carLightButton = panel_button(*panel, "Lights", {180, 80}, 3, "Lights");
-    ui->audioButton = panel_button(*panel, "Radio", {-220, -20}, 2, "Radio");
-    ui->engineButton = panel_button(*panel, "Engine", {-120, -20}, 2, "Engine");
-    engine::GameObject* horn = rect(*panel, "Horn", {0.5f, 0.5f}, {-20, -20}, {90, 90});
+    ui->twoFlashButton = panel_button(*panel, "Hazard", {-100, 100}, 2, "Hazard");
+    ui->leftFlashButton = panel_button(*panel, "LeftFlash", {0, 100}, 2, "< Left");
+    ui->rightFlashButton = panel_button(*panel, "RightFlash", {100, 100}, 2, "Right >");
+    ui->wiperButton = panel_button(*panel, "Wiper", {-100, 0}, 2, "Wiper");
+    ui->carLightButton = panel_button(*panel, "Lights", {0, 0}, 3, "Lights");
+    ui->audioButton = panel_button(*panel, "Radio", {100, 0}, 2, "Radio");
+    ui->engineButton = panel_button(*panel, "Engine", {-100, -100}, 2, "Engine");
+    engine::GameObject* horn = rect(*panel, "Horn", {0.5f, 0.5f}, {0, -100}, {90, 90});
     horn->add_component<engine::Image>()->set_color(engine::Color(1, 1, 1, 0.8f));
     ui->trumpetButton = horn->add_component<engine::Button>();
     caption(*horn, "Horn");
 
-    ui->audioMusicText = label(*panel, "RadioText", {-170, -90}, "");
+    ui->audioMusicText = label(*panel, "RadioText", {0, -175}, "");
     ui->audioMusicText->game_object()->set_active(false);
 
-    engine::GameObject* gauges = rect(*panel, "Gauges", {0.5f, 0.5f}, {160, -40}, {200, 160});
-    ui->speedArrow = rect(*gauges, "SpeedArrow", {0.5f, 0.5f}, {-50, 0}, {6, 60});
-    ui->rpmArrow = rect(*gauges, "RpmArrow", {0.5f, 0.5f}, {50, 0}, {6, 60});
-    ui->waterArrow = rect(*gauges, "WaterArrow", {0.5f, 0.5f}, {0, -50}, {4, 30});
+    engine::GameObject* gauges = rect(*panel, "Gauges", {0.5f, 0.5f}, {100, -100}, {100, 100});
+    ui->speedArrow = rect(*gauges, "SpeedArrow", {0.5f, 0.5f}, {-25, 5}, {4, 40});
+    ui->rpmArrow = rect(*gauges, "RpmArrow", {0.5f, 0.5f}, {25, 5}, {4, 40});
+    ui->waterArrow = rect(*gauges, "WaterArrow", {0.5f, 0.5f}, {0, -20}, {3, 20});
     for (engine::GameObject* needle : {ui->speedArrow.get(), ui->rpmArrow.get(), ui->waterArrow.get()})
         needle->add_component<engine::Image>()->set_color(engine::Color::red());
-    ui->speedText = label(*gauges, "SpeedText", {-50, -40}, "0");
-    ui->dirText = label(*gauges, "DirText", {50, -40}, "D");
+    ui->speedText = label(*gauges, "SpeedText", {-25, -38}, "0", {50, 24});
+    ui->dirText = label(*gauges, "DirText", {25, -38}, "D", {50, 24});
 
     ui->carRunDir = throttle;
 }
