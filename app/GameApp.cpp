@@ -266,7 +266,8 @@ int GameApp::run(const AppOptions& options) {
         if (has_script) {
             script.advance(engine, summary);
             if (script.failed()) break;
-            if (script.finished() && options.frames < 0 && options.seconds < 0 && !options.window) break;
+            // A bound is the longest a run lasts: a script that has played to its end ends it sooner.
+            if (script.finished() && !options.window) break;
         }
         if (window.is_open()) {
             engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
