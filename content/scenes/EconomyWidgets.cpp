@@ -306,14 +306,15 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
 }
 
 void build_level_economy(GameObject* page, LevelSelect* list) {
-    UnlockTypePanel* all = ways_panel("UnlockAll", page, {380, -250}, "unlockAllLevels");
-    t::make_text("Caption", all->game_object(), {0, 60}, "All levels");
+    // Along the page's foot, under the second row of levels; the offer's caption stands beside its buttons.
+    UnlockTypePanel* all = ways_panel("UnlockAll", page, {380, -268}, "unlockAllLevels");
+    t::make_text("Caption", all->game_object(), {-290, 0}, "All levels");
     auto* offer = all->game_object()->add_component<UnlockAllItems_Levels>();
     offer->unlockTypePanel = all;
     offer->unlockSuccessMessages = {"UnlockAllLevels"};
     offer->analyticsKeyWord = "Unlock All Levels";
     list->unlockAllLevels = offer;
-    t::make_label(t::make_button("Maps", page, {-420, -250}, {160, 70}, [] {
+    t::make_label(t::make_button("Maps", page, {-420, -268}, {160, 70}, [] {
                       if (auto* manager = Orvane::Widget::WidgetManager::Instance())
                           manager->Push(WidgetName::ScenePanel);
                   })->game_object(),

@@ -195,14 +195,14 @@ void build_daily_panel(GameObject& root) {
 }
 
 void build_level_page(GameObject* parent) {
-    engine::RectTransform* pageRect = t::make_rect("LevelPage", parent, {0, 0}, {1100, 560});
+    engine::RectTransform* pageRect = t::make_rect("LevelPage", parent, {0, 0}, {1100, 620});
     GameObject* page = pageRect->game_object();
     page->add_component<ShowLevelPage>();
     page->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 1});
-    t::make_text("Caption", page, {0, 250}, "Choose a level");
+    t::make_text("Caption", page, {0, 280}, "Choose a level");
 
     // The strip of pages; page p lies p page distances to the right.
-    engine::RectTransform* strip = t::make_rect("Levels", page, {0, 0}, {1100, 460});
+    engine::RectTransform* strip = t::make_rect("Levels", page, {0, 25}, {1100, 460});
     auto* pager = page->add_component<SelectType1>();
     pager->rectTransfrom = strip;
     pager->oldAnchoredPosition = strip->anchored_position();
@@ -211,7 +211,7 @@ void build_level_page(GameObject* parent) {
     pager->maxPage = levels > 0 ? (levels + LevelSelect::kLevelsPerPage - 1) / LevelSelect::kLevelsPerPage : 1;
 
     // The ten places of a page: two rows of five.
-    GameObject* anchors = t::make_rect("Anchors", page, {0, 0}, {1100, 460})->game_object();
+    GameObject* anchors = t::make_rect("Anchors", page, {0, 25}, {1100, 460})->game_object();
     auto* list = page->add_component<LevelSelect>();
     for (int i = 0; i < LevelSelect::kLevelsPerPage; ++i) {
         const float x = kColumnDistance * static_cast<float>(i % 5 - 2);
@@ -239,7 +239,7 @@ void build_level_page(GameObject* parent) {
                   ">", 48);
 
     // Free-ride progress: stars of the unlocked levels against the stars needed.
-    GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -320}, {600, 60})->game_object();
+    GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -336}, {600, 60})->game_object();
     auto* stars = progress->add_component<UnlockStarShow>();
     stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
     stars->starShow->set_raycast_target(false);

@@ -7,7 +7,7 @@
 //     NoStar             shown on an unlocked level without stars
 //     Lock               enabled on a locked level
 //     Stars/Star1..Star3
-//     Rewards/Reward0..Reward1/Icon, Info
+//     Rewards/Reward0..Reward1/Icon, Info   one reward a line
 
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
@@ -63,12 +63,15 @@ CONTENT_TEMPLATE("LevelList/LevelIcon") {
     icon->levelRewardRoot = rewards;
     for (int i = 0; i < 2; ++i) {
         const std::string name = "Reward" + std::to_string(i);
-        GameObject* slot = t::make_rect(name.c_str(), rewards, {-45.0f + 90.0f * i, 0}, {90, 40})->game_object();
+        // One line each: a second reward (a vehicle's name, say) is too long to stand beside the first.
+        GameObject* slot = t::make_rect(name.c_str(), rewards, {0, -26.0f * i}, {180, 26})->game_object();
         LevelRewardInfo info;
         info.rewardRoot = slot;
-        info.rewardImg = make_image("Icon", slot, {-30, 0}, {30, 30}, {1, 1, 1, 1});
-        info.rewardText = t::make_text("Info", slot, {15, 0}, "");
-        info.rewardText->set_font_size(18);
+        info.rewardImg = make_image("Icon", slot, {-78, 0}, {24, 24}, {1, 1, 1, 1});
+        info.rewardText = t::make_text("Info", slot, {24, 0}, "");
+        info.rewardText->set_font_size(16);
+        info.rewardText->set_alignment(engine::TextAnchor::MiddleLeft);
+        info.rewardText->game_object()->get_component<engine::RectTransform>()->set_size_delta({166, 26});
         icon->levelReward.push_back(info);
     }
 }
