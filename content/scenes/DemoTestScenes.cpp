@@ -10,6 +10,7 @@
 
 #include "content/Registry.h"
 #include "content/scenes/CityLayout.h"
+#include "content/scenes/TestSceneWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -40,34 +41,9 @@
 
 namespace {
 namespace t = content::title;
+namespace ts = content::test_scene;
 using engine::GameObject;
 using engine::Vector2;
-
-GameObject* DemoPanel(const char* title) {
-    GameObject* canvas = t::make_canvas("Canvas");
-    t::make_text("Title", canvas, {0, 320}, title);
-    t::make_label(t::make_button("Back", canvas, {520, 300}, {200, 70}, [] { SceneLoading::LoadLevel("Cover"); })
-                      ->game_object(),
-                  "Back");
-    return canvas;
-}
-
-engine::Text* DemoLine(GameObject* parent, const char* name, Vector2 at, Vector2 size) {
-    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
-    auto* text = rt->game_object()->add_component<engine::Text>();
-    text->set_font_size(22);
-    text->set_color(engine::Color(1, 1, 1, 1));
-    text->set_raycast_target(false);
-    return text;
-}
-
-engine::InputField* DemoField(GameObject* parent, const char* name, Vector2 at, Vector2 size = {280, 50}) {
-    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
-    rt->game_object()->add_component<engine::Image>()->set_color(engine::Color(0.15f, 0.15f, 0.18f, 1));
-    auto* field = rt->game_object()->add_component<engine::InputField>();
-    field->set_text_component(DemoLine(rt->game_object(), "Text", {0, 0}, size));
-    return field;
-}
 
 // A row of buttons, four to a row, from the top left.
 void DemoButtons(GameObject* canvas, std::initializer_list<std::pair<const char*, std::function<void()>>> list,
@@ -80,19 +56,11 @@ void DemoButtons(GameObject* canvas, std::initializer_list<std::pair<const char*
     }
 }
 
-template <typename T, typename F>
-std::function<void()> DemoCall(T* target, F f) {
-    engine::Ref<T> ref(target);
-    return [ref, f] {
-        if (ref) f(*ref);
-    };
-}
-
 DropDownItemElement* DropElement(const char* name, GameObject* parent, Vector2 size) {
     GameObject* go = t::make_rect(name, parent, {0, 0}, size)->game_object();
     go->add_component<engine::Image>()->set_color(engine::Color(0.2f, 0.2f, 0.25f, 1));
     auto* e = go->add_component<DropDownItemElement>();
-    e->elementText = DemoLine(go, "Label", {0, 0}, size);
+    e->elementText = ts::make_line(go, "Label", {0, 0}, size);
     auto* check = t::make_rect("Check", go, {size.x / 2 - 12, 0}, {16, 16})->game_object()->add_component<engine::Image>();
     check->set_raycast_target(false);
     e->checkImage = check;
@@ -131,43 +99,43 @@ DropDownItem* DemoDropDown(GameObject* parent, const char* name, Vector2 at) {
 }
 
 void BuildTestPromotion(engine::Scene&) {
-    GameObject* canvas = DemoPanel("Cross-promotion");
+    GameObject* canvas = ts::make_panel("Cross-promotion", false);
     auto* demo = GameObject::create("TestPromotion")->add_component<Quenvo::QuenvoDemo>();
     demo->platform = DemoDropDown(canvas, "Platform", {-450, 250});
     demo->bundleDrowDown = DemoDropDown(canvas, "Bundle", {-150, 250});
     demo->bannerType = DemoDropDown(canvas, "BannerType", {150, 250});
     demo->bannerPosition = DemoDropDown(canvas, "BannerPosition", {-450, -150});
     demo->bannerAdItem = GameObject::create("Banner")->add_component<SDKBannerAdComponent>();
-    demo->bundleInput = DemoField(canvas, "BundleInput", {-150, -150});
-    demo->startHead = DemoField(canvas, "StartHead", {-450, -230});
+    demo->bundleInput = ts::make_field(canvas, "BundleInput", {-150, -150});
+    demo->startHead = ts::make_field(canvas, "StartHead", {-450, -230});
     demo->startHead->set_text("mailto:");
-    demo->targetEmail = DemoField(canvas, "TargetEmail", {-150, -230});
+    demo->targetEmail = ts::make_field(canvas, "TargetEmail", {-150, -230});
     GameObject* toggle = t::make_rect("CullInstalled", canvas, {150, -150}, {280, 50})->game_object();
     toggle->add_component<engine::Image>();
     demo->CullInstallFlagToggle = toggle->add_component<engine::Toggle>();
-    DemoLine(toggle, "Label", {0, 0}, {280, 50})->set_text("Cull installed");
+    ts::make_line(toggle, "Label", {0, 0}, {280, 50})->set_text("Cull installed");
     using D = Quenvo::QuenvoDemo;
     DemoButtons(canvas,
-                {{"InitWithTimeout", DemoCall(demo, [](D& d) { d.MoreGamesList_InitWithCheckTimeout(); })},
-                 {"ShowAndCheck", DemoCall(demo, [](D& d) { d.MoreGameList_ShowAndCheck(false); })},
-                 {"ShowForceTimeout", DemoCall(demo, [](D& d) { d.MoreGameList_ShowAndCheck(true); })},
-                 {"ShowWithDelay", DemoCall(demo, [](D& d) { d.MoreGameList_ShowWithDelay(); })},
-                 {"AddBundle", DemoCall(demo, [](D& d) { d.AddBundle(); })},
-                 {"ShowBanner", DemoCall(demo, [](D& d) { d.ShowBannerAd(); })},
-                 {"HideBanner", DemoCall(demo, [](D& d) { d.HideBannerAd(); })},
-                 {"ReloadBanner", DemoCall(demo, [](D& d) { d.CheckReload(); })},
-                 {"Interstitial", DemoCall(demo, [](D& d) { d.ShowInterstitialAds(); })},
-                 {"MoreGames", DemoCall(demo, [](D& d) { d.OpenMoreGamesWindow(); })},
-                 {"PublisherPage", DemoCall(demo, [](D& d) { d.OpenAcountMakertUrl(); })},
-                 {"RatePage", DemoCall(demo, [](D& d) { d.OpenGameMarketPage(); })},
-                 {"SendEmail", DemoCall(demo, [](D& d) { d.SendEmail(); })}},
+                {{"InitWithTimeout", ts::Call(demo, [](D& d) { d.MoreGamesList_InitWithCheckTimeout(); })},
+                 {"ShowAndCheck", ts::Call(demo, [](D& d) { d.MoreGameList_ShowAndCheck(false); })},
+                 {"ShowForceTimeout", ts::Call(demo, [](D& d) { d.MoreGameList_ShowAndCheck(true); })},
+                 {"ShowWithDelay", ts::Call(demo, [](D& d) { d.MoreGameList_ShowWithDelay(); })},
+                 {"AddBundle", ts::Call(demo, [](D& d) { d.AddBundle(); })},
+                 {"ShowBanner", ts::Call(demo, [](D& d) { d.ShowBannerAd(); })},
+                 {"HideBanner", ts::Call(demo, [](D& d) { d.HideBannerAd(); })},
+                 {"ReloadBanner", ts::Call(demo, [](D& d) { d.CheckReload(); })},
+                 {"Interstitial", ts::Call(demo, [](D& d) { d.ShowInterstitialAds(); })},
+                 {"MoreGames", ts::Call(demo, [](D& d) { d.OpenMoreGamesWindow(); })},
+                 {"PublisherPage", ts::Call(demo, [](D& d) { d.OpenAcountMakertUrl(); })},
+                 {"RatePage", ts::Call(demo, [](D& d) { d.OpenGameMarketPage(); })},
+                 {"SendEmail", ts::Call(demo, [](D& d) { d.SendEmail(); })}},
                 170);
 }
 
 // Each kind of drop-down stands once above and once below the middle, so that
 // one of each is free whichever edge the banner takes; the lower ones open upwards.
 void BuildTestBanner(engine::Scene&) {
-    GameObject* canvas = DemoPanel("Banner");
+    GameObject* canvas = ts::make_panel("Banner", false);
     auto* panel = GameObject::create("TestBanner")->add_component<SDKBannarTest>();
     panel->admobBannerLoader = GameObject::create("Banner")->add_component<SDKBannerAdComponent>();
     const char* kinds[3] = {"Size", "Position", "Option"};
@@ -182,13 +150,13 @@ void BuildTestBanner(engine::Scene&) {
     }
     using B = SDKBannarTest;
     DemoButtons(canvas,
-                {{"CloseBanner", DemoCall(panel, [](B& b) { b.CloseBannerAd(); })},
-                 {"ShowBanner", DemoCall(panel, [](B& b) { b.ShowBannerAd(); })}},
+                {{"CloseBanner", ts::Call(panel, [](B& b) { b.CloseBannerAd(); })},
+                 {"ShowBanner", ts::Call(panel, [](B& b) { b.ShowBannerAd(); })}},
                 0);
 }
 
 void BuildTestVideo(engine::Scene&) {
-    GameObject* canvas = DemoPanel("Video player");
+    GameObject* canvas = ts::make_panel("Video player", false);
     auto* demo = GameObject::create("TestVideo")->add_component<MedaiPlayerTestDemo>();
     GameObject* screen = t::make_rect("Screen", canvas, {250, 60}, {480, 270})->game_object();
     auto* player = screen->add_component<Quenvo::PromotVideoPlayer>();
@@ -198,14 +166,14 @@ void BuildTestVideo(engine::Scene&) {
     player->videoCtrl = media;
     demo->videoPlayer = player;
     demo->scrMedia = media;
-    demo->folderInputField = DemoField(canvas, "Folder", {-350, 250}, {560, 44});
-    demo->videoFileInputField = DemoField(canvas, "File", {-350, 195}, {560, 44});
-    demo->stateInfoText = DemoLine(canvas, "State", {0, -300}, {1200, 40});
-    demo->infoText = DemoLine(canvas, "MuteInfo", {450, 250}, {300, 40});
+    demo->folderInputField = ts::make_field(canvas, "Folder", {-350, 250}, {560, 44});
+    demo->videoFileInputField = ts::make_field(canvas, "File", {-350, 195}, {560, 44});
+    demo->stateInfoText = ts::make_line(canvas, "State", {0, -300}, {1200, 40});
+    demo->infoText = ts::make_line(canvas, "MuteInfo", {450, 250}, {300, 40});
     GameObject* toggle = t::make_rect("Mute", canvas, {450, 195}, {200, 44})->game_object();
     toggle->add_component<engine::Image>();
     demo->videoSoundMute = toggle->add_component<engine::Toggle>();
-    DemoLine(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
+    ts::make_line(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
     for (int i = 0; i < 6; ++i) {
         const std::string name = "File" + std::to_string(i);
         engine::Button* button = t::make_button(name.c_str(), canvas, {-560.0f + 190.0f * i, -230}, {180, 50}, [] {});
@@ -215,17 +183,17 @@ void BuildTestVideo(engine::Scene&) {
     using M = MedaiPlayerTestDemo;
     int i = 0;
     for (const auto& [name, action] : std::initializer_list<std::pair<const char*, std::function<void()>>>{
-             {"Load", DemoCall(demo, [](M& m) { m.LoadVideo(); })},
-             {"Play", DemoCall(demo, [](M& m) { m.Play(); })},
-             {"Pause", DemoCall(demo, [](M& m) { m.Pause(); })},
-             {"Stop", DemoCall(demo, [](M& m) { m.Stop(); })},
-             {"UnLoad", DemoCall(demo, [](M& m) { m.UnLoad(); })},
-             {"Loop", DemoCall(demo, [](M& m) { m.ToggleInverseLoop(); })},
-             {"NextSpeed", DemoCall(demo, [](M& m) { m.NextSpeed(); })},
-             {"NormalSpeed", DemoCall(demo, [](M& m) { m.NormalSpeed(); })},
-             {"ScanFolder", DemoCall(demo, [](M& m) { m.ScanVideoFile(m.videoFolder); })},
-             {"StreamFolder", DemoCall(demo, [](M& m) { m.ChangeToStreamFolder(); })},
-             {"CacheFolder", DemoCall(demo, [](M& m) { m.ChangeToCacheDir(); })}}) {
+             {"Load", ts::Call(demo, [](M& m) { m.LoadVideo(); })},
+             {"Play", ts::Call(demo, [](M& m) { m.Play(); })},
+             {"Pause", ts::Call(demo, [](M& m) { m.Pause(); })},
+             {"Stop", ts::Call(demo, [](M& m) { m.Stop(); })},
+             {"UnLoad", ts::Call(demo, [](M& m) { m.UnLoad(); })},
+             {"Loop", ts::Call(demo, [](M& m) { m.ToggleInverseLoop(); })},
+             {"NextSpeed", ts::Call(demo, [](M& m) { m.NextSpeed(); })},
+             {"NormalSpeed", ts::Call(demo, [](M& m) { m.NormalSpeed(); })},
+             {"ScanFolder", ts::Call(demo, [](M& m) { m.ScanVideoFile(m.videoFolder); })},
+             {"StreamFolder", ts::Call(demo, [](M& m) { m.ChangeToStreamFolder(); })},
+             {"CacheFolder", ts::Call(demo, [](M& m) { m.ChangeToCacheDir(); })}}) {
         const Vector2 at{-560.0f + 190.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
         t::make_label(t::make_button(name, canvas, at, {180, 56}, action)->game_object(), name, 20);
         ++i;
@@ -233,9 +201,9 @@ void BuildTestVideo(engine::Scene&) {
 }
 
 void BuildTestDebugOverlays(engine::Scene&) {
-    GameObject* canvas = DemoPanel("Debug overlays");
+    GameObject* canvas = ts::make_panel("Debug overlays", false);
     GameObject* holder = GameObject::create("TestDebugOverlays");
-    holder->add_component<ShowTestInfo>()->info = DemoLine(canvas, "Fps", {-500, 300}, {200, 40});
+    holder->add_component<ShowTestInfo>()->info = ts::make_line(canvas, "Fps", {-500, 300}, {200, 40});
 
     GameObject* effects = GameObject::create("SnowEffects");
     auto* snow = effects->add_component<Snow>();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/TestSceneWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -32,18 +33,9 @@
 
 namespace {
 namespace t = content::title;
+namespace ts = content::test_scene;
 using engine::GameObject;
 using engine::Vector2;
-
-engine::GameObject* Panel(const char* title) {
-    GameObject* canvas = t::make_canvas("Canvas");
-    t::make_backdrop(canvas);
-    t::make_text("Title", canvas, {0, 320}, title);
-    t::make_label(t::make_button("Back", canvas, {520, 300}, {200, 70}, [] { SceneLoading::LoadLevel("Cover"); })
-                      ->game_object(),
-                  "Back");
-    return canvas;
-}
 
 // A row of buttons, four to a row, from the top left.
 void Buttons(GameObject* canvas, std::initializer_list<std::pair<const char*, std::function<void()>>> list) {
@@ -55,98 +47,74 @@ void Buttons(GameObject* canvas, std::initializer_list<std::pair<const char*, st
     }
 }
 
-engine::Text* Line(GameObject* parent, const char* name, Vector2 at, Vector2 size) {
-    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
-    auto* text = rt->game_object()->add_component<engine::Text>();
-    text->set_font_size(22);
-    text->set_color(engine::Color(1, 1, 1, 1));
-    text->set_raycast_target(false);
-    return text;
-}
-
-engine::InputField* Field(GameObject* parent, const char* name, Vector2 at, Vector2 size = {280, 50}) {
-    engine::RectTransform* rt = t::make_rect(name, parent, at, size);
-    rt->game_object()->add_component<engine::Image>()->set_color(engine::Color(0.15f, 0.15f, 0.18f, 1));
-    auto* field = rt->game_object()->add_component<engine::InputField>();
-    field->set_text_component(Line(rt->game_object(), "Text", {0, 0}, size));
-    return field;
-}
-
-template <typename T, typename F>
-std::function<void()> Call(T* target, F f) {
-    engine::Ref<T> ref(target);
-    return [ref, f] {
-        if (ref) f(*ref);
-    };
-}
 void BuildTestServices(engine::Scene&) {
-    GameObject* canvas = Panel("Service tests");
+    GameObject* canvas = ts::make_panel("Service tests", true);
     GameObject* holder = GameObject::create("TestServices");
     auto* demo = holder->add_component<SDKDemoScene>();
     demo->coverSceneName = "Cover";
     demo->gameScenName = "ingame";
-    demo->levelInputField = Field(canvas, "EventName", {-450, -250});
-    demo->timeScaleText = Line(canvas, "TimeScale", {-150, -250}, {280, 50});
+    demo->levelInputField = ts::make_field(canvas, "EventName", {-450, -250});
+    demo->timeScaleText = ts::make_line(canvas, "TimeScale", {-150, -250}, {280, 50});
     auto* ads = holder->add_component<AdsTestDemo>();
     auto* log = t::make_rect("Log", canvas, {300, -250}, {560, 160})->game_object()->add_component<ScrollableText>();
-    log->textCompoment = Line(log->game_object(), "Text", {0, 0}, {560, 160});
+    log->textCompoment = ts::make_line(log->game_object(), "Text", {0, 0}, {560, 160});
     ads->console = log;
-    Buttons(canvas, {{"Interstitial", Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialAd(); })},
-                     {"HouseAd", Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialHouseAd(); })},
-                     {"RewardVideo", Call(ads, [](AdsTestDemo& a) { a.ShowRewardVideo(); })},
-                     {"FetchAds", Call(ads, [](AdsTestDemo& a) { a.FetchAds(); })},
-                     {"ShowBanner", Call(ads, [](AdsTestDemo& a) { a.ShowBannerAd(); })},
-                     {"HideBanner", Call(ads, [](AdsTestDemo& a) { a.HideBannerAd(); })},
-                     {"MoreGames", Call(demo, [](SDKDemoScene& d) { d.ShowMoreGames(); })},
-                     {"Rateme", Call(demo, [](SDKDemoScene& d) { d.ShowRateme(); })},
-                     {"Analytics", Call(demo, [](SDKDemoScene& d) { d.TestAnalytics(); })},
-                     {"Freeze", Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleFreeze(); })},
-                     {"Normal", Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleNormal(); })},
-                     {"DeletePrefs", Call(demo, [](SDKDemoScene& d) { d.DeleteAllPlayerPrefs(); })}});
+    Buttons(canvas, {{"Interstitial", ts::Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialAd(); })},
+                     {"HouseAd", ts::Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialHouseAd(); })},
+                     {"RewardVideo", ts::Call(ads, [](AdsTestDemo& a) { a.ShowRewardVideo(); })},
+                     {"FetchAds", ts::Call(ads, [](AdsTestDemo& a) { a.FetchAds(); })},
+                     {"ShowBanner", ts::Call(ads, [](AdsTestDemo& a) { a.ShowBannerAd(); })},
+                     {"HideBanner", ts::Call(ads, [](AdsTestDemo& a) { a.HideBannerAd(); })},
+                     {"MoreGames", ts::Call(demo, [](SDKDemoScene& d) { d.ShowMoreGames(); })},
+                     {"Rateme", ts::Call(demo, [](SDKDemoScene& d) { d.ShowRateme(); })},
+                     {"Analytics", ts::Call(demo, [](SDKDemoScene& d) { d.TestAnalytics(); })},
+                     {"Freeze", ts::Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleFreeze(); })},
+                     {"Normal", ts::Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleNormal(); })},
+                     {"DeletePrefs", ts::Call(demo, [](SDKDemoScene& d) { d.DeleteAllPlayerPrefs(); })}});
 }
 
 void BuildTestDialogs(engine::Scene&) {
-    GameObject* canvas = Panel("Dialog, hint and bonus tests");
+    GameObject* canvas = ts::make_panel("Dialog, hint and bonus tests", true);
     GameObject* holder = GameObject::create("TestDialogs");
     auto* hints = holder->add_component<hintTest>();
     auto* boxes = holder->add_component<MessageBoxDemo>();
     auto* bonus = holder->add_component<DailyBonusExample>();
-    Buttons(canvas, {{"Hint", Call(hints, [](hintTest& h) { h.ClickButton(); })},
-                     {"Money", Call(hints, [](hintTest& h) { h.AddMoney(100); })},
-                     {"BlackEnd", Call(hints, [](hintTest& h) { h.ShowHint5(); })},
-                     {"OkTip", Call(boxes, [](MessageBoxDemo& m) { m.ShowOkTip(); })},
-                     {"YesNo", Call(boxes, [](MessageBoxDemo& m) { m.ShowYesNo(); })},
-                     {"Options", Call(boxes, [](MessageBoxDemo& m) { m.ShowOption(); })},
-                     {"DailyBonus", Call(bonus, [](DailyBonusExample& b) { b.OnOpen(); })},
-                     {"OneDayLater", Call(bonus, [](DailyBonusExample& b) { b.OneDayLater(); })}});
+    Buttons(canvas, {{"Hint", ts::Call(hints, [](hintTest& h) { h.ClickButton(); })},
+                     {"Money", ts::Call(hints, [](hintTest& h) { h.AddMoney(100); })},
+                     {"BlackEnd", ts::Call(hints, [](hintTest& h) { h.ShowHint5(); })},
+                     {"OkTip", ts::Call(boxes, [](MessageBoxDemo& m) { m.ShowOkTip(); })},
+                     {"YesNo", ts::Call(boxes, [](MessageBoxDemo& m) { m.ShowYesNo(); })},
+                     {"Options", ts::Call(boxes, [](MessageBoxDemo& m) { m.ShowOption(); })},
+                     {"DailyBonus", ts::Call(bonus, [](DailyBonusExample& b) { b.OnOpen(); })},
+                     {"OneDayLater", ts::Call(bonus, [](DailyBonusExample& b) { b.OneDayLater(); })}});
 }
 
 void BuildTestEngineSound(engine::Scene&) {
-    GameObject* canvas = Panel("Engine sound test");
+    GameObject* canvas = ts::make_panel("Engine sound test", true);
     auto* panel = GameObject::create("TestEngineSound")->add_component<VantorSoundErrorTest>();
-    panel->audioInfoText = Line(canvas, "AudioInfo", {0, -200}, {600, 200});
-    Buttons(canvas, {{"EngineOn", Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(true); })},
-                     {"EngineOff", Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(false); })},
-                     {"TestClip", Call(panel, [](VantorSoundErrorTest& p) { p.UseTestEngineSound(); })},
-                     {"NormalClip", Call(panel, [](VantorSoundErrorTest& p) { p.UseNormalEngineSound(); })},
-                     {"PlayTest", Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(true); })},
-                     {"PlayNormal", Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(false); })}});
+    panel->audioInfoText = ts::make_line(canvas, "AudioInfo", {0, -200}, {600, 200});
+    Buttons(canvas, {{"EngineOn", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(true); })},
+                     {"EngineOff", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(false); })},
+                     {"TestClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseTestEngineSound(); })},
+                     {"NormalClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseNormalEngineSound(); })},
+                     {"PlayTest", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(true); })},
+                     {"PlayNormal", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(false); })}});
 }
 
 void BuildTestPathLog(engine::Scene&) {
-    GameObject* canvas = Panel("Path logger");
+    GameObject* canvas = ts::make_panel("Path logger", true);
     auto* panel = GameObject::create("TestPathLog")->add_component<LogApplicationPath>();
-    panel->timeText = Line(canvas, "Time", {-450, -300}, {280, 40});
-    panel->infoText = Field(canvas, "Info", {150, -180}, {900, 260});
+    panel->timeText = ts::make_line(canvas, "Time", {-450, -300}, {280, 40});
+    panel->infoText = ts::make_field(canvas, "Info", {150, -180}, {900, 260});
     panel->ItemPaths = {"resources/AdMediationSettings.json"};
-    Buttons(canvas, {{"Paths", Call(panel, [](LogApplicationPath& p) { p.LogApplicationPathInfo(); })},
-                     {"CopyToCache", Call(panel, [](LogApplicationPath& p) { p.TryToCacheItem(); })},
-                     {"OpenCache", Call(panel, [](LogApplicationPath& p) { p.OpenCacheFolder(); })},
-                     {"Reload", Call(panel, [](LogApplicationPath& p) { p.Reload(); })}});
+    Buttons(canvas, {{"Paths", ts::Call(panel, [](LogApplicationPath& p) { p.LogApplicationPathInfo(); })},
+                     {"CopyToCache", ts::Call(panel, [](LogApplicationPath& p) { p.TryToCacheItem(); })},
+                     {"OpenCache", ts::Call(panel, [](LogApplicationPath& p) { p.OpenCacheFolder(); })},
+                     {"Reload", ts::Call(panel, [](LogApplicationPath& p) { p.Reload(); })}});
 }
 
 void BuildTestColorPicker(engine::Scene&) {
-    GameObject* canvas = Panel("Colour picker");
+    GameObject* canvas = ts::make_panel("Colour picker", true);
     auto* slot = GameObject::create("ColorPicker")->add_component<ColorSlot>();
     slot->slotTextureImage = t::make_rect("HueStrip", canvas, {-400, 0}, {30, 360})->game_object()->add_component<engine::Image>();
     slot->colorTextureImage = t::make_rect("Square", canvas, {-150, 0}, {256, 256})->game_object()->add_component<engine::Image>();
@@ -159,7 +127,7 @@ void BuildTestColorPicker(engine::Scene&) {
                                                           &ColorSlot::SetR, &ColorSlot::SetG, &ColorSlot::SetB};
     engine::Ref<ColorSlot> ref(slot);
     for (int i = 0; i < 6; ++i) {
-        engine::InputField* field = Field(canvas, names[i], {400, 150.0f - 60.0f * i}, {160, 50});
+        engine::InputField* field = ts::make_field(canvas, names[i], {400, 150.0f - 60.0f * i}, {160, 50});
         *fields[i] = field;
         engine::Ref<engine::InputField> f(field);
         auto setter = setters[i];
@@ -168,7 +136,7 @@ void BuildTestColorPicker(engine::Scene&) {
         });
     }
     auto* viewer = GameObject::create("ColorShow")->add_component<ColorShow>();
-    viewer->targetText = Line(canvas, "Sample", {100, -100}, {200, 40});
+    viewer->targetText = ts::make_line(canvas, "Sample", {100, -100}, {200, 40});
     viewer->targetText->set_text("Sample");
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// Builders the developer test scenes share: the scene's canvas with its title
+// and Back button, a line of text, an input field, and a button action that
+// reaches a component only while it lives.
+
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class InputField;
+class Text;
+} // namespace engine
+
+namespace content::test_scene {
+
+// A screen canvas titled `title`, with a Back button to the title scene; a
+// calm backdrop behind it when `backdrop` (a scene drawing a world leaves it out).
+engine::GameObject* make_panel(const char* title, bool backdrop);
+// A light line of text that never takes a press.
+engine::Text* make_line(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size);
+engine::InputField* make_field(engine::GameObject* parent, const char* name, engine::Vector2 at,
+                               engine::Vector2 size = {280, 50});
+
+template <typename T, typename F>
+std::function<void()> Call(T* target, F f) {
+    engine::Ref<T> ref(target);
+    return [ref, f] {
+        if (ref) f(*ref);
+    };
+}
+
+} // namespace content::test_scene
