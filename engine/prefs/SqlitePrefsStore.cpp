@@ -4,17 +4,28 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <algorithm>
 #include <limits>
 
 namespace engine {
 
 namespace {
 constexpr int kBusyMilliseconds = 2000;
-// Rows looked up one by one past the last rowid seen when a file is damaged.
+// Rows looked up one by one past the last rowid seen when a file is damaged,
+// and the most lookups made in all (a damaged file may claim any rowid).
 constexpr long long kProbeBeyond = 1000;
+constexpr long long kMostProbes = 100000;
+// A save game holds a few hundred short rows. A file far larger, a value far
+// longer, or a read that runs the database's machine for longer than any save
+// needs is a damaged or hostile file: it is read no further than these.
+constexpr std::uintmax_t kMostFileBytes = 16u << 20;
+constexpr int kMostValueBytes = 1 << 20;
+constexpr int kStepsPerCheck = 1000;
+constexpr long long kMostChecks = 50000;  // 50 million machine steps a load, a recovery or a write
 
 bool busy_code(int code) {
     code &= 0xFF;
@@ -99,6 +110,20 @@ void SqlitePrefsStore::open(int flags, const std::string& name) {
     }
     sqlite3_busy_timeout(db_, kBusyMilliseconds);
     sqlite3_extended_result_codes(db_, 1);
+    // The file is the player's, so it is read as outside input: no code of
+    // its own (views, triggers, functions in its schema), no schema writes,
+    // bounded lengths, and a bounded amount of work for every statement.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, kMostValueBytes);
+    sqlite3_limit(db_, SQLITE_LIMIT_SQL_LENGTH, 1 << 16);
+    sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_progress_handler(
+        db_, kStepsPerCheck,
+        [](void* self) -> int { return --static_cast<SqlitePrefsStore*>(self)->work_left_ < 0 ? 1 : 0; }, this);
+    work_left_ = kMostChecks;
 }
 
 void SqlitePrefsStore::close() {
@@ -110,6 +135,14 @@ void SqlitePrefsStore::close() {
 }
 
 SqlitePrefsStore::Read SqlitePrefsStore::load() {
+    work_left_ = kMostChecks;
+    std::error_code size_ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path_, size_ec);
+    if (!size_ec && bytes > kMostFileBytes) {
+        note(true, "The save game " + path_ + " is damaged: " + std::to_string(bytes) +
+                       " bytes is far more than a save game holds");
+        return Read::Damaged;
+    }
     // Journal mode and table are set up when the file lets us; a file that
     // cannot be written is read as it stands.
     int rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
@@ -142,7 +175,9 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
     if (!ok) {
         if (busy_code(bad)) return Read::Busy;
         if (denied_code(bad)) return Read::Denied;
-        note(true, "The save game " + path_ + " is damaged: " + sqlite3_errstr(bad));
+        note(true, "The save game " + path_ + " is damaged: " +
+                       ((bad & 0xFF) == SQLITE_INTERRUPT ? std::string("it takes far longer to read than a save game")
+                                                         : std::string(sqlite3_errstr(bad))));
         return Read::Damaged;
     }
 
@@ -247,6 +282,7 @@ void SqlitePrefsStore::recover_and_replace() {
     long long max_rowid = 0;
     // A damaged file can answer "busy" for good: no waiting on it.
     sqlite3_busy_timeout(db_, 0);
+    work_left_ = kMostChecks;
     auto harvest = [&](const char* sql) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) == SQLITE_OK) read_rows(st, rows, &max_rowid, nullptr);
@@ -261,7 +297,8 @@ void SqlitePrefsStore::recover_and_replace() {
     sqlite3_stmt* one = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT rowid, key, kind, value FROM prefs WHERE rowid = ?1", -1, &one, nullptr) ==
         SQLITE_OK) {
-        for (long long id = 1; id <= max_rowid + kProbeBeyond; ++id) {
+        const long long last = std::min(max_rowid, kMostProbes - kProbeBeyond) + kProbeBeyond;
+        for (long long id = 1; id <= last && work_left_ > 0; ++id) {
             sqlite3_reset(one);
             sqlite3_bind_int64(one, 1, id);
             read_rows(one, rows, &max_rowid, nullptr);
@@ -337,6 +374,7 @@ std::optional<PrefValue> SqlitePrefsStore::get(const std::string& key) const {
 void SqlitePrefsStore::write(const std::vector<PrefChange>& changes) {
     if (changes.empty()) return;
     prepare_writes();
+    work_left_ = kMostChecks;
     if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) fail("begin");
     auto undo = [&](const std::string& what) {
         std::string msg = sqlite3_errmsg(db_);

@@ -14,7 +14,10 @@
 // - a damaged file (not a database, damaged pages, another table layout) is
 //   noted, moved aside as "prefs.db.damaged-<UTC date>-<time>" (with its
 //   -wal and -shm files), and the rows that can still be read are written
-//   into a new prefs.db.
+//   into a new prefs.db;
+// - the file is outside input: its schema runs no code of its own (views and
+//   triggers are off), and a file past 16 MiB or a read that takes far more
+//   work than a save game needs counts as damaged.
 // What loading noted is kept for the log (take_load_notes): the store is
 // opened before the engine that logs exists.
 
@@ -74,6 +77,7 @@ private:
     std::map<std::string, PrefValue> cache_;
     std::vector<LoadNote> notes_;
     std::string damaged_copy_;
+    long long work_left_ = 0;  // checks of the database's machine left to the statement under way
 };
 
 } // namespace engine

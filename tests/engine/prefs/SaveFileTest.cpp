@@ -40,6 +40,16 @@ protected:
         sqlite3_close(db);
     }
 
+    // A file written straight through SQLite with the statements given.
+    void make_file(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+        char* err = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+        sqlite3_free(err);
+        sqlite3_close(db);
+    }
+
     static std::string notes_text(engine::SqlitePrefsStore& s) {
         std::string out;
         for (const auto& n : s.take_load_notes()) out += n.text + "\n";
@@ -238,6 +248,66 @@ TEST_F(SaveFileTest, ASaveThatCannotBeWrittenStillLoads) {
         EXPECT_TRUE(ok);
         sqlite3_close(writer);
         EXPECT_TRUE(damaged_copies().empty());
+    }
+}
+
+// Files that would keep the loader busy for good (each of these once did):
+// they load, keep what they can, and take writes.
+TEST_F(SaveFileTest, AHostileFileIsReadWithBoundedWork) {
+    const std::string table = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        bool damaged;
+        std::vector<std::pair<const char*, int>> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a view of endless rows in place of the table",
+         [&] {
+             make_file("CREATE VIEW prefs AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) "
+                       "SELECT x AS rowid, 'k' || x AS key, 'int' AS kind, x AS value FROM c;");
+         },
+         true, {}},
+        {"a trigger that works for ever on every write",
+         [&] {
+             make_file(table + "CREATE TABLE t(x); INSERT INTO prefs VALUES('UserData_money', 'int', 1000);"
+                               "CREATE TRIGGER tr AFTER INSERT ON prefs BEGIN INSERT INTO t WITH RECURSIVE c(x) AS "
+                               "(SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c; END;");
+         },
+         false, {{"UserData_money", 1000}}},
+        {"a damaged key index and a row at a far rowid",
+         [&] {
+             make_file(table + "INSERT INTO prefs(rowid, key, kind, value) VALUES(1, 'UserData_money', 'int', 1000);"
+                               "INSERT INTO prefs(rowid, key, kind, value) VALUES(4611686018427387904, 'far', 'int', 3);");
+             std::fstream f(path(), std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(2 * 4096);  // page 3, the key index
+             const std::string junk(4096, '\xA5');
+             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         },
+         true, {{"UserData_money", 1000}, {"far", 3}}},
+        {"a file far larger than a save",
+         [&] {
+             make_file(table + "INSERT INTO prefs VALUES('UserData_money', 'int', 1000);");
+             fs::resize_file(path(), 17u << 20);
+         },
+         true, {{"UserData_money", 1000}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(data_dir())) fs::remove_all(e.path());
+        c.make();
+        engine::SqlitePrefsStore store(path());
+        const std::string notes = notes_text(store);
+        EXPECT_EQ(notes.find("damaged save game is kept as") != std::string::npos, c.damaged) << notes;
+        EXPECT_EQ(damaged_copies().size(), c.damaged ? 1u : 0u);
+        EXPECT_EQ(store.keys().size(), c.kept.size());
+        for (const auto& [key, value] : c.kept) {
+            ASSERT_TRUE(store.get(key)) << key;
+            EXPECT_EQ(store.get(key)->i, value) << key;
+        }
+        store.set("UserData_money", engine::PrefValue::of_int(7));
+        engine::SqlitePrefsStore reopened(path());
+        EXPECT_EQ(reopened.get("UserData_money")->i, 7);
     }
 }
 
