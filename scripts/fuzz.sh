@@ -9,9 +9,15 @@ bash scripts/setup.sh
 seconds="${FUZZ_SECONDS:-45}"
 readers=(script game_data prefs_file level_template)
 
+source scripts/phase.sh
+
+# Lightly optimised with line tables: a crash report names file and line, and
+# the build (the whole game again, instrumented) stays short.
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUSGAME_FUZZ=ON -DBUSGAME_SANITIZERS=OFF -DBUSGAME_TESTS=OFF -DBUSGAME_BENCHMARKS=OFF
-cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${readers[@]/%/_fuzz}"
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+  -DBUSGAME_FUZZ=ON -DBUSGAME_SANITIZERS=OFF -DBUSGAME_TESTS=OFF -DBUSGAME_BENCHMARKS=OFF >/dev/null
+phase "fuzz build" cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${readers[@]/%/_fuzz}"
+fuzz_start=$SECONDS
 
 pids=()
 for r in "${readers[@]}"; do
@@ -42,4 +48,5 @@ for i in "${!readers[@]}"; do
     echo "kept $a as a regression case in fuzz/regressions/$r/"
   done
 done
+echo "phase fuzz runs: $((SECONDS - fuzz_start)) s"
 exit "$failed"
