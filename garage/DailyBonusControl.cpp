@@ -138,9 +138,13 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
     engine::Ref<OneDayItem> cell;
     if (d >= 0 && d < static_cast<int>(dayList.size())) cell = dayList[static_cast<std::size_t>(d)];
     auto store = [self, cell, nomalReward, watchAdsReward] {
-        if (cell) cell->InvokeRewardEvent(nomalReward, watchAdsReward);
-        engine::prefs().set_int(nomalReward ? kHasGotReward : kHasGotAdsReward, 1);
-        engine::prefs().set_int(kNowDay, today());
+        {
+            // The day's coins and the record of the claim are saved as one.
+            engine::Prefs::Transaction claim(engine::prefs());
+            if (cell) cell->InvokeRewardEvent(nomalReward, watchAdsReward);
+            engine::prefs().set_int(nomalReward ? kHasGotReward : kHasGotAdsReward, 1);
+            engine::prefs().set_int(kNowDay, today());
+        }
         if (self) {
             (nomalReward ? self->claimingNormal_ : self->claimingAdvert_) = false;
             self->FreshDayState();
