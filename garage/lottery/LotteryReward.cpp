@@ -121,7 +121,7 @@ int LotteryReward::PendingCash() {
         break;
     }
     if (!std::isfinite(coins) || coins < 0) {
-        engine::log_error("The lottery's waiting cash " + std::to_string(coins) + " is below 0; it is dropped");
+        engine::log_error("The lottery's waiting cash " + engine::text::to_text(coins) + " is below 0; it is dropped");
         return 0;
     }
     const int whole = coins >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(coins);
