@@ -67,6 +67,19 @@ void tell_unsaved_progress(engine::Engine& e, bool& told, bool store_unopened) {
     KeshHintInfo::HintInfoManage::ShowHint(text);
     e.report().line("notice " + text);
 }
+
+// "busgame: <message>" on standard error, the whole message: a NUL byte in it
+// (from a script's own text) shows as \0 instead of ending it.
+void print_error(const std::string& message) {
+    std::string shown;
+    for (char c : message) {
+        if (c == '\0') shown += "\\0";
+        else shown += c;
+    }
+    std::fprintf(stderr, "busgame: ");
+    std::fwrite(shown.data(), 1, shown.size(), stderr);
+    std::fputc('\n', stderr);
+}
 } // namespace
 
 std::string GameApp::default_data_dir() {
@@ -223,7 +236,7 @@ int GameApp::run(const AppOptions& options) {
     bool has_script = !options.script.empty();
     std::string error;
     if (has_script && !script.load_file(options.script, error)) {
-        std::fprintf(stderr, "busgame: %s\n", error.c_str());
+        print_error(error);
         return 2;
     }
 

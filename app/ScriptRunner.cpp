@@ -210,7 +210,7 @@ void ScriptRunner::advance(engine::Engine& engine, const std::function<void()>& 
         if (!run(engine, s, print_summary)) return;
         ++next_;
         last_done_ = now;
-        report_mark_ = engine.report().lines().size();
+        report_mark_ = engine.report().written();
     }
 }
 
@@ -223,8 +223,8 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
             done = active && active->name() == what;
         } else {
             const auto& lines = engine.report().lines();
-            for (std::size_t i = report_mark_; i < lines.size() && !done; ++i)
-                done = lines[i].find(what) != std::string::npos;
+            for (auto it = engine.report().lines_since(report_mark_); it != lines.end() && !done; ++it)
+                done = it->find(what) != std::string::npos;
         }
         double now = engine.time().realtime_since_startup();
         if (done) {

@@ -118,6 +118,38 @@ void BM_RewriteKeyValueFile(benchmark::State& state) {
 }
 BENCHMARK(BM_RewriteKeyValueFile)->Unit(benchmark::kMicrosecond);
 
+// Resident memory in KiB (Linux).
+double resident_kib() {
+    long pages = 0, resident = 0;
+    if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// Report lines and log entries of ten hours of a free ride (a line and an
+// entry every two seconds, as the route and day-time lines come): the memory
+// after the tenth hour against the first (counters, not times).
+void BM_ReportAndLogOverTenHours(benchmark::State& state) {
+    constexpr int kPerHour = 1800;
+    for (auto _ : state) {
+        engine::Engine e;
+        double first_hour = 0;
+        for (int hour = 0; hour < 10; ++hour) {
+            for (int i = 0; i < kPerHour; ++i) {
+                e.report().line("route 1234.5 m crossings 12 at " + std::to_string(hour * 3600 + i * 2) + ".00 s");
+                e.log().write(engine::LogLevel::Info, "Route shown to the target " + std::to_string(i));
+            }
+            if (hour == 0) first_hour = resident_kib();
+        }
+        state.counters["kept_lines"] = static_cast<double>(e.report().lines().size());
+        state.counters["kept_entries"] = static_cast<double>(e.log().entries().size());
+        state.counters["rss_growth_kib"] = resident_kib() - first_hour;
+    }
+}
+BENCHMARK(BM_ReportAndLogOverTenHours)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -47,6 +47,7 @@ void show(engine::GameObject* go, bool on) {
 
 void DailyBonusControl::start() {
     CheckNewDay();
+    CheckSavedState();
     engine::Ref<DailyBonusControl> self(this);
     if (watchAdToGetMoreReward) {
         watchAdToGetMoreReward->finishWatchAdAction = [self] {
@@ -68,7 +69,7 @@ void DailyBonusControl::CheckNewDay() {
     const int now = today();
     if (last == now) return;
     // A claim on the last day is still on record only at the first check of a new day.
-    const bool firstCheckToday = prefs.get_int(kHasGotReward, 0) != 0 || prefs.get_int(kHasGotAdsReward, 0) != 0;
+    const bool firstCheckToday = prefs.get_int(kHasGotReward, 0) == 1 || prefs.get_int(kHasGotAdsReward, 0) == 1;
     prefs.set_int(kHasGotReward, 0);
     prefs.set_int(kHasGotAdsReward, 0);
     const int count = static_cast<int>(dayList.size());
@@ -81,6 +82,25 @@ void DailyBonusControl::CheckNewDay() {
     }
     if (count > 0) c = std::min(c, count - 1);
     prefs.set_int(kDayNumber, c);
+}
+
+void DailyBonusControl::CheckSavedState() {
+    engine::Prefs& prefs = engine::prefs();
+    for (const char* key : {kHasGotReward, kHasGotAdsReward}) {
+        const int v = prefs.get_int(key, 0);
+        if (v == 0 || v == 1) continue;
+        engine::log_warning(std::string("\"") + key + "\" " + std::to_string(v) + " is neither 0 nor 1; it is read as 0", this);
+        prefs.set_int(key, 0);
+    }
+    const int count = static_cast<int>(dayList.size());
+    const int c = prefs.get_int(kDayNumber, -1);
+    if (count > 0 && (c < 0 || c >= count)) {
+        const int to = c < 0 ? 0 : count - 1;
+        engine::log_warning("\"DayNumber\" " + std::to_string(c) + " is out of range 0.." + std::to_string(count - 1) +
+                                "; it is read as " + std::to_string(to),
+                            this);
+        prefs.set_int(kDayNumber, to);
+    }
 }
 
 void DailyBonusControl::FreshDayState() {
@@ -138,9 +158,13 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
     engine::Ref<OneDayItem> cell;
     if (d >= 0 && d < static_cast<int>(dayList.size())) cell = dayList[static_cast<std::size_t>(d)];
     auto store = [self, cell, nomalReward, watchAdsReward] {
-        if (cell) cell->InvokeRewardEvent(nomalReward, watchAdsReward);
-        engine::prefs().set_int(nomalReward ? kHasGotReward : kHasGotAdsReward, 1);
-        engine::prefs().set_int(kNowDay, today());
+        {
+            // The day's coins and the record of the claim are saved as one.
+            engine::Prefs::Transaction claim(engine::prefs());
+            if (cell) cell->InvokeRewardEvent(nomalReward, watchAdsReward);
+            engine::prefs().set_int(nomalReward ? kHasGotReward : kHasGotAdsReward, 1);
+            engine::prefs().set_int(kNowDay, today());
+        }
         if (self) {
             (nomalReward ? self->claimingNormal_ : self->claimingAdvert_) = false;
             self->FreshDayState();
@@ -158,9 +182,9 @@ void DailyBonusControl::GetRewards(bool nomalReward, bool watchAdsReward) {
     }
 }
 
-bool DailyBonusControl::HasGotAdsReward() { return engine::prefs().get_int(kHasGotAdsReward, 0) != 0; }
+bool DailyBonusControl::HasGotAdsReward() { return engine::prefs().get_int(kHasGotAdsReward, 0) == 1; }
 
-bool DailyBonusControl::HasGotNomalReward() { return engine::prefs().get_int(kHasGotReward, 0) != 0; }
+bool DailyBonusControl::HasGotNomalReward() { return engine::prefs().get_int(kHasGotReward, 0) == 1; }
 
 bool DailyBonusControl::CanShowRedPoint() {
     if (today() == engine::prefs().get_int(kNowDay, 0)) return !HasGotAdsReward();

@@ -60,6 +60,9 @@ public:
     void FreshDayState();
     // The new-day check (run when the window starts).
     void CheckNewDay();
+    // Saved day state out of its range (a claim flag other than 0 or 1, a cell
+    // beyond the calendar) is put right with a log line (run after the check).
+    void CheckSavedState();
 
     static bool HasGotAdsReward();
     static bool HasGotNomalReward();

@@ -111,8 +111,24 @@ void Garage::awake() {
             engine::log_error("No vehicle preview " + path, this);
         }
         carShows.emplace_back(show);
-        if (user && cars[i]->Key() == user->nowcar()) nowCar = static_cast<int>(i);
     }
+    nowCar = StoredCarIndex();
+}
+
+int Garage::StoredCarIndex() {
+    auto user = Main::Sington()->GetUserData();
+    int firstOwned = -1;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        if (!cars[i] || !cars[i]->isunlock()) continue;
+        if (user && cars[i]->Key() == user->nowcar()) return static_cast<int>(i);
+        if (firstOwned < 0) firstOwned = static_cast<int>(i);
+    }
+    if (cars.empty()) return nowCar;
+    const int to = firstOwned < 0 ? 0 : firstOwned;
+    engine::log_warning("The current vehicle \"" + (user ? user->nowcar() : std::string()) +
+                            "\" is not an owned vehicle; the garage shows " + cars[static_cast<std::size_t>(to)]->Key(),
+                        this);
+    return to;
 }
 
 void Garage::start() {
@@ -520,10 +536,7 @@ void Garage::PlayWithoutUnlockCheck() {
     if (car->isunlock()) {
         user->set_nowcar(car->Key());
     } else {
-        int stored = -1;
-        for (std::size_t i = 0; i < cars.size(); ++i)
-            if (cars[i]->Key() == user->nowcar()) stored = static_cast<int>(i);
-        nowCar = stored;
+        nowCar = StoredCarIndex();
         JumpToCar(nowCar);
     }
     if (auto shown = GetNowCar()) {

@@ -110,6 +110,10 @@ public:
 
     void Play();
     void PlayWithoutUnlockCheck();
+    // The index of the saved current vehicle when it is an owned one, else of
+    // the first owned vehicle (logged): a save naming no vehicle, or a locked
+    // one, never leaves the garage on a vehicle it cannot play.
+    int StoredCarIndex();
     void CheckCarSurface();
     void FreashPage();
     void FreshVehicleInfos();

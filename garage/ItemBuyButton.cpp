@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/data/DataExtensions.h"
@@ -98,6 +99,8 @@ void ItemBuyButton::BuyYes() {
                                  "Not enough cash!\nDo you wanna buy some?", "GoShop", false, "");
         return;
     }
+    // The price and the unlock are saved as one.
+    engine::Prefs::Transaction purchase(engine::prefs());
     {
         MoneyReason why(type == ItemType::wheel ? "wheel" : "paint");
         user->set_money(user->money() - data->money());

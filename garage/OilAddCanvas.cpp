@@ -3,6 +3,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Text.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/time/TimeState.h"
@@ -76,11 +77,15 @@ void OilAddCanvas::OnCashBuy() {
     auto user = Main::Sington()->GetUserData();
     if (!user || user->money() < cashMoneybuy) return;
     {
-        MoneyReason why("fuel");
-        user->set_money(user->money() - cashMoneybuy);
+        // The price and the fuel are saved as one.
+        engine::Prefs::Transaction purchase(engine::prefs());
+        {
+            MoneyReason why("fuel");
+            user->set_money(user->money() - cashMoneybuy);
+        }
+        OilAdder::GetSington()->WatchADsdPlayerLife(cashwardPesent);
     }
     engine::AudioManager::play_sound("Buy");
-    OilAdder::GetSington()->WatchADsdPlayerLife(cashwardPesent);
     OnClose();
 }
 

@@ -157,15 +157,16 @@ void OilAdder::Refill() {
     auto u = user();
     if (!u || oneLifeWaitTime <= 0) return;
     float c = static_cast<float>(lastLifeTime - RefillStamp::Now());
-    // A stamp far ahead: the clock went back or the year turned. The refill
-    // restarts from a fresh period rather than wait for the day to come round.
+    // A stamp far ahead: the clock went back. The refill restarts from a
+    // fresh period rather than wait for the day to come round.
     if (c > oneLifeWaitTime + 1.0f) {
         ResetStamp();
         c = static_cast<float>(lastLifeTime - RefillStamp::Now());
     }
     if (CanUpdateOil()) {
         if (c < -oneLifeWaitTime) {
-            AddPlayerLife(std::floor(std::fabs(c / oneLifeWaitTime)));
+            AddPlayerLife(static_cast<float>(
+                RefillStamp::UnitsEarned(-static_cast<double>(c), oneLifeWaitTime, static_cast<int>(std::ceil(u->MaxOil())))));
             ResetStamp();
             return;
         }

@@ -65,8 +65,9 @@ void PPAdder::Mirror() {
 void PPAdder::AddPlayerLife(int count) {
     auto user = Main::Sington()->GetUserData();
     if (!user || user->gamePP() >= user->maxPP()) return;
-    const int more = user->gamePP() + count;
-    user->set_gamePP(more < user->maxPP() ? more : user->maxPP());
+    if (count <= 0) return;
+    const long long more = static_cast<long long>(user->gamePP()) + count;
+    user->set_gamePP(more < user->maxPP() ? static_cast<int>(more) : user->maxPP());
     Mirror();
 }
 
@@ -82,13 +83,14 @@ void PPAdder::ResetStamp() { lastLifeTime = RefillStamp::Reset(kStamp, oneLifeWa
 void PPAdder::update() {
     if (!started_ || !waitToAddOne || oneLifeWaitTime <= 0) return;
     float b = static_cast<float>(lastLifeTime - RefillStamp::Now());
-    // A stamp far ahead (clock set back, new year): restart from a fresh period.
+    // A stamp far ahead (clock set back): restart from a fresh period.
     if (b > oneLifeWaitTime + 1.0f) {
         ResetStamp();
         b = static_cast<float>(lastLifeTime - RefillStamp::Now());
     }
     if (b < -oneLifeWaitTime) {
-        AddPlayerLife(static_cast<int>(std::floor(std::fabs(b / oneLifeWaitTime))));
+        auto user = Main::Sington()->GetUserData();
+        AddPlayerLife(RefillStamp::UnitsEarned(-static_cast<double>(b), oneLifeWaitTime, user ? user->maxPP() : 0));
         ResetStamp();
         return;
     }

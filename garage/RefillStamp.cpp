@@ -9,7 +9,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
 
-double RefillStamp::Now() { return engine::Engine::current().clock().now().year_seconds(); }
+namespace {
+// Stamps of the older form count seconds from the start of the year (day 1 is 86400).
+constexpr double kOldFormEnd = 367.0 * 86400.0;
+}
+
+double RefillStamp::Now() { return engine::WallClock::to_epoch_seconds(engine::Engine::current().clock().now()); }
 
 double RefillStamp::Reset(const std::string& key, float seconds) {
     char text[64];
@@ -27,7 +32,27 @@ double RefillStamp::Read(const std::string& key, float period) {
         engine::log_error("Refill stamp " + key + " unreadable (\"" + text + "\"); it restarts now");
         return Reset(key, period);
     }
+    if (stamp >= 86400.0 && stamp < kOldFormEnd) {
+        // Seconds since the start of this year.
+        engine::LocalDateTime start = engine::Engine::current().clock().now();
+        start.month = start.day = 1;
+        start.hour = start.minute = 0;
+        start.second = 0;
+        const double read = engine::WallClock::to_epoch_seconds(start) + (stamp - 86400.0);
+        engine::log_info("Refill stamp " + key + " of the older form (" + text + ") is read as a moment of this year");
+        return read;
+    }
+    if (stamp < kOldFormEnd) {
+        engine::log_error("Refill stamp " + key + " " + text + " lies before 1970; it restarts now");
+        return Reset(key, period);
+    }
     return stamp;
+}
+
+int RefillStamp::UnitsEarned(double behind, double period, int most) {
+    if (!(period > 0) || !(behind > 0) || most <= 0) return 0;
+    const double units = std::floor(behind / period);
+    return units >= most ? most : static_cast<int>(units);
 }
 
 std::string RefillStamp::CountDown(float seconds) {

@@ -11,6 +11,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
@@ -137,6 +138,8 @@ void UnlockTypePanel::BuyWithCoins(const std::function<void()>& click, const std
     }
     const int price = unLockItem ? unLockItem->coin() : 0;
     if (Main::CheckEnoughtMoney(price)) {
+        // The price and what it buys are saved as one.
+        engine::Prefs::Transaction purchase(engine::prefs());
         Main::PayMoeny(price, true);
         if (success) success();
         UnlockSuccess();
@@ -184,6 +187,8 @@ void UnlockTypePanel::UnlockSuccess() {
     // One success per offer: the caller binds the panel again for the next one.
     available_ = false;
     waitingForAdvert_ = false;
+    // The stock taken and the item given are saved as one (with the price, when coins paid).
+    engine::Prefs::Transaction unlock(engine::prefs());
     if (unLockItem && !unLockItem->Key().empty()) Main::SellUnlockItems(unLockItem);
     if (successCallback) {
         auto callback = successCallback;

@@ -23,10 +23,20 @@ const char* level_name(LogLevel level) {
 void Log::write(LogLevel level, std::string text, const Object* context) {
     LogEntry e{level, std::move(text), context ? context->object_name() : std::string()};
     if (echo_ && level >= echo_level_) {
-        if (e.context.empty()) std::fprintf(stderr, "[%s] %s\n", level_name(level), e.text.c_str());
-        else std::fprintf(stderr, "[%s] %s (%s)\n", level_name(level), e.text.c_str(), e.context.c_str());
+        // The whole text, also past a NUL byte in it.
+        std::fprintf(stderr, "[%s] ", level_name(level));
+        std::fwrite(e.text.data(), 1, e.text.size(), stderr);
+        if (!e.context.empty()) std::fprintf(stderr, " (%s)", e.context.c_str());
+        std::fputc('\n', stderr);
     }
     entries_.push_back(std::move(e));
+    ++written_;
+    while (entries_.size() > keep_) entries_.pop_front();
+}
+
+void Log::set_keep(std::size_t keep) {
+    keep_ = keep < 1 ? 1 : keep;
+    while (entries_.size() > keep_) entries_.pop_front();
 }
 
 bool Log::has(std::string_view text) const {

@@ -1,8 +1,12 @@
 #pragma once
 // The log: information, warning, error and exception lines, each with an
 // optional context object. Lines go to a capture that tests read and, when
-// asked, to standard error.
+// asked, to standard error. The capture keeps the latest entries only (kKeep,
+// a ring), so that a run of any length holds the same memory; written()
+// counts every entry of the run.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +25,16 @@ struct LogEntry {
 
 class Log {
 public:
+    static constexpr std::size_t kKeep = 4096;
+
     void write(LogLevel level, std::string text, const Object* context = nullptr);
 
-    const std::vector<LogEntry>& entries() const { return entries_; }
+    // The kept entries, oldest first.
+    const std::deque<LogEntry>& entries() const { return entries_; }
+    // Entries written in the whole run (kept or not).
+    std::size_t written() const { return written_; }
+    // How many entries are kept (at least 1; tests and benchmarks set it).
+    void set_keep(std::size_t keep);
     // Whether a line with exactly this text was logged (at any level, or at that level).
     bool has(std::string_view text) const;
     bool has(LogLevel level, std::string_view text) const;
@@ -38,7 +49,9 @@ public:
     void set_echo_level(LogLevel level) { echo_ = true; echo_level_ = level; }
 
 private:
-    std::vector<LogEntry> entries_;
+    std::deque<LogEntry> entries_;
+    std::size_t written_ = 0;
+    std::size_t keep_ = kKeep;
     bool echo_ = false;
     LogLevel echo_level_ = LogLevel::Info;
 };

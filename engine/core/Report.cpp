@@ -10,11 +10,27 @@ namespace engine {
 
 void Report::line(std::string text) {
     if (echo_) {
-        std::fprintf(stdout, "%s\n", text.c_str());
+        // The whole line, also past a NUL byte in it.
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
         std::fflush(stdout);
     }
     lines_.push_back(std::move(text));
+    ++written_;
+    while (lines_.size() > keep_) lines_.pop_front();
     if (listener_) listener_(lines_.back());
+}
+
+std::deque<std::string>::const_iterator Report::lines_since(std::size_t mark) const {
+    const std::size_t first = written_ - lines_.size();
+    if (mark <= first) return lines_.begin();
+    if (mark >= written_) return lines_.end();
+    return lines_.begin() + static_cast<std::ptrdiff_t>(mark - first);
+}
+
+void Report::set_keep(std::size_t keep) {
+    keep_ = keep < 1 ? 1 : keep;
+    while (lines_.size() > keep_) lines_.pop_front();
 }
 
 bool Report::contains(std::string_view fragment) const {

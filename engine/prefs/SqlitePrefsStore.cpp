@@ -71,8 +71,11 @@ std::string text_of(sqlite3_stmt* st, int col) {
 } // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
+    std::error_code exists_ec;
+    const bool existed = std::filesystem::exists(path_, exists_ec);
     try {
         open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, path_);
+        if (!existed) create_table_of_new_file();
     } catch (const PrefsWriteError&) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) throw;
@@ -100,6 +103,22 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& path) : path_(path) {
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { close(); }
+
+void SqlitePrefsStore::create_table_of_new_file() {
+    if (sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)", nullptr,
+                     nullptr, nullptr) == SQLITE_OK)
+        return;
+    // A new save that cannot even hold its table (a full disk): nothing of it
+    // is left behind, and the caller is told (the game then keeps the progress
+    // in memory and says so).
+    const std::string msg = sqlite3_errmsg(db_);
+    close();
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        std::filesystem::remove(path_ + suffix, ec);
+    }
+    throw PrefsWriteError("The save game " + path_ + " cannot be created: " + msg);
+}
 
 void SqlitePrefsStore::open(int flags, const std::string& name) {
     int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
@@ -196,9 +215,42 @@ SqlitePrefsStore::Read SqlitePrefsStore::load() {
     } else {
         sqlite3_finalize(check);
     }
-    if (sqlite3_db_readonly(db_, "main") == 1)
+    if (sqlite3_db_readonly(db_, "main") == 1) {
         note(false, "The save game " + path_ + " is read-only: the progress is loaded but cannot be saved");
+        return Read::Ok;
+    }
+    if (std::string shape = table_shape_fault(); !shape.empty()) {
+        note(true, "The save game " + path_ + " has a preferences table of another shape (" + shape +
+                       "); it is rebuilt from what can be read");
+        return Read::Damaged;
+    }
     return Read::Ok;
+}
+
+std::string SqlitePrefsStore::table_shape_fault() {
+    // The writes need "key" as the table's primary key (one row a key), and the three columns.
+    sqlite3_stmt* info = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA table_info(prefs)", -1, &info, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(info);
+        return {};
+    }
+    bool key = false, key_primary = false, kind = false, value = false;
+    int primary_columns = 0;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const std::string name = text_of(info, 1);
+        const bool pk = sqlite3_column_int(info, 5) != 0;
+        if (pk) ++primary_columns;
+        if (name == "key") {
+            key = true;
+            key_primary = pk;
+        }
+        kind = kind || name == "kind";
+        value = value || name == "value";
+    }
+    sqlite3_finalize(info);
+    if (!key || !kind || !value) return "a column is missing";
+    if (!key_primary || primary_columns != 1) return "\"key\" is not its primary key";
+    return {};
 }
 
 bool SqlitePrefsStore::read_rows(sqlite3_stmt* st, std::map<std::string, PrefValue>& into, long long* max_rowid,

@@ -11,7 +11,8 @@
 //   disk) is read all the same; its writes are refused later;
 // - a row with no key, an unknown kind or a value that does not fit its kind
 //   is skipped, a whole number past the int range is clamped to it (noted);
-// - a damaged file (not a database, damaged pages, another table layout) is
+// - a damaged file (not a database, damaged pages, another table layout,
+//   a prefs table without "key" as its primary key) is
 //   noted, moved aside as "prefs.db.damaged-<UTC date>-<time>" (with its
 //   -wal and -shm files), and the rows that can still be read are written
 //   into a new prefs.db;
@@ -64,6 +65,10 @@ private:
     void close();
     Read load();
     void recover_and_replace();
+    // Creates the table of a file the open has just made; throws (and removes the file) when it cannot.
+    void create_table_of_new_file();
+    // What is wrong with the shape of the prefs table ("" when it is as written here).
+    std::string table_shape_fault();
     void note(bool error, std::string text) { notes_.push_back({error, std::move(text)}); }
     // Reads rows (rowid, key, kind, value) of a statement into `into`; false when stepping failed.
     bool read_rows(sqlite3_stmt* st, std::map<std::string, PrefValue>& into, long long* max_rowid, int* bad_code);

@@ -1,5 +1,6 @@
 #include "frame/data/DataField.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <exception>
@@ -8,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/data/Base64.h"
 #include "engine/data/DataTable.h"
 #include "engine/prefs/Prefs.h"
@@ -144,14 +146,49 @@ std::vector<std::string> DataField::list_keys(const std::string& key, const nloh
 
 // --- saved values --------------------------------------------------------------------
 
+namespace {
+// A saved number of the wrong kind: its value when it reads as a finite
+// number (a log line says so), else none (a log line says it is skipped).
+std::optional<double> number_of_other_kind(const IData& row, const char* field, const engine::PrefValue& e,
+                                           const char* wanted) {
+    double v = 0;
+    bool ok = false;
+    switch (e.kind) {
+    case engine::PrefValue::Kind::Int: v = e.i; ok = true; break;
+    case engine::PrefValue::Kind::Float: v = e.f; ok = std::isfinite(v); break;
+    case engine::PrefValue::Kind::String: ok = engine::text::parse_double(e.s, v) && std::isfinite(v); break;
+    }
+    const std::string key = DataField::saved_key(row, field);
+    if (!ok) {
+        engine::log_warning("Saved value \"" + key + "\" is not " + wanted + "; it is skipped");
+        return std::nullopt;
+    }
+    engine::log_warning("Saved value \"" + key + "\" is of another kind than " + wanted + "; it is read as " +
+                        engine::text::to_text(v));
+    return v;
+}
+} // namespace
+
 void DataField::from_saved(const IData& row, const char* field, int& held) {
     auto e = saved_entry(row, field);
-    if (e && e->kind == engine::PrefValue::Kind::Int) held = e->i;
+    if (!e) return;
+    if (e->kind == engine::PrefValue::Kind::Int) {
+        held = e->i;
+    } else if (auto v = number_of_other_kind(row, field, *e, "a whole number")) {
+        constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        held = static_cast<int>(std::clamp(std::round(*v), lo, hi));
+    }
 }
 
 void DataField::from_saved(const IData& row, const char* field, float& held) {
     auto e = saved_entry(row, field);
-    if (e && e->kind == engine::PrefValue::Kind::Float) held = e->f;
+    if (!e) return;
+    if (e->kind == engine::PrefValue::Kind::Float) {
+        held = e->f;
+    } else if (auto v = number_of_other_kind(row, field, *e, "a number")) {
+        constexpr double hi = std::numeric_limits<float>::max();
+        held = static_cast<float>(std::clamp(*v, -hi, hi));
+    }
 }
 
 void DataField::from_saved(const IData& row, const char* field, bool& held) {
@@ -178,6 +215,15 @@ std::optional<std::string> DataField::saved_reference_key(const IData& row, cons
     auto e = saved_entry(row, field);
     if (!e || e->kind != engine::PrefValue::Kind::String) return std::nullopt;
     return e->s;
+}
+
+void DataField::clamp(const IData& row, const char* field, float& held, float lo, float hi) {
+    if (held >= lo && held <= hi) return;
+    const float to = held > hi ? hi : lo;  // not a number: the low end
+    engine::log_warning("\"" + saved_key(row, field) + "\" " + engine::text::to_text(held) + " is out of range " +
+                        engine::text::to_text(lo) + ".." + engine::text::to_text(hi) + "; it is read as " +
+                        engine::text::to_text(to));
+    held = to;
 }
 
 void DataField::clamp(const IData& row, const char* field, int& held, int lo, int hi) {

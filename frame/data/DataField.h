@@ -56,6 +56,9 @@ public:
     }
 
     // --- saved values laid over the held ones
+    // A saved int or float of the other kind, or text that reads as a number,
+    // is taken (rounded to a whole number for an int) with a log line; a value
+    // that does not read as a number is skipped with one.
     static void from_saved(const IData& row, const char* field, int& held);
     static void from_saved(const IData& row, const char* field, float& held);
     static void from_saved(const IData& row, const char* field, bool& held);
@@ -74,6 +77,7 @@ public:
     // A held value outside lo..hi (from the file or the save) is set to the
     // nearer end, with a log line naming the row and field; nothing is saved.
     static void clamp(const IData& row, const char* field, int& held, int lo, int hi);
+    static void clamp(const IData& row, const char* field, float& held, float lo, float hi);
 
     // --- assigning: store and save when the value differs from the held one
     static void assign(const IData& row, const char* field, int& held, int value);

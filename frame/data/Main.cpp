@@ -63,7 +63,29 @@ void Main::awake() {
     if (const engine::DataDictionary* dict = engine::data_table().dictionary(); dict && !dict->contains("UserData"))
         engine::log_error("Game data \"" + std::string(kGameData) +
                           "\" has no user row \"UserData\"; the player's coins and level come from the save alone");
+    CheckCurrentLevel();
     PendingReward::PayLeftOver();
+}
+
+void Main::CheckCurrentLevel() {
+    const engine::DataDictionary* dict = engine::data_table().dictionary();
+    if (!dict) return;
+    if (!dict->contains("level1")) {
+        engine::log_error("Game data \"" + std::string(kGameData) + "\" has no row \"level1\"; the career has no level to start");
+        return;
+    }
+    auto user = GetUserData();
+    if (!user || !GetNowLevelData(1)) return;
+    // The levels of the current map (bounded: a row per level).
+    int last = 1;
+    while (last < 100000 && GetNowLevelData(last + 1)) ++last;
+    const int now = user->nowlevel();
+    // One past the last level is where a player stands who has won them all.
+    if (now >= 1 && now <= last + 1) return;
+    const int to = now < 1 ? 1 : last;
+    engine::log_warning("The current level " + std::to_string(now) + " is out of range 1.." + std::to_string(last + 1) +
+                        "; it is set to " + std::to_string(to));
+    user->set_nowlevel(to);
 }
 
 std::shared_ptr<UserDataData> Main::GetUserData() {

@@ -57,6 +57,10 @@ public:
     std::string GetLevelKey(int levelIndex);
     // The level row of GetLevelKey, looked up anew; none when the game data has no such row.
     std::shared_ptr<LevelDataData> GetNowLevelData(int levelIndex);
+    // At start-up: a game data without the first level's row is logged, and a
+    // saved current level outside 1 .. one past the map's last is set into
+    // that range (logged).
+    void CheckCurrentLevel();
     // Every vehicle row in file order, built anew.
     std::vector<std::shared_ptr<CarData>> GetAllCars();
     // The keys of a schema in file order (read only).

@@ -66,4 +66,14 @@ void UserDataData::LoadFromSavedData(const std::string& key) {
     DataField::from_saved(*this, "nowcar", nowcar_);
     DataField::from_saved(*this, "nowScene", nowScene_);
     DataField::clamp(*this, "money", money_, 0, std::numeric_limits<int>::max());
+    // The save is the player's file: the economy's values are kept in ranges
+    // the fuel and lives can work with.
+    constexpr float kLongest = 1.0e7f;  // seconds (about four months)
+    DataField::clamp(*this, "maxPP", maxPP_, 1, 1000);
+    DataField::clamp(*this, "gamePP", gamePP_, 0, maxPP_);
+    DataField::clamp(*this, "ppAddTime", ppAddTime_, 1.0f, kLongest);
+    DataField::clamp(*this, "MaxOil", MaxOil_, 1.0f, 1.0e6f);
+    DataField::clamp(*this, "gameOil", gameOil_, 0.0f, MaxOil_);
+    DataField::clamp(*this, "oilAddTime", oilAddTime_, 1.0f, kLongest);
+    DataField::clamp(*this, "oilUseEmptyTime", oilUseEmptyTime_, 1.0f, kLongest);
 }

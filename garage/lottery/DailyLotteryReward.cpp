@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/time/WallClock.h"
@@ -26,7 +27,12 @@ void set_used_today(const char* key, bool value) { engine::prefs().set_int(key, 
 
 bool DailyLotteryReward::HasGetFirstFreeSpin() { return flag("HaveHasGotFirstFree"); }
 void DailyLotteryReward::set_HasGetFirstFreeSpin(bool value) { set_flag("HaveHasGotFirstFree", value); }
-int DailyLotteryReward::HasGotRewardIndex() { return engine::prefs().get_int("HasGetRewardIndex", 0); }
+int DailyLotteryReward::HasGotRewardIndex() {
+    const int won = engine::prefs().get_int("HasGetRewardIndex", 0);
+    if (won >= 0) return won;
+    engine::log_warning("\"HasGetRewardIndex\" " + std::to_string(won) + " is below 0; it is read as 0");
+    return 0;
+}
 void DailyLotteryReward::set_HasGotRewardIndex(int value) { engine::prefs().set_int("HasGetRewardIndex", value); }
 bool DailyLotteryReward::HasUsedNormalSpin() { return used_today("UsedNormalSpin_Day"); }
 void DailyLotteryReward::set_HasUsedNormalSpin(bool value) { set_used_today("UsedNormalSpin_Day", value); }

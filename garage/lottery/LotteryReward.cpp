@@ -1,6 +1,9 @@
 #include "garage/lottery/LotteryReward.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -103,11 +106,42 @@ void LotteryReward::ToggleWatchAdButton(bool) {
     if (watchaAdButton) watchaAdButton->set_active(true);
 }
 
+int LotteryReward::PendingCash() {
+    const std::optional<engine::PrefValue> saved = engine::prefs().get(kPendingCash);
+    if (!saved) return 0;
+    double coins = 0;
+    switch (saved->kind) {
+    case engine::PrefValue::Kind::Int: coins = saved->i; break;
+    case engine::PrefValue::Kind::Float: coins = saved->f; break;
+    case engine::PrefValue::Kind::String:
+        if (!engine::text::parse_double(saved->s, coins)) {
+            engine::log_error(std::string("The lottery's waiting cash \"") + saved->s + "\" is not a number; it is dropped");
+            return 0;
+        }
+        break;
+    }
+    if (!std::isfinite(coins) || coins < 0) {
+        engine::log_error("The lottery's waiting cash " + engine::text::to_text(coins) + " is below 0; it is dropped");
+        return 0;
+    }
+    const int whole = coins >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(coins);
+    if (saved->kind != engine::PrefValue::Kind::Int)
+        engine::log_warning("The lottery's waiting cash is saved as text or a fraction; it is read as " + std::to_string(whole));
+    return whole;
+}
+
+int LotteryReward::SaturatedSum(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return sum > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(sum);
+}
+
 void LotteryReward::PayPendingCash() {
-    const int pending = engine::prefs().get_int(kPendingCash, 0);
-    if (pending == 0) return;
+    const std::optional<engine::PrefValue> saved = engine::prefs().get(kPendingCash);
+    if (!saved || (saved->kind == engine::PrefValue::Kind::Int && saved->i == 0)) return;
+    const int pending = PendingCash();
     engine::Prefs::Transaction group(engine::prefs());
     engine::prefs().set_int(kPendingCash, 0);
+    if (pending == 0) return;
     MoneyReason why("lottery prize");
     Main::AdjustMoney(pending, true);
 }
@@ -122,12 +156,17 @@ void LotteryReward::OnReward(LotteryBaseElement* element) {
     engine::log_info(element->class_info().name() + ":" + r->ToString());
     engine::report_event("lottery prize " + r->key + " " + kind + " " + (r->unLockItem ? r->unLockItem->info() : ""));
     const int cash = kind == "CashPack" && r->unLockItem ? whole_number(r->unLockItem->info()) : 0;
-    {
-        engine::Prefs::Transaction group(engine::prefs());
-        if (!DailyLotteryReward::HasGetFirstFreeSpin()) DailyLotteryReward::set_HasGetFirstFreeSpin(true);
-        DailyLotteryReward::set_HasGotRewardIndex(DailyLotteryReward::HasGotRewardIndex() + 1);
-        if (cash != 0) engine::prefs().set_int(kPendingCash, engine::prefs().get_int(kPendingCash, 0) + cash);
-    }
+    // The spin's counters and its prize (a vehicle or an item given, or the
+    // coins waiting for their tip) are saved as one.
+    std::optional<engine::Prefs::Transaction> group;
+    group.emplace(engine::prefs());
+    if (!DailyLotteryReward::HasGetFirstFreeSpin()) DailyLotteryReward::set_HasGetFirstFreeSpin(true);
+    const int won = DailyLotteryReward::HasGotRewardIndex();
+    if (won < std::numeric_limits<int>::max()) DailyLotteryReward::set_HasGotRewardIndex(won + 1);
+    if (cash > 0) engine::prefs().set_int(kPendingCash, SaturatedSum(PendingCash(), cash));
+    if (kind == "Vehicle") VehiclePrize(*r);
+    else if (kind == "Wheel" || kind == "Paint" || kind == "Image") ItemPrize(*r);
+    group.reset();
 
     if (kind == "CashPack") {
         ToggleLotteryButton(true);
@@ -136,11 +175,7 @@ void LotteryReward::OnReward(LotteryBaseElement* element) {
         ShowRewardTip(*r, [] { PayPendingCash(); });
         return;
     }
-    if (kind == "Vehicle") {
-        VehiclePrize(*r);
-    } else if (kind == "Wheel" || kind == "Paint" || kind == "Image") {
-        ItemPrize(*r);
-    } else if (kind != "RemoveAd") {
+    if (kind != "Vehicle" && kind != "Wheel" && kind != "Paint" && kind != "Image" && kind != "RemoveAd") {
         if (kind == "LotteryChance") autoLotteryChangceRewardAction.invoke();
         if (kind == "LotteryEmpty") {
             emptyRewardAction.invoke();

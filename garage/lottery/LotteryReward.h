@@ -63,6 +63,9 @@ public:
 
     // Pays the coins of a cash pack whose tip a closed app left open.
     static void PayPendingCash();
+    // The coins waiting for their tip as saved: a negative or unreadable value
+    // counts as none, one of another kind is read as a whole number (logged).
+    static int PendingCash();
 
     void start() override;
 
@@ -71,4 +74,5 @@ private:
     void ShowRewardTip(const ViewData& prize, std::function<void()> backAction);
     void VehiclePrize(const ViewData& prize);
     void ItemPrize(const ViewData& prize);
+    static int SaturatedSum(int a, int b);
 };

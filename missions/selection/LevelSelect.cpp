@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/data/DataExtensions.h"
 #include "frame/data/LevelDataData.h"
@@ -144,8 +145,17 @@ std::shared_ptr<LevelDataData> LevelSelect::GetLevelRewardData() {
 
 void LevelSelect::OnReward(const std::shared_ptr<LevelDataData>& row, std::function<void()> backAction) {
     const auto items = LevelIcon::GetRewardList(*row);
-    // Marked paid before anything is shown: leaving the list half-way pays no second time.
-    row->set_hadRewarded(true);
+    {
+        // The level's items are paid and marked paid as one, before anything is
+        // shown: leaving the list half-way (or a closed app) loses nothing and
+        // pays no second time; the tips only show what was paid.
+        engine::Prefs::Transaction reward(engine::prefs());
+        row->set_hadRewarded(true);
+        for (const auto& item : items)
+            if (item) FirstPurchaseControl::RewardItem(this, item, "", false);
+    }
+    engine::notifications().post("FreashPage", this);
+    engine::notifications().post("PurchaseRewardEvent", this);
     if (rewardLevelIcon) rewardLevelIcon->SetRewardState(true);
     if (items.empty()) {
         engine::log_error("Level " + row->Key() + " has no reward item left to pay", this);
@@ -156,13 +166,19 @@ void LevelSelect::OnReward(const std::shared_ptr<LevelDataData>& row, std::funct
         engine::Ref<LevelSelect> self(this);
         auto second = items[1];
         close = [self, second, backAction] {
-            if (self) self->OnRewardAnimation(second, backAction);
+            if (self) self->ShowReward(second, backAction);
         };
     }
-    OnRewardAnimation(items[0], close);
+    ShowReward(items[0], close);
 }
 
 void LevelSelect::OnRewardAnimation(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction) {
+    if (!item) return;
+    ShowReward(item, std::move(backAction));
+    FirstPurchaseControl::RewardItem(this, item, "", true);
+}
+
+void LevelSelect::ShowReward(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction) {
     if (!item) return;
     engine::AudioManager::play_sound("Buy");
     auto sprite = UnlockTypePanel::GetIcon(item->firstPurchaseIcon());
@@ -174,7 +190,6 @@ void LevelSelect::OnRewardAnimation(const std::shared_ptr<UnLockItemData>& item,
         tip->SetText(item->info());
         tip->backAction = std::move(backAction);
     }
-    FirstPurchaseControl::RewardItem(this, item, "", true);
 }
 
 void LevelSelect::PlayAni() {

@@ -60,7 +60,10 @@ public:
     void GetLevelReward();
     std::shared_ptr<LevelDataData> GetLevelRewardData();
     void OnReward(const std::shared_ptr<LevelDataData>& row, std::function<void()> backAction);
+    // Shows the item's reward tip and pays the item.
     void OnRewardAnimation(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction);
+    // Shows the item's reward tip only (the level's items are paid when its reward starts).
+    void ShowReward(const std::shared_ptr<UnLockItemData>& item, std::function<void()> backAction);
     // Pushes an empty reward tip.
     void PlayAni();
 };

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/notify/NotificationCenter.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "frame/data/DataExtensions.h"
@@ -115,6 +116,8 @@ void SceneButton::BuyYes() {
         InfoWindowsCtrl::AddInfo(game_object(), "Not enough cash!\nDo you wanna buy some?", "GoShop");
         return;
     }
+    // The price and the map are saved as one.
+    engine::Prefs::Transaction purchase(engine::prefs());
     {
         MoneyReason why("map");
         user->set_money(user->money() - data->money());

@@ -81,6 +81,8 @@ void ShopWacthAd::OnWatchVideo() { SDKManager::Instance()->WatchRewardAd(this); 
 void ShopWacthAd::OnRewardAdCompleted() {
     AnalyticsEvent::LogEvent(AnalyticsEvent::Words{"Watch Free Coin Ad", "Coin Count :", std::to_string(coinCount)});
     engine::log_info("Coin Count : " + std::to_string(coinCount), this);
+    // The coins and the count of watched adverts are saved as one.
+    engine::Prefs::Transaction reward(prefs());
     ChangeCoin(coinCount);
 
     prefs().set_string("LastReTime", WatchAdGetReward::TimeText(WatchAdGetReward::YearSecondsNow() + kWaitTime));

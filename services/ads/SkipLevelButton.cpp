@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,7 @@ std::shared_ptr<LevelDataData> SkipLevelButton::NextLevelRow() {
 bool SkipLevelButton::AdvanceToNextLevel() {
     auto next = NextLevelRow();
     if (!next) return false;
+    engine::Prefs::Transaction skip(engine::prefs());
     next->set_isunlock(true);
     auto user = Main::Sington()->GetUserData();
     user->set_nowlevel(user->nowlevel() + 1);

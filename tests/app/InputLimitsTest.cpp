@@ -138,3 +138,25 @@ TEST_F(ScriptFileTest, FoldersDevicesAndHugeFilesAreRefusedBeforeTheyFillMemory)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptFileTest, AScriptErrorIsPrintedWholeAlsoPastANulByte) {
+    const std::string path = (dir / "nul.txt").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "after 1 cl" << '\0' << "ick Canvas/Menu\n";
+    }
+    busgame::AppOptions o;
+    o.seconds = 1;
+    o.data_dir = dir.string();
+    o.script = path;
+    testing::internal::CaptureStderr();
+    const int code = busgame::GameApp::run(o);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find("cl\\0ick"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\0'), std::string::npos);
+}
+
+} // namespace

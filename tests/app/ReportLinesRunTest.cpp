@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <regex>
 #include <string>
 
@@ -15,7 +16,7 @@ namespace {
 using ReportLinesRunTest = app_test::ScriptedGameTest;
 
 // The position of the first report line starting with the text (-1: none).
-long first(const std::vector<std::string>& lines, const std::string& head) {
+long first(const std::deque<std::string>& lines, const std::string& head) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (lines[i].rfind(head, 0) == 0) return static_cast<long>(i);
     return -1;

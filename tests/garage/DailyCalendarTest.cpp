@@ -114,6 +114,32 @@ TEST_F(DailyCalendarTest, AStoredCellBeyondTheCalendarIsClampedToItsLastCell) {
     EXPECT_EQ(paid[6], 1);
 }
 
+TEST_F(DailyCalendarTest, SavedDayStateOutOfRangeOnTheDayOfAClaimIsPutRightAndPays) {
+    struct Case {
+        const char* name;
+        int dayNumber, hasGot;
+        int cell;  // the cell that pays
+    } cases[] = {{"a cell beyond the calendar", 50, 0, 6},
+                 {"a cell below the first", -9, 0, 0},
+                 {"a claim flag of -1", 2, -1, 2},
+                 {"a claim flag of 7", 2, 7, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Day(50);
+        engine::prefs().set_int("NowDay", 50);  // today: the new-day check leaves the state as it is
+        engine::prefs().set_int("DayNumber", c.dayNumber);
+        engine::prefs().set_int("HasGotReward", c.hasGot);
+        DailyBonusControl* bonus = Open(7);
+        EXPECT_FALSE(DailyBonusControl::HasGotNomalReward());
+        bonus->OnClickGetRewards();
+        EXPECT_EQ(paid[static_cast<std::size_t>(c.cell)], 1);
+        EXPECT_EQ(engine::prefs().get_int("HasGotReward"), 1);
+        EXPECT_TRUE(log().contains(c.hasGot == 0 ? "\"DayNumber\"" : "\"HasGotReward\""));
+        engine::destroy(bonus->game_object());
+        step();
+    }
+}
+
 TEST_F(DailyCalendarTest, TheAdvertExtraPaysOnceBesideTheNormalClaim) {
     Day(100);
     DailyBonusControl* bonus = Open(7);

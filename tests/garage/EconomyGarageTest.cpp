@@ -139,15 +139,14 @@ TEST_F(EconomyGarageTest, TheLevelListPaysEachFinishedLevelsRewardOnceOneTipAtAT
     EXPECT_EQ(Top(), WidgetName::LevelSelectPanel);
     EXPECT_FALSE(Level("level2")->hadRewarded());
 
-    // The list again: level 2's two items, one tip each, then level 3.
+    // The list again: level 2's two items, paid together, one tip each, then level 3.
     PopAll();
     Open();
     EXPECT_TRUE(Level("level2")->hadRewarded());
     EXPECT_EQ(User()->money(), 100);
-    EXPECT_FALSE(Car("car3")->isunlock());
+    EXPECT_TRUE(Car("car3")->isunlock());
     run_for(7);
     EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
-    EXPECT_TRUE(Car("car3")->isunlock());
     run_for(7);
     // Level 3's item no longer exists: it pays the level's backup item (50 coins), once.
     EXPECT_TRUE(Level("level3")->hadRewarded());

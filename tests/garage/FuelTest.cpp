@@ -210,7 +210,7 @@ TEST_F(FuelTest, NothingRefillsInTheLevelAndTheStampRollsOn) {
     EXPECT_NEAR(oil->lastLifeTime - RefillStamp::Now(), 10, 0.1);
 }
 
-TEST_F(FuelTest, AClockSetBackOrANewYearRestartsTheRefillFromAFreshPeriod) {
+TEST_F(FuelTest, AClockSetBackRestartsTheRefillFromAFreshPeriodAndTheNewYearDoesNotStopIt) {
     load("Garage");
     OilAdder* oil = OilAdder::GetSington();
     step();
@@ -220,7 +220,7 @@ TEST_F(FuelTest, AClockSetBackOrANewYearRestartsTheRefillFromAFreshPeriod) {
     EXPECT_NEAR(oil->lastLifeTime - RefillStamp::Now(), 10, 0.1);
     run_for(10.2);
     EXPECT_FLOAT_EQ(user()->gameOil(), 11);
-    // Late on New Year's Eve, then past midnight: the stamp is a whole year ahead.
+    // Late on New Year's Eve, then past midnight: the next unit comes on time.
     engine().clock().set(2026, 12, 31, 23, 59, 58);
     step();
     user()->set_gameOil(11);

@@ -85,14 +85,28 @@ TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
     EXPECT_EQ(g->nowCar, n - 1);
 }
 
-TEST_F(GarageSceneTest, AStoredVehicleThatNoRowHasOpensOnTheFirst) {
-    Main::Sington()->GetUserData()->set_nowcar("car3");
+// A saved vehicle no row has, none, or one not owned: the garage opens on the
+// first owned one (logged), and Play plays it.
+class StoredVehicleTest : public GarageSceneTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StoredVehicleTest, AStoredVehicleThatCannotBePlayedOpensOnTheFirstOwned) {
+    Main::Sington()->GetUserData()->set_nowcar(GetParam());
     Garage* g = Open();
-    EXPECT_EQ(g->GetNowCar()->Key(), "car3");
-    restart_engine();
-    content::register_content(engine());
-    Main::Sington()->GetUserData()->set_nowcar("noSuchBus");
-    EXPECT_EQ(Open()->nowCar, 0);
+    ASSERT_TRUE(g->GetNowCar());
+    EXPECT_EQ(g->GetNowCar()->Key(), "car1");
+    EXPECT_TRUE(log().contains("is not an owned vehicle"));
+    PopAll();
+    g->PlayWithoutUnlockCheck();
+    EXPECT_EQ(User()->nowcar(), "car1");
+    EXPECT_EQ(Top(), WidgetName::ModesSelectPanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saved, StoredVehicleTest, testing::Values("noSuchBus", "", "car2"));
+
+TEST_F(GarageSceneTest, AStoredOwnedVehicleOpensTheGarage) {
+    Car("car3")->set_isunlock(true);
+    Main::Sington()->GetUserData()->set_nowcar("car3");
+    EXPECT_EQ(Open()->GetNowCar()->Key(), "car3");
 }
 
 TEST_F(GarageSceneTest, BuyingAVehicleWithCoinsPaysOnceAndPlayStoresIt) {

@@ -185,6 +185,12 @@ void ConsoleCenter::RunLine(const std::string& line) {
         parts.push_back(line.substr(start));
         name = parts[0];
         argument = parts[1];
+        if (parts.size() > 2) {
+            // A command takes one number at most: more is refused, not cut.
+            const bool takesNumber = Find(consoleAllOrderFunction_int, name) != consoleAllOrderFunction_int.end();
+            HintInfoManage::ShowHint("Error! Too many arguments; usage: " + name + (takesNumber ? " <n>" : ""), kRed, 5);
+            return;
+        }
         int value = 0;
         const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
         // Digits only, and small enough for a 32-bit integer.

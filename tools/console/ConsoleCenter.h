@@ -3,7 +3,8 @@
 // overlay, built at run time on first use and kept across scene loads, with
 // two tables of named commands (without argument, and with one 32-bit
 // integer). A typed line is a name, or a name, a space and a whole number; it
-// runs only what the tables hold, and the result shows as a coloured hint.
+// runs only what the tables hold, and the result shows as a coloured hint. A
+// line with more than one argument is refused with the command's usage.
 
 #include <functional>
 #include <string>

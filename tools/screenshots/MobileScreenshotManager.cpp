@@ -265,7 +265,12 @@ std::string MobileScreenshotManager::GetFullFileName(const std::string& format) 
     char name[32];
     std::snprintf(name, sizeof name, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
                   static_cast<int>(t.second));
-    return folder + name + ext;
+    // A second shot in the same second gets a name of its own ("..._2"), never the first one's file.
+    std::string path = folder + name + ext;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(path, ec) && n < 1000; ++n)
+        path = folder + name + "_" + std::to_string(n) + ext;
+    return path;
 }
 
 std::string MobileScreenshotManager::GetScreenshotFolder() {

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -319,6 +321,67 @@ TEST_F(SaveFileTest, AFolderThatIsAFileCannotBeOpenedAndSaysWhy) {
     } catch (const engine::PrefsWriteError& e) {
         EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SaveFileTest, APrefsTableOfAnotherShapeIsRebuiltFromItsRows) {
+    for (const char* table : {"CREATE TABLE prefs(key TEXT, kind TEXT, value)",
+                              "CREATE TABLE prefs(key TEXT, kind TEXT, value, PRIMARY KEY(key, kind))"}) {
+        SCOPED_TRACE(table);
+        for (const auto& e : fs::directory_iterator(data_dir())) fs::remove(e.path());
+        {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path().c_str(), &db), SQLITE_OK);
+            const std::string sql = std::string(table) +
+                                    "; INSERT INTO prefs VALUES('UserData_money', 'int', 1000);"
+                                    "INSERT INTO prefs VALUES('NowDay', 'int', 100);";
+            ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        {
+            engine::SqlitePrefsStore store(path());
+            const std::string notes = notes_text(store);
+            EXPECT_NE(notes.find("a preferences table of another shape"), std::string::npos) << notes;
+            ASSERT_EQ(damaged_copies().size(), 1u);
+            EXPECT_EQ(store.get("UserData_money")->i, 1000);
+            EXPECT_EQ(store.get("NowDay")->i, 100);
+            // Writes go through again, and a key stays one row.
+            store.set("UserData_money", engine::PrefValue::of_int(1100));
+            store.set("UserData_money", engine::PrefValue::of_int(1200));
+        }
+        engine::SqlitePrefsStore reopened(path());
+        EXPECT_EQ(notes_text(reopened), "");
+        EXPECT_EQ(reopened.get("UserData_money")->i, 1200);
+        EXPECT_EQ(reopened.keys().size(), 2u);
+    }
+}
+
+TEST_F(SaveFileTest, ASaveThatCannotBeCreatedOnAFullDiskLeavesNoFileBehindAndSaysSo) {
+    // A process whose files may not grow stands in for a full disk.
+    std::fflush(nullptr);
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit none{0, 0};
+        if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(3);
+        try {
+            engine::SqlitePrefsStore store(path());
+            ::_exit(4);  // opened: it must not claim a save it cannot write
+        } catch (const engine::PrefsWriteError& e) {
+            if (std::string(e.what()).find("cannot be created") == std::string::npos) ::_exit(5);
+        }
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(data_dir(), ec))
+            if (e.path().filename().string().rfind("prefs.db", 0) == 0) ::_exit(6);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

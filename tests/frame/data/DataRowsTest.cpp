@@ -210,14 +210,21 @@ TEST_F(GameDataTest, SavedBoolReadsTrueOnlyForOne) {
     }
 }
 
-TEST_F(GameDataTest, SavedEntriesOfAnotherKindKeepTheFileValue) {
+TEST_F(GameDataTest, SavedNumbersOfAnotherKindAreReadWithALogLineOthersKeepTheFileValue) {
     store().set("car1_money", engine::PrefValue::of_string("lots"));
     store().set("car1_speed", engine::PrefValue::of_int(90));
     store().set("car1_icon", engine::PrefValue::of_float(1.0f));
+    store().set("car2_money", engine::PrefValue::of_string("2500"));
+    store().set("car2_speed", engine::PrefValue::of_string("70.5"));
     auto car = row<CarData>("car1");
     EXPECT_EQ(car->money(), 1000);
-    EXPECT_EQ(car->speed(), 60.5f);
+    EXPECT_TRUE(log().contains("Saved value \"car1_money\" is not a whole number; it is skipped"));
+    EXPECT_EQ(car->speed(), 90.0f);
+    EXPECT_TRUE(log().contains("Saved value \"car1_speed\" is of another kind than a number; it is read as 90"));
     EXPECT_EQ(car->icon(), "Icon/Car/car1");
+    auto other = row<CarData>("car2");
+    EXPECT_EQ(other->money(), 2500);
+    EXPECT_EQ(other->speed(), 70.5f);
 }
 
 TEST_F(GameDataTest, ColoursAreSavedAndReadInWhole255ths) {

@@ -65,7 +65,10 @@ TEST_F(ConsoleTest, LinesRunTheirCommandOrSayWhatIsWrong) {
     } cases[] = {
         {"Count", "执行命令: Count", green, 1, 0},
         {"Add 41", "执行命令: Add 41", green, 1, 41},
-        {"Add 1 2 3", "执行命令: Add 1 2 3", green, 1, 42},       // the first two words count
+        {"Add 1 2", "Error! Too many arguments; usage: Add <n>", red, 1, 41},  // refused, not cut
+        {"Add 1 2 3", "Error! Too many arguments; usage: Add <n>", red, 1, 41},
+        {"Count 1 2", "Error! Too many arguments; usage: Count", red, 1, 41},
+        {"Add 1", "执行命令: Add 1", green, 1, 42},
         {"Add -3", "Error!附带参数不是整数!", red, 1, 42},          // digits only
         {"Add x", "Error!附带参数不是整数!", red, 1, 42},
         {"Count ", "Error!附带参数不是整数!", red, 1, 42},          // an empty argument

@@ -103,6 +103,12 @@ TEST_F(ScreenshotManagerTest, FileNamesCarryTheLocalTimeTheFormatWordAndACleaned
                  {"JPG", "20260304050607.png"}, {"jpeg", "20260304050607.png"}};
     for (const Case& c : cases)
         EXPECT_EQ(Manager::GetFullFileName(c.format), (folder() / c.name).string()) << c.format;
+    // Shots in the same second: each gets a name of its own.
+    put_file("20260304050607.jpg");
+    EXPECT_EQ(Manager::GetFullFileName("jpg"), (folder() / "20260304050607_2.jpg").string());
+    put_file("20260304050607_2.jpg");
+    EXPECT_EQ(Manager::GetFullFileName("jpg"), (folder() / "20260304050607_3.jpg").string());
+    EXPECT_EQ(Manager::GetFullFileName("png"), (folder() / "20260304050607.png").string());
     const std::string pictures = engine().application().pictures_path();
     EXPECT_EQ(Manager::GetScreenshotFolder(), pictures + "/City Bus Driver/");
     engine().application().product_name = "Bus: Quest?";
