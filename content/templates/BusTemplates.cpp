@@ -258,9 +258,11 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     const Vector3 com(0.0f, 0.95f, (tuning.front_axle + tuning.rear_axle) * 0.5f * 0.2f);
     body->set_center_of_mass(com);
 
-    // The contact box the level's volumes look for.
+    // The contact box the level's volumes look for, by its name or, for the
+    // end of a level and the edge of the playing area, by its tag.
     const float box_height = box_height_of(tuning);
     engine::GameObject* park = engine::GameObject::create("ParkCube", root.transform());
+    park->set_tag("Player");
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
     build_bus_passengers(root, *park, tuning.length, tuning.width, kGroundClearance + 0.05f);

@@ -3,6 +3,7 @@
 // steps of the early levels wait for the player: none is reported done
 // before the bus has done what it says.
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,12 +24,15 @@
 #include "frame/data/UserDataData.h"
 #include "frame/time/TimeManager.h"
 #include "missions/nodes/EasyTemplateNode.h"
+#include "missions/nodes/GoodTriger.h"
+#include "missions/nodes/MessageTrigger.h"
 #include "missions/nodes/MissionNode.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/traffic/EasyTrafficSystem.h"
 
 
 namespace {
@@ -133,6 +137,88 @@ TEST_F(AllLevelsContentTest, TasksCompleteWhenThePlayerHasDoneThem) {
     EXPECT_TRUE(lines[before].starts_with("task 1 completed: TASK1 Park in the garage bay"));
     EXPECT_TRUE(lines[before + 1].starts_with("task 2 completed"));
     EXPECT_TRUE(rule->isWin);
+}
+
+// Every level row of the first map: its template builds in the level scene
+// without an error, the bus stands at its start and the step after the start
+// is running once the engine is on; the templates differ from each other.
+TEST_F(AllLevelsContentTest, EveryLevelRowHasATemplateThatPlaysToItsFirstStep) {
+    std::set<std::string> layouts;
+    int rows = 0;
+    for (const std::string& key : DataExtensions::GetKeysList<LevelDataData>()) {
+        if (!key.starts_with("level")) continue;
+        ++rows;
+        const int n = std::stoi(key.substr(5));
+        SCOPED_TRACE(key);
+        const std::size_t logMark = log().entries().size();
+        CarParkGameRule* rule = StartLevel(n);
+        ASSERT_TRUE(rule);
+        ASSERT_TRUE(rule->levelCreator);
+        run_for(9);  // past a school cut-scene at the start
+        EXPECT_TRUE(rule->CarControl());
+        EXPECT_FALSE(rule->isFail);
+        EXPECT_FALSE(rule->isWin);
+        std::string steps;
+        bool running = false;
+        for (MissionNode* node : rule->levelCreator->game_object()->get_components_in_children<MissionNode>(true)) {
+            const std::string& name = node->game_object()->name();
+            steps += name + ";";
+            if (name.ends_with("--Running...") && !name.starts_with("SetCarPosition")) running = true;
+        }
+        // A level of a single street has no step after its start: its end zone waits armed.
+        for (MessageTrigger* zone : rule->levelCreator->game_object()->get_components_in_children<MessageTrigger>(true))
+            if (zone->message == "MissionComplete" && zone->is_active_and_enabled()) running = true;
+        EXPECT_TRUE(running) << steps;
+        std::string layout;
+        for (engine::Transform* child : rule->levelCreator->transform()->children()) {
+            const engine::Vector3 p = child->position();
+            layout += child->game_object()->name() + "@" + std::to_string(std::lround(p.x)) + "," +
+                      std::to_string(std::lround(p.z)) + ";";
+        }
+        EXPECT_TRUE(layouts.insert(layout).second) << "laid out like another level: " << layout;
+        for (std::size_t i = logMark; i < log().entries().size(); ++i)
+            if (log().entries()[i].level >= engine::LogLevel::Error) ADD_FAILURE() << log().entries()[i].text;
+        auto row = Main::Sington()->GetNowLevelData(n);
+        ASSERT_TRUE(row);
+        EXPECT_LT(row->g3st(), row->g2st());
+        EXPECT_LT(row->g2st(), row->g1st());
+    }
+    EXPECT_EQ(rows, 40);
+}
+
+// The cargo level's holds count the crates standing in them; the crates
+// stand on their own in the scene, not under the level's steps.
+TEST_F(AllLevelsContentTest, TheCargoLevelsHoldsCountTheirCrates) {
+    CarParkGameRule* rule = StartLevel(29);
+    ASSERT_TRUE(rule);
+    run_for(1);
+    auto holds = rule->levelCreator->game_object()->get_components_in_children<GoodTriger>(true);
+    ASSERT_EQ(holds.size(), 2u);
+    for (GoodTriger* hold : holds) {
+        EXPECT_EQ(hold->totleGoods, 4);
+        ASSERT_EQ(hold->goods.size(), 4u);
+        for (const auto& crate : hold->goods) {
+            ASSERT_TRUE(crate);
+            EXPECT_EQ(crate->parent(), nullptr);
+        }
+    }
+}
+
+// The career levels with traffic switch it on 3 s after they start; the
+// others keep their streets empty (the cars themselves are seen in the
+// traffic level's script).
+TEST_F(AllLevelsContentTest, TrafficLevelsHaveCarsFromThreeSecondsOn) {
+    for (int n : {1, 20, 32, 36, 40}) {
+        SCOPED_TRACE(n);
+        CarParkGameRule* rule = StartLevel(n);
+        ASSERT_TRUE(rule);
+        EasyTrafficSystem* traffic = EasyTrafficSystem::single.get();
+        ASSERT_TRUE(traffic);
+        EXPECT_FALSE(traffic->canUse);
+        run_for(3.2);
+        EXPECT_TRUE(traffic->canUse);
+        EXPECT_EQ(traffic->maxNpc > 0, n != 1);
+    }
 }
 
 } // namespace
