@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/selection/ModeInfo.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/SceneChanger.h"
 #include "world/daytime/TavoDayTimeSystem.h"
@@ -205,9 +206,12 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     auto* system = go->add_component<TavoDayTimeSystem>();
     links->system = system;
     // A game day in 24 minutes: one hour a minute. The first free ride starts at
-    // noon; each later one continues at the hour where the last one stopped.
+    // noon; each later one continues at the hour where the last one stopped
+    // (kept when the ride ends). Career levels stand at noon and keep nothing,
+    // so a level played between two rides leaves the hour as it was.
     system->changeSpeed = 1.0f / 60.0f;
-    system->timeInitType = TavoDayTimeSystem::TimeInitType::LastTime;
+    system->timeInitType = ModeInfo::GetSington()->IsInFreeMode() ? TavoDayTimeSystem::TimeInitType::LastTime
+                                                                   : TavoDayTimeSystem::TimeInitType::LocalTime;
     system->nowTime = 12;
     system->nowLightAngle = {0, 30, 0};
     auto sky = std::make_shared<engine::Material>("Sky", "Skybox");
