@@ -370,8 +370,13 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     const float front = tuning.length * 0.5f, back = -tuning.length * 0.5f;
     const float side = tuning.width * 0.5f - 0.25f;
     for (float x : {-side, side}) {
-        ctrl->headLights.push_back(add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
-                                            engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false));
+        // The headlights throw a wide cone down onto the road some 40 m ahead.
+        engine::Light* head = add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
+                                       engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false);
+        head->range = 45.0f;
+        head->spot_angle = 70.0f;
+        head->transform()->set_local_euler_angles({8, 0, 0});
+        ctrl->headLights.push_back(head);
         ctrl->brakeLights.push_back(add_lamp(root, x < 0 ? "BrakeLightL" : "BrakeLightR", {x, 1.0f, back},
                                              engine::LightType::Point, engine::Color::red(), 0.0f, true));
         ctrl->reverseLights.push_back(add_lamp(root, x < 0 ? "ReverseLightL" : "ReverseLightR", {x, 0.8f, back},
