@@ -31,6 +31,8 @@
 #include "missions/tasks/InGameMission.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
+#include "vehicle/camera/CarBackCameraDeal.h"
+#include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/traffic/EasyTrafficSystem.h"
 
@@ -131,6 +133,11 @@ TEST_F(AllLevelsContentTest, TasksCompleteWhenThePlayerHasDoneThem) {
     bus->set_rotation(bay->rotation());
     run_for(1.5);
     EXPECT_EQ(TaskLines(engine().report()).size(), before);  // the bar is still filling
+    // In the bay the rear view is angled.
+    ASSERT_TRUE(rule->followCamera);
+    auto* rear = rule->followCamera->get_component<CarBackCameraDeal>();
+    ASSERT_NE(rear, nullptr);
+    EXPECT_TRUE(rear->useAngel);
     run_for(4);
     std::vector<std::string> lines = TaskLines(engine().report());
     ASSERT_EQ(lines.size(), before + 2);
