@@ -26,6 +26,7 @@
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "vehicle/passengers/HandUP.h"
 #include "vehicle/passengers/PeoplePositions.h"
+#include "world/pedestrians/NpcParent.h"
 
 namespace content {
 
@@ -116,7 +117,13 @@ void AddBoardingParts(engine::GameObject& root, GetOnBusNode& node) {
         engine::GameObject* parent = Piece(i == 0 ? "Mother" : "Father", parents->transform(),
                                            {0, 0, 1.2f * static_cast<float>(i)}, {0.45f, 1.7f, 0.3f},
                                            engine::Color(0.6f, 0.3f + 0.2f * static_cast<float>(i), 0.4f, 1));
-        parent->add_component<engine::Animator>()->set_layers({{"Base", {"Idle", "Wave"}}});
+        auto* animator = parent->add_component<engine::Animator>();
+        animator->set_layers({{"Base", {"Idle", "Wave"}}});
+        // Waving for three seconds when the doors open.
+        auto* gesture = parent->add_component<NpcParent>();
+        gesture->parentAnimator = animator;
+        gesture->animatorKey = "Wave";
+        gesture->playTime = 3.0f;
         node.parentsAnimator.emplace_back(parent);
     }
     node.parents = parents;

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/DataExtensions.h"
@@ -34,6 +35,7 @@
 #include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "vehicle/passengers/GetOnBusNode.h"
 #include "world/traffic/EasyTrafficSystem.h"
 
 
@@ -226,6 +228,23 @@ TEST_F(AllLevelsContentTest, TrafficLevelsHaveCarsFromThreeSecondsOn) {
         EXPECT_TRUE(traffic->canUse);
         EXPECT_EQ(traffic->maxNpc > 0, n != 1);
     }
+}
+
+// The parents at a boarding stop wave for three seconds when the doors open.
+TEST_F(AllLevelsContentTest, TheParentsAtABoardingStopWaveWhenTheDoorsOpen) {
+    CarParkGameRule* rule = StartLevel(6);
+    ASSERT_TRUE(rule);
+    auto stops = rule->levelCreator->game_object()->get_components_in_children<GetOnBusNode>(true);
+    ASSERT_FALSE(stops.empty());
+    GetOnBusNode* stop = stops.front();
+    ASSERT_EQ(stop->parentsAnimator.size(), 2u);
+    stop->ParentAction();
+    for (const auto& parent : stop->parentsAnimator) {
+        ASSERT_TRUE(parent);
+        EXPECT_TRUE(parent->get_component<engine::Animator>()->get_bool("Wave"));
+    }
+    run_for(3.1);
+    for (const auto& parent : stop->parentsAnimator) EXPECT_FALSE(parent->get_component<engine::Animator>()->get_bool("Wave"));
 }
 
 } // namespace
