@@ -40,6 +40,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/render/Material.h"
 #include "garage/Quildo.h"
+#include "vehicle/cockpit/CarLightsCtrl.h"
+#include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
@@ -249,6 +251,19 @@ engine::Light* add_lamp(engine::GameObject& root, const std::string& name, Vecto
     return light;
 }
 
+// A small glowing lens, switched off until its lamp is lit.
+engine::GameObject* lens(engine::GameObject& root, const std::string& name, Vector3 at, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::create(name, root.transform());
+    go->transform()->set_local_position(at);
+    go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({0.3f, 0.15f, 0.05f}, name));
+    auto glow = std::make_shared<engine::Material>(name);
+    glow->set_color(color);
+    glow->set_color("_EmissionColor", color);
+    go->add_component<engine::MeshRenderer>()->set_shared_materials({glow});
+    go->set_active(false);
+    return go;
+}
+
 void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::Resources& res = engine::Engine::current().resources();
     root.set_tag("Player");
@@ -382,6 +397,23 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
         ctrl->reverseLights.push_back(add_lamp(root, x < 0 ? "ReverseLightL" : "ReverseLightR", {x, 0.8f, back},
                                                engine::LightType::Point, engine::Color::white(), 0.0f, true));
     }
+
+    // The corner lamps: amber ones at the four corners that blink the way the
+    // bus is steered under power, red ones under the rear window for the hand
+    // brake, and the reversing beeper.
+    auto* corner_lamps = root.add_component<CarLightsCtrl>();
+    const engine::Color amber(1, 0.6f, 0.1f, 1);
+    for (float x : {-side, side})
+        for (float z : {front + 0.02f, back - 0.02f})
+            (x < 0 ? corner_lamps->leftLight : corner_lamps->rightLight)
+                .emplace_back(lens(root, x < 0 ? "CornerLampL" : "CornerLampR", {x, 0.6f, z}, amber));
+    for (float x : {-side * 0.5f, side * 0.5f})
+        corner_lamps->breakLight.emplace_back(lens(root, "HandBrakeLamp", {x, 2.2f, back - 0.02f}, engine::Color::red()));
+
+    // The retarder: the hand brake pulled above 72 km/h slows the bus harder.
+    auto* retarder = root.add_component<VehicleAdditionBrake>();
+    retarder->targetCar = ctrl;
+    retarder->additionBrakeSpeed = 4.0f;
 
     add_surface(root, tuning);
 }
