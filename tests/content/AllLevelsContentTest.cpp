@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/scenes/CityLayout.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -245,6 +246,27 @@ TEST_F(AllLevelsContentTest, TheParentsAtABoardingStopWaveWhenTheDoorsOpen) {
     }
     run_for(3.1);
     for (const auto& parent : stop->parentsAnimator) EXPECT_FALSE(parent->get_component<engine::Animator>()->get_bool("Wave"));
+}
+
+// The pause panel's "Back on the road" button puts a bus that left the road
+// back onto the nearest lane, upright and standing still.
+TEST_F(AllLevelsContentTest, ThePausePanelPutsTheBusBackOnTheRoad) {
+    CarParkGameRule* rule = StartLevel(3);
+    ASSERT_TRUE(rule);
+    run_for(3);
+    engine::Transform* bus = rule->userCar->transform();
+    bus->set_position({-80, 1, -80});  // in the middle of a block
+    bus->set_euler_angles({0, 45, 30});
+    rule->ShowPause();
+    run_for(1);
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Pause/BackOnRoad"));
+    const engine::Vector3 p = bus->position();
+    auto grid = content::CityGrid();
+    const int c = static_cast<int>(std::floor(p.x / content::kCityCell + grid[0].size() * 0.5f));
+    const int r = static_cast<int>(std::floor(p.z / content::kCityCell + grid.size() * 0.5f));
+    ASSERT_TRUE(r >= 0 && c >= 0);
+    EXPECT_EQ(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], '.') << p.x << "," << p.z;
+    EXPECT_NEAR(bus->euler_angles().z, 0.0f, 0.5f);
 }
 
 } // namespace
