@@ -26,6 +26,7 @@
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "vehicle/passengers/HandUP.h"
 #include "vehicle/passengers/PeoplePositions.h"
+#include "world/daytime/NoRainTrigger.h"
 #include "world/pedestrians/NpcParent.h"
 
 namespace content {
@@ -71,6 +72,18 @@ engine::GameObject* Shelter(engine::Transform* stop) {
     return shelter;
 }
 
+// The canopy over the bay, high enough for a double-decker: no rain falls on
+// a bus standing under it.
+void Canopy(engine::Transform* stop) {
+    Piece("Canopy", stop, {1.5f, 5.4f, 0}, {kBayWidth + 3, 0.15f, kBayLength * 0.6f}, engine::Color(0.4f, 0.42f, 0.45f, 1));
+    engine::GameObject* dry = engine::GameObject::create("NoRain", stop);
+    dry->transform()->set_local_position({0, 2.5f, 0});
+    auto* box = dry->add_component<engine::BoxCollider>();
+    box->set_is_trigger(true);
+    box->set_size({kBayWidth, 5, kBayLength * 0.6f});
+    dry->add_component<NoRainTrigger>();
+}
+
 // The stop sign at the front end of the bay.
 engine::GameObject* Sign(engine::Transform* stop) {
     engine::GameObject* sign = engine::GameObject::create("BusStopSign", stop);
@@ -106,6 +119,7 @@ Node* MakeStop(engine::GameObject& root) {
     node->parkAre = MakeParkArea(root.transform(), kBayWidth, kBayLength)->template get_component<ParkArea>();
     node->peoplePositions = Places(root.transform());
     node->busStation = Shelter(root.transform());
+    Canopy(root.transform());
     node->busStationPost = Sign(root.transform());
     return node;
 }

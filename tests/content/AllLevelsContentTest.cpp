@@ -12,6 +12,8 @@
 
 #include "content/Content.h"
 #include "content/scenes/CityLayout.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -37,6 +39,7 @@
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/passengers/GetOnBusNode.h"
+#include "world/daytime/weatherFollow.h"
 #include "world/traffic/EasyTrafficSystem.h"
 
 
@@ -267,6 +270,38 @@ TEST_F(AllLevelsContentTest, ThePausePanelPutsTheBusBackOnTheRoad) {
     ASSERT_TRUE(r >= 0 && c >= 0);
     EXPECT_EQ(grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], '.') << p.x << "," << p.z;
     EXPECT_NEAR(bus->euler_angles().z, 0.0f, 0.5f);
+}
+
+// Level 7 is played in the rain, with its sound; under the market stop's
+// canopy no rain falls on the bus.
+TEST_F(AllLevelsContentTest, NoRainFallsOnTheBusUnderAStopsCanopy) {
+    CarParkGameRule* rule = StartLevel(7);
+    ASSERT_TRUE(rule);
+    run_for(2);
+    weatherFollow* rain = nullptr;
+    for (weatherFollow* w : engine().find_objects_of_type<weatherFollow>(true))
+        if (w->game_object()->name() == "Rain") rain = w;
+    ASSERT_NE(rain, nullptr);
+    ASSERT_TRUE(rain->game_object()->active_self());
+    ASSERT_TRUE(rain->rainaudio);
+    ASSERT_TRUE(rain->rainaudio->clip);
+    EXPECT_EQ(rain->rainaudio->clip->name(), "Rain");
+    EXPECT_TRUE(rain->rainaudio->is_playing());
+
+    engine::Transform* stop = rule->levelCreator->transform()->find("MarketStop--Running...");
+    ASSERT_NE(stop, nullptr);
+    engine::Transform* bus = rule->userCar->transform();
+    const engine::Vector3 start = bus->position();
+    bus->set_position(stop->position() + engine::Vector3(0, 0.5f, 0));
+    bus->set_rotation(stop->rotation());
+    run_for(0.3);
+    EXPECT_FALSE(rain->game_object()->active_self());
+    // The bus stands in the stop's bay now: take the canopy away instead.
+    engine::Transform* dry = stop->find("NoRain");
+    ASSERT_NE(dry, nullptr);
+    dry->set_position(start + engine::Vector3(0, 50, 0));
+    run_for(0.3);
+    EXPECT_TRUE(rain->game_object()->active_self());
 }
 
 } // namespace
