@@ -12,6 +12,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/Main.h"
@@ -23,6 +25,7 @@
 #include "vehicle/cockpit/VantorAIBrakeZone.h"
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/scenery/CameraCullByDistanceWithLayer.h"
 
 namespace {
 
@@ -89,6 +92,20 @@ TEST_F(BusEffectsContentTest, TheStreetsRoundTheCentralParkAreSlowZones) {
         const engine::Vector3 p = zone->transform()->position();
         EXPECT_FLOAT_EQ(std::abs(p.x) + std::abs(p.z), 40.0f);  // beside the park at the centre
     }
+}
+
+// The level's camera sees small things and traffic only so far.
+TEST_F(BusEffectsContentTest, TheLevelCameraCullsSmallThingsSooner) {
+    engine().scenes().load_scene("ingame");
+    run_for(0.5);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(camera->get_component<CameraCullByDistanceWithLayer>(), nullptr);
+    EXPECT_FLOAT_EQ(camera->layer_cull_distances[static_cast<std::size_t>(engine::LayerMask::name_to_layer("SmallItem"))],
+                    120.0f);
+    EXPECT_FLOAT_EQ(camera->layer_cull_distances[static_cast<std::size_t>(engine::LayerMask::name_to_layer("NpcCar"))],
+                    300.0f);
+    EXPECT_FLOAT_EQ(camera->layer_cull_distances[0], 0.0f);  // the streets: as far as the camera sees
 }
 
 } // namespace
