@@ -1,7 +1,8 @@
 // The bus as the level spawns it carries its corner lamps (amber ones that
 // blink the way it is steered under power, red ones for the hand brake) and
 // the retarder that slows it harder under the hand brake at speed; the
-// city marks its slow streets for driven cars.
+// city marks its slow streets for driven cars and a set of internal roads
+// for route guidance, and the level's camera sees small things only so far.
 
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
@@ -25,6 +27,7 @@
 #include "vehicle/cockpit/VantorAIBrakeZone.h"
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/route/TrafficNavigationSpecialRoads.h"
 #include "world/scenery/CameraCullByDistanceWithLayer.h"
 
 namespace {
@@ -106,6 +109,21 @@ TEST_F(BusEffectsContentTest, TheLevelCameraCullsSmallThingsSooner) {
     EXPECT_FLOAT_EQ(camera->layer_cull_distances[static_cast<std::size_t>(engine::LayerMask::name_to_layer("NpcCar"))],
                     300.0f);
     EXPECT_FLOAT_EQ(camera->layer_cull_distances[0], 0.0f);  // the streets: as far as the camera sees
+}
+
+// The western park's south street is a set of internal roads for route
+// guidance: its two crossings and the roads joining them.
+TEST_F(BusEffectsContentTest, TheWesternParksStreetsAreASetOfInternalRoads) {
+    engine().scenes().load_scene("ingame");
+    run_for(0.5);
+    auto areas = engine().find_objects_of_type<TrafficNavigationSpecialRoads>();
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_EQ(areas[0]->connectCrossList.size(), 2u);
+    EXPECT_FALSE(areas[0]->connectRoads.empty());
+    EXPECT_TRUE(areas[0]->CheckInArea({-160, 1, 160}, true));
+    EXPECT_FALSE(areas[0]->CheckInArea({0, 1, 0}, true));
+    for (const auto& e : log().entries())
+        if (e.level >= engine::LogLevel::Error) ADD_FAILURE() << e.text;
 }
 
 } // namespace
