@@ -21,11 +21,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/DataExtensions.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "frame/scenes/Loading.h"
 #include "frame/time/TimeManager.h"
 #include "missions/nodes/EasyTemplateNode.h"
 #include "missions/nodes/GoodTriger.h"
@@ -35,6 +37,8 @@
 #include "missions/tasks/InGameMission.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
+#include "ui/hints/HintInfo.h"
+#include "ui/hints/HintInfoManage.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
@@ -302,6 +306,21 @@ TEST_F(AllLevelsContentTest, NoRainFallsOnTheBusUnderAStopsCanopy) {
     dry->set_position(start + engine::Vector3(0, 50, 0));
     run_for(0.3);
     EXPECT_TRUE(rain->game_object()->active_self());
+}
+
+// A level without a template of its own sends the player back to the title
+// with a word of why, never silently.
+TEST_F(AllLevelsContentTest, ALevelThatCannotBeOpenedSaysSoOnTheWayBack) {
+    Main::Sington()->GetUserData()->set_nowlevel(41);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    step();
+    step();
+    bool told = false;
+    for (const auto& hint : KeshHintInfo::HintInfoManage::showhintList)
+        told = told || (hint && hint->showinfo && hint->showinfo->text() == "This level could not be opened");
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Loading::loadName, "Cover");
 }
 
 } // namespace
