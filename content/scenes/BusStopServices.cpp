@@ -92,6 +92,7 @@ void build_bus_stop_services(engine::GameObject& canvas) {
         for (const char* name : {"PeopleHello1", "PeopleHello2", "PeopleBye1", "PeopleBye2"}) SoundGroup(*audio, name, 0.8f);
         SoundGroup(*audio, "PeopleScream", 1.2f);
         SoundGroup(*audio, "BusDriverGoodBye", 1.0f);
+        SoundGroup(*audio, "CarBackSound", 0.4f);  // the reversing beeper
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "vehicle/cockpit/VantorAIBrakeZone.h"
 
 namespace content {
 
@@ -102,6 +103,18 @@ void BuildCityLayout(engine::GameObject& root) {
     wall("Wall_East", {wx, kWallHeight * 0.5f, 0}, {kWallThickness, kWallHeight, ground_h + 2 * kWallThickness});
     wall("Wall_South", {0, kWallHeight * 0.5f, -wz}, {ground_w, kWallHeight, kWallThickness});
     wall("Wall_North", {0, kWallHeight * 0.5f, wz}, {ground_w, kWallHeight, kWallThickness});
+
+    // The streets round the central park are slow zones for driven cars.
+    engine::GameObject* slow = engine::GameObject::create("SlowZones", root.transform());
+    const Vector3 slow_at[] = {{0, 3, -kCityCell}, {0, 3, kCityCell}, {-kCityCell, 3, 0}, {kCityCell, 3, 0}};
+    for (const Vector3& at : slow_at) {
+        engine::GameObject* zone = engine::GameObject::create("SlowZone", slow->transform());
+        zone->transform()->set_position(at);
+        auto* box = zone->add_component<engine::BoxCollider>();
+        box->set_is_trigger(true);
+        box->set_size({kCityCell, 6, kCityCell});
+        zone->add_component<VantorAIBrakeZone>()->targetSpeed = 30.0f;
+    }
 
     // The sun, high in the south-west, and a bright sky light around it.
     engine::GameObject* sun = engine::GameObject::create("Sun", root.transform());

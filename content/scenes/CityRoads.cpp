@@ -1,11 +1,14 @@
 #include "content/scenes/CityRoads.h"
 
+#include <utility>
+
 #include "content/scenes/CityLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "world/route/GridRoadBuilder.h"
 #include "world/route/TrafficNavigationSpecialArea.h"
+#include "world/route/TrafficNavigationSpecialRoads.h"
 
 namespace content {
 
@@ -32,6 +35,25 @@ void BuildCityRoads(engine::GameObject& root) {
     gate->transform()->set_position(GridRoadBuilder::CellCentre(CityGrid(), 7, 7, kCityCell) +
                                     engine::Vector3(0, 0, -kCityCell * 0.5f - 3));
     area->navigationPoint = gate->transform();
+
+    // The western park and the street along its south side: a route to
+    // anywhere in them ends on that street, between its two crossings.
+    engine::GameObject* roads = engine::GameObject::create("SpecialRoads", graph->transform());
+    engine::GameObject* west = engine::GameObject::create("WestPark", roads->transform());
+    auto* inner = west->add_component<TrafficNavigationSpecialRoads>();
+    engine::GameObject* west_box = engine::GameObject::create("Range", west->transform());
+    west_box->transform()->set_position(GridRoadBuilder::CellCentre(CityGrid(), 11, 3, kCityCell) +
+                                        engine::Vector3(0, 0, -kCityCell * 0.5f));
+    auto* west_range = west_box->add_component<engine::BoxCollider>();
+    west_range->set_size({kCityCell - 4, 4, 2 * kCityCell - 4});
+    west_range->set_center({0, 1, 0});
+    west_range->set_is_trigger(true);
+    inner->areaRangeList.emplace_back(west_range);
+    for (const auto& [row, col] : {std::pair{10, 2}, {10, 4}}) {
+        engine::GameObject* corner = engine::GameObject::create("Corner", west->transform());
+        corner->transform()->set_position(GridRoadBuilder::CellCentre(CityGrid(), row, col, kCityCell));
+        inner->crossPointList.emplace_back(corner->transform());
+    }
 }
 
 } // namespace content

@@ -1,5 +1,7 @@
 #include "content/scenes/CityTraffic.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/spline/Spline.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
 #include "missions/selection/ModeInfo.h"
 #include "world/pedestrians/AnimatorIKControl.h"
 #include "world/pedestrians/EnvirenmentNpcItems.h"
@@ -34,6 +38,10 @@ namespace {
 constexpr float kWaypointSpacing = 60.0f;
 // Cars alive at once around the bus.
 constexpr int kMaxCars = 6;
+// The career levels played on a road with cars (their tasks keep clear of
+// the traffic, their star times allow for it); the others keep their
+// streets empty.
+constexpr int kTrafficLevels[] = {20, 32, 36, 40};
 // Pedestrians walk round each block this far from its centre, on the
 // pavement between the buildings and the kerb.
 constexpr float kPavementRing = 17.0f;
@@ -155,12 +163,19 @@ void BuildCityTraffic(engine::GameObject& root) {
     BuildCityPedestrians(root);
 }
 
+bool CareerLevelHasTraffic() {
+    Main* data = Main::Sington();
+    auto user = data ? data->GetUserData() : nullptr;
+    if (!user || user->nowScene() != "scene1") return false;
+    return std::ranges::find(kTrafficLevels, user->nowlevel()) != std::end(kTrafficLevels);
+}
+
 void BuildLevelTraffic() {
     engine::GameObject* go = engine::GameObject::create("EasyTrafficSystem");
     auto* system = go->add_component<EasyTrafficSystem>();
-    // Career levels are timed for an empty road (their star times): cars drive
-    // in free rides only; the reset pose works in both.
-    system->maxNpc = ModeInfo::GetSington()->IsInFreeMode() ? kMaxCars : 0;
+    // Cars drive in free rides and in the career levels with traffic; the
+    // reset pose works everywhere.
+    system->maxNpc = ModeInfo::GetSington()->IsInFreeMode() || CareerLevelHasTraffic() ? kMaxCars : 0;
     for (const std::string& path : NpcCarTemplatePaths())
         if (engine::GameObject* t = engine::Engine::current().resources().load_template(path)) system->cars.emplace_back(t);
 }

@@ -13,7 +13,12 @@ namespace content {
 
 void BuildCityTraffic(engine::GameObject& root);
 
-// The level's traffic system with the NPC car templates.
+// Whether the career level about to be played (the user row's level on the
+// first map) has cars on its streets.
+bool CareerLevelHasTraffic();
+
+// The level's traffic system with the NPC car templates: cars in free rides
+// and in the career levels with traffic.
 void BuildLevelTraffic();
 
 // " cars <n> pedestrians <m>": the NPC cars and the pedestrians shown now, for

@@ -5,9 +5,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/camera/SmoothFollowData.h"
+#include "world/scenery/CameraCullByDistanceWithLayer.h"
 
 namespace content {
 
@@ -97,6 +99,15 @@ SmoothFollow* build_follow_camera() {
     auto* camera = eye->add_component<engine::Camera>();
     camera->near_clip_plane = 0.1f;
     camera->far_clip_plane = 800;
+    // Small things vanish sooner than the streets and buildings.
+    auto* cull = eye->add_component<CameraCullByDistanceWithLayer>();
+    for (const auto& [layer, distance] : {std::pair{"Item", 250.0f}, {"SmallItem", 120.0f}, {"Goods", 150.0f},
+                                          {"NpcCar", 300.0f}}) {
+        const int index = engine::LayerMask::name_to_layer(layer);
+        if (index < 0) continue;
+        cull->layerName[static_cast<std::size_t>(index)] = layer;
+        cull->cullDistance[static_cast<std::size_t>(index)] = distance;
+    }
     follow->AnchorPoint = anchor;
 
     follow->cameraList = {ChaseView(),

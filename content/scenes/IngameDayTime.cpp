@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/selection/ModeInfo.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/SceneChanger.h"
 #include "world/daytime/TavoDayTimeSystem.h"
@@ -205,13 +207,17 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     auto* system = go->add_component<TavoDayTimeSystem>();
     links->system = system;
     // A game day in 24 minutes: one hour a minute. The first free ride starts at
-    // noon; each later one continues at the hour where the last one stopped.
+    // noon; each later one continues at the hour where the last one stopped
+    // (kept when the ride ends). Career levels stand at noon and keep nothing,
+    // so a level played between two rides leaves the hour as it was.
     system->changeSpeed = 1.0f / 60.0f;
-    system->timeInitType = TavoDayTimeSystem::TimeInitType::LastTime;
+    system->timeInitType = ModeInfo::GetSington()->IsInFreeMode() ? TavoDayTimeSystem::TimeInitType::LastTime
+                                                                   : TavoDayTimeSystem::TimeInitType::LocalTime;
     system->nowTime = 12;
     system->nowLightAngle = {0, 30, 0};
     auto sky = std::make_shared<engine::Material>("Sky", "Skybox");
     GameObject* rain = Precipitation("Rain", Color(0.7f, 0.75f, 0.85f, 0.45f), {0.04f, 1.1f, 0.04f}, 30, 900, *links);
+    rain->get_component<weatherFollow>()->rainSoundclip = std::make_shared<engine::AudioClip>("Rain", 6.0f);
     GameObject* snow = Precipitation("Snow", Color(1, 1, 1, 0.9f), {0.12f, 0.12f, 0.12f}, 30, 700, *links);
     const Look looks[] = {{"Clear", 1.0f, 0.0f, 1.0f, false},
                           {"Cloudy", 0.6f, 0.7f, 0.8f, false},

@@ -300,6 +300,7 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
+    RuleButton("BackOnRoad", pause, {0, -300}, "Back on the road", rule, "OnResetPosition");
     hud.pause = pause;
 }
 

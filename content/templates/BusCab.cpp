@@ -59,6 +59,14 @@ engine::GameObject* lamp(engine::GameObject& root, const std::string& name, Vect
     return go;
 }
 
+// A lamp's reach, cone and downward tilt.
+void beam(engine::GameObject& lamp, float range, float cone, float tilt) {
+    auto* light = lamp.get_component<engine::Light>();
+    light->range = range;
+    light->spot_angle = cone;
+    lamp.transform()->set_local_euler_angles({tilt, 0, 0});
+}
+
 engine::Image* ui_rect(engine::GameObject& parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::create(name, parent.transform());
     auto* rt = go->add_component<engine::RectTransform>();
@@ -134,8 +142,13 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
                                 engine::Color(1, 0.6f, 0), 1.0f);
     ctrl->backRunLight = lamp(root, "ReverseLamp", {0, 0.8f, back}, engine::LightType::Point, engine::Color::white(), 1.0f);
     ctrl->breakLight = lamp(root, "BrakeLamp", {0, 1.2f, back}, engine::LightType::Point, engine::Color::red(), 1.0f);
-    ctrl->nearLight = lamp(root, "NearBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f);
-    ctrl->farLight = lamp(root, "FarBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 3.0f);
+    // The dipped beam lights the road some 40 m ahead, the full beam further
+// (the light falls off with the square of the distance over its reach, and
+// reaches the road at a grazing angle).
+    ctrl->nearLight = lamp(root, "NearBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 20.0f);
+    beam(*ctrl->nearLight, 60.0f, 70.0f, 9.0f);
+    ctrl->farLight = lamp(root, "FarBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 30.0f);
+    beam(*ctrl->farLight, 90.0f, 50.0f, 4.0f);
 
     ctrl->flashSoundClip = res.load<engine::AudioClip>("Sounds/Bus/Flash");
     ctrl->breakSoundClip = res.load<engine::AudioClip>("Sounds/Bus/BrakeSqueal");

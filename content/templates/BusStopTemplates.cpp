@@ -26,6 +26,8 @@
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "vehicle/passengers/HandUP.h"
 #include "vehicle/passengers/PeoplePositions.h"
+#include "world/daytime/NoRainTrigger.h"
+#include "world/pedestrians/NpcParent.h"
 
 namespace content {
 
@@ -70,6 +72,18 @@ engine::GameObject* Shelter(engine::Transform* stop) {
     return shelter;
 }
 
+// The canopy over the bay, high enough for a double-decker: no rain falls on
+// a bus standing under it.
+void Canopy(engine::Transform* stop) {
+    Piece("Canopy", stop, {1.5f, 5.4f, 0}, {kBayWidth + 3, 0.15f, kBayLength * 0.6f}, engine::Color(0.4f, 0.42f, 0.45f, 1));
+    engine::GameObject* dry = engine::GameObject::create("NoRain", stop);
+    dry->transform()->set_local_position({0, 2.5f, 0});
+    auto* box = dry->add_component<engine::BoxCollider>();
+    box->set_is_trigger(true);
+    box->set_size({kBayWidth, 5, kBayLength * 0.6f});
+    dry->add_component<NoRainTrigger>();
+}
+
 // The stop sign at the front end of the bay.
 engine::GameObject* Sign(engine::Transform* stop) {
     engine::GameObject* sign = engine::GameObject::create("BusStopSign", stop);
@@ -105,6 +119,7 @@ Node* MakeStop(engine::GameObject& root) {
     node->parkAre = MakeParkArea(root.transform(), kBayWidth, kBayLength)->template get_component<ParkArea>();
     node->peoplePositions = Places(root.transform());
     node->busStation = Shelter(root.transform());
+    Canopy(root.transform());
     node->busStationPost = Sign(root.transform());
     return node;
 }
@@ -116,7 +131,13 @@ void AddBoardingParts(engine::GameObject& root, GetOnBusNode& node) {
         engine::GameObject* parent = Piece(i == 0 ? "Mother" : "Father", parents->transform(),
                                            {0, 0, 1.2f * static_cast<float>(i)}, {0.45f, 1.7f, 0.3f},
                                            engine::Color(0.6f, 0.3f + 0.2f * static_cast<float>(i), 0.4f, 1));
-        parent->add_component<engine::Animator>()->set_layers({{"Base", {"Idle", "Wave"}}});
+        auto* animator = parent->add_component<engine::Animator>();
+        animator->set_layers({{"Base", {"Idle", "Wave"}}});
+        // Waving for three seconds when the doors open.
+        auto* gesture = parent->add_component<NpcParent>();
+        gesture->parentAnimator = animator;
+        gesture->animatorKey = "Wave";
+        gesture->playTime = 3.0f;
         node.parentsAnimator.emplace_back(parent);
     }
     node.parents = parents;

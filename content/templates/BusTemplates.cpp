@@ -40,6 +40,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/render/Material.h"
 #include "garage/Quildo.h"
+#include "vehicle/cockpit/CarLightsCtrl.h"
+#include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
@@ -249,6 +251,19 @@ engine::Light* add_lamp(engine::GameObject& root, const std::string& name, Vecto
     return light;
 }
 
+// A small glowing lens, switched off until its lamp is lit.
+engine::GameObject* lens(engine::GameObject& root, const std::string& name, Vector3 at, engine::Color color) {
+    engine::GameObject* go = engine::GameObject::create(name, root.transform());
+    go->transform()->set_local_position(at);
+    go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({0.3f, 0.15f, 0.05f}, name));
+    auto glow = std::make_shared<engine::Material>(name);
+    glow->set_color(color);
+    glow->set_color("_EmissionColor", color);
+    go->add_component<engine::MeshRenderer>()->set_shared_materials({glow});
+    go->set_active(false);
+    return go;
+}
+
 void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     engine::Resources& res = engine::Engine::current().resources();
     root.set_tag("Player");
@@ -258,9 +273,11 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     const Vector3 com(0.0f, 0.95f, (tuning.front_axle + tuning.rear_axle) * 0.5f * 0.2f);
     body->set_center_of_mass(com);
 
-    // The contact box the level's volumes look for.
+    // The contact box the level's volumes look for, by its name or, for the
+    // end of a level and the edge of the playing area, by its tag.
     const float box_height = box_height_of(tuning);
     engine::GameObject* park = engine::GameObject::create("ParkCube", root.transform());
+    park->set_tag("Player");
     park->transform()->set_local_position({0, kGroundClearance + box_height * 0.5f, 0});
     park->add_component<engine::BoxCollider>()->set_size({tuning.width, box_height, tuning.length});
     build_bus_passengers(root, *park, tuning.length, tuning.width, kGroundClearance + 0.05f);
@@ -368,13 +385,35 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     const float front = tuning.length * 0.5f, back = -tuning.length * 0.5f;
     const float side = tuning.width * 0.5f - 0.25f;
     for (float x : {-side, side}) {
-        ctrl->headLights.push_back(add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
-                                            engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false));
+        // The headlights throw a wide cone down onto the road some 40 m ahead.
+        engine::Light* head = add_lamp(root, x < 0 ? "HeadLightL" : "HeadLightR", {x, 0.9f, front},
+                                       engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 1.5f, false);
+        head->range = 45.0f;
+        head->spot_angle = 70.0f;
+        head->transform()->set_local_euler_angles({8, 0, 0});
+        ctrl->headLights.push_back(head);
         ctrl->brakeLights.push_back(add_lamp(root, x < 0 ? "BrakeLightL" : "BrakeLightR", {x, 1.0f, back},
                                              engine::LightType::Point, engine::Color::red(), 0.0f, true));
         ctrl->reverseLights.push_back(add_lamp(root, x < 0 ? "ReverseLightL" : "ReverseLightR", {x, 0.8f, back},
                                                engine::LightType::Point, engine::Color::white(), 0.0f, true));
     }
+
+    // The corner lamps: amber ones at the four corners that blink the way the
+    // bus is steered under power, red ones under the rear window for the hand
+    // brake, and the reversing beeper.
+    auto* corner_lamps = root.add_component<CarLightsCtrl>();
+    const engine::Color amber(1, 0.6f, 0.1f, 1);
+    for (float x : {-side, side})
+        for (float z : {front + 0.02f, back - 0.02f})
+            (x < 0 ? corner_lamps->leftLight : corner_lamps->rightLight)
+                .emplace_back(lens(root, x < 0 ? "CornerLampL" : "CornerLampR", {x, 0.6f, z}, amber));
+    for (float x : {-side * 0.5f, side * 0.5f})
+        corner_lamps->breakLight.emplace_back(lens(root, "HandBrakeLamp", {x, 2.2f, back - 0.02f}, engine::Color::red()));
+
+    // The retarder: the hand brake pulled above 72 km/h slows the bus harder.
+    auto* retarder = root.add_component<VehicleAdditionBrake>();
+    retarder->targetCar = ctrl;
+    retarder->additionBrakeSpeed = 4.0f;
 
     add_surface(root, tuning);
 }

@@ -1,6 +1,7 @@
 // The level-rule templates that level files name: the task detectors, the
 // zones that end a level or change its rules (dead zone, no-hit zone, the
-// secondary-target zone, the end trigger), the waypoint steps (plain, with a
+// secondary-target zone, the end trigger, the edge of the playing area), the
+// cargo hold with its crates, the waypoint steps (plain, with a
 // coin reward, secondary), the trailer pick-up and drop-off steps with their
 // bays and trailer, the school cut-scene step and its director with one
 // school point, and the free ride's check-point manager with its candidate
@@ -38,11 +39,13 @@
 #include "missions/nodes/EasyTemplateNode.h"
 #include "missions/nodes/EndTriger.h"
 #include "missions/nodes/GetBodyNode.h"
+#include "missions/nodes/GoodTriger.h"
 #include "missions/nodes/GuideNodeReward.h"
 #include "missions/nodes/GuidePointNode.h"
 #include "missions/nodes/InitLevelDataNode.h"
 #include "missions/nodes/MessageTrigger.h"
 #include "missions/nodes/OtherMissionTrigger.h"
+#include "missions/nodes/OutSideTriger.h"
 #include "missions/nodes/ParkArea.h"
 #include "missions/nodes/UnlockBodyNode.h"
 #include "missions/rule/FreeModeCheckPointManager.h"
@@ -147,6 +150,32 @@ CONTENT_TEMPLATE("Node/EndTrigger") {
     Marked<EndTriger>(root);
     TriggerBox(root, kZone);
     Patch(root, kZone, {0.2f, 0.85f, 0.3f, 1});
+}
+
+// A band across the road at the edge of the playing area.
+CONTENT_TEMPLATE("Node/OutSide") {
+    Marked<OutSideTriger>(root);
+    TriggerBox(root, {40, 6, 4});
+}
+
+// --- cargo: a hold on the pavement with its crates stacked inside; the
+// crates stay where they stand when the hold's level moves on.
+CONTENT_TEMPLATE("Node/CargoHold") {
+    auto* hold = Marked<GoodTriger>(root);
+    TriggerBox(root, {8, 4, 8});
+    Patch(root, {8, 0.2f, 8}, {0.75f, 0.55f, 0.3f, 1});
+    auto wood = std::make_shared<engine::Material>("Crate");
+    wood->set_color({0.6f, 0.42f, 0.22f, 1});
+    for (int i = 0; i < 4; ++i) {
+        GameObject* crate = GameObject::create("good", root.transform());
+        crate->transform()->set_local_position({i % 2 ? 1.2f : -1.2f, 0.75f, i / 2 ? 1.2f : -1.2f});
+        auto* body = crate->add_component<engine::Rigidbody>();
+        body->set_is_kinematic(true);
+        crate->add_component<engine::BoxCollider>()->set_size({1.5f, 1.5f, 1.5f});
+        crate->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({1.5f, 1.5f, 1.5f}, "Crate"));
+        crate->add_component<engine::MeshRenderer>()->set_shared_materials({wood});
+        hold->goods.emplace_back(crate->transform());
+    }
 }
 
 // --- waypoints

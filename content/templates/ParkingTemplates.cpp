@@ -27,6 +27,7 @@
 #include "missions/nodes/ParkInfo.h"
 #include "missions/nodes/ParkTextrues.h"
 #include "missions/nodes/ParkTriger.h"
+#include "vehicle/camera/UseCarBackCameraTrigger.h"
 #include "world/minimap/MiniMapPoint.h"
 
 namespace content {
@@ -113,6 +114,14 @@ engine::GameObject* MakeParkArea(engine::Transform* parent, float width, float l
     tip->add_component<engine::MeshFilter>()->set_shared_mesh(MarkingQuad());
     tip->add_component<engine::MeshRenderer>()->set_shared_materials({paint});
     area->directionTip = tip;
+
+    // Over the bay and its approach the rear view turns to its angled form.
+    engine::GameObject* view = engine::GameObject::create("BackCameraZone", t);
+    view->transform()->set_local_position({0, h, 0});
+    auto* view_box = view->add_component<engine::BoxCollider>();
+    view_box->set_is_trigger(true);
+    view_box->set_size({width + 6, kVolumeHeight, length + 12});
+    view->add_component<UseCarBackCameraTrigger>();
 
     area->parkinfo = engine::Engine::current().resources().load_template("LoadBar/ParkInfo");
     AddTargetMarker(*bay);

@@ -1,6 +1,8 @@
 // The road tiles of road levels (130 units square: a straight, a corner, the
 // start and the end), the exit tables of straight and corner tiles, and a
-// recorded road level that replays them ("RoadLevel/Recorded", in the rain).
+// recorded road level that replays them ("RoadLevel/Recorded", in the rain),
+// and the road out of the city's north side that a career level drives
+// ("RoadLevel/Outskirts").
 
 #include <memory>
 #include <string>
@@ -102,6 +104,28 @@ CONTENT_TEMPLATE("RoadLevel/Recorded") {
     builder->endMapAngle = {0, 270, 0};
     builder->BestTime = 13.0f * 4;
     builder->weather = 3;
+}
+
+// From the city's northern edge: the start, two straights north, a corner
+// east, two straights east and the end (the tiles' positions are world
+// positions, the start tile's southern edge on the city's ground).
+CONTENT_TEMPLATE("RoadLevel/Outskirts") {
+    engine::Resources& resources = engine::Engine::current().resources();
+    auto* builder = root.add_component<RoadMapCreator>();
+    for (const char* tile : {"RoadTile/Straight", "RoadTile/Corner"})
+        if (GameObject* t = resources.load_template(tile)) builder->maps.emplace_back(t);
+    builder->startMap = resources.load_template("RoadTile/Start");
+    builder->endMap = resources.load_template("RoadTile/End");
+    constexpr float z0 = 320 + kTile / 2;
+    builder->startMapPosition = {0, 0, z0};
+    builder->mapsName = {"Straight", "Straight", "Corner", "Straight", "Straight"};
+    builder->mapsPosition = {{0, 0, z0 + kTile},         {0, 0, z0 + 2 * kTile},         {0, 0, z0 + 3 * kTile},
+                             {kTile, 0, z0 + 3 * kTile}, {2 * kTile, 0, z0 + 3 * kTile}};
+    builder->mapsAnlge = {{0, 0, 0}, {0, 180, 0}, {0, 0, 0}, {0, 90, 0}, {0, 270, 0}};
+    builder->endMapPosition = {3 * kTile, 0, z0 + 3 * kTile};
+    builder->endMapAngle = {0, 270, 0};
+    builder->BestTime = 13.0f * 5;
+    builder->weather = 1;
 }
 
 } // namespace content

@@ -671,9 +671,17 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (l->type == LightType::Directional && light_color == Color::black()) {
             light_dir = glm::normalize(l->transform()->forward());
             light_color = l->color * l->intensity;
-        } else if ((l->type == LightType::Point || l->type == LightType::Spot) && points.size() < 4 && l->intensity > 0) {
+        } else if ((l->type == LightType::Point || l->type == LightType::Spot) && l->intensity > 0) {
             points.push_back(l);
         }
+    }
+    // The shader takes four point and spot lights: those nearest the camera.
+    auto nearer = [&eye](Light* a, Light* b) {
+        return glm::length(a->transform()->position() - eye) < glm::length(b->transform()->position() - eye);
+    };
+    if (points.size() > 4) {
+        std::partial_sort(points.begin(), points.begin() + 4, points.end(), nearer);
+        points.resize(4);
     }
     const RenderSettings& settings = engine_.service<RenderSettings>();
 

@@ -209,6 +209,8 @@ void CarParkGameRule::start() {
     engine::notifications().add_observer(this, "TriggerCheckPoint");
 
     if (!(isFreeMode ? StartFreeMode() : StartCareer())) {
+        // The player is told why the title comes back instead of the level.
+        KeshHintInfo::HintInfoManage::ShowHint("This level could not be opened");
         LeaveLevel();
         return;
     }

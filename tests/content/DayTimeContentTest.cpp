@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnWithLampsLitAtNight) {
+TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnPastACareerLevelWithLampsLitAtNight) {
     TavoDayTimeSystem* s = Open(ModeTypes::Free);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->datas.size(), 5u);
@@ -72,9 +72,13 @@ TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnWithLampsLitAtNi
     EXPECT_TRUE(lit->active_self());
     EXPECT_LT(s->sun->intensity, 0.2f);
     const float left_at = s->nowTime;
-    // The next free ride continues at the hour where this one stopped.
+    // A career level in between stands at noon and leaves the ride's hour alone.
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TavoDayTimeSystem* level = Open(ModeTypes::Mission);
+    ASSERT_NE(level, nullptr);
+    EXPECT_FLOAT_EQ(level->nowTime, 12);
+    // The next free ride continues at the hour where the last one stopped.
     TavoDayTimeSystem* next = Open(ModeTypes::Free);
-    ASSERT_NE(next, s);
     EXPECT_NEAR(next->nowTime, left_at, 0.1f);
     // Leaving the level gives the kept city its daylight back.
     engine::Light* sun = next->sun.get();

@@ -121,7 +121,7 @@ TEST_F(ShippedGameDataTest, HoldsEveryKeyTheGameUses) {
     std::map<std::string, std::vector<std::string>> expected = {
         {"UserData", {"UserData"}},
         {"LevelData", numbered("level", 1, 40)},
-        {"SceneData", numbered("scene", 1, 4)},
+        {"SceneData", numbered("scene", 1, 1)},  // a map is sold once it holds levels of its own
         {"UnlockType", {"Coin", "WatchAd", "CoinAndWatchAd", "Gift", "Tip"}},
         {"ItemType", {"Vehicle", "Wheel", "Board", "Paint", "Scene", "GameMode", "Stunt", "LotteryChance",
                       // the kinds that rewards and prizes are paid by

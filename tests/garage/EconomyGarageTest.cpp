@@ -267,42 +267,22 @@ TEST_F(EconomyGarageTest, TheGiftOpensOncePerRunNeverOnTheFirstVisitAndPaysWithi
     EXPECT_NE(Top(), WidgetName::GiftPanel);
 }
 
-TEST_F(EconomyGarageTest, TheMapChoiceSelectsTheLevelRowsTheListReads) {
+// Only maps that hold levels are offered: the city's card, chosen, whose
+// level rows the list reads; a second tap on it goes on to the garage.
+TEST_F(EconomyGarageTest, TheMapScreenOffersTheMapsThatHoldLevels) {
     Open();
     PopAll();
     Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::ScenePanel);
     run_frames(3);
     const std::string cards = "Canvas/ScenePanel(Clone)/Cards/";
-    for (int i = 0; i < 4; ++i) ASSERT_NE(engine::UiTestDriver::find(cards + "Card_" + std::to_string(i)), nullptr) << i;
+    ASSERT_NE(engine::UiTestDriver::find(cards + "Card_0"), nullptr);
+    EXPECT_EQ(engine::UiTestDriver::find(cards + "Card_1"), nullptr);
+    auto* card = engine::UiTestDriver::find(cards + "Card_0")->get_component<SceneButton>();
+    EXPECT_TRUE(card->outLine->game_object()->active_self());
+    EXPECT_EQ(User()->nowScene(), "scene1");
     EXPECT_EQ(LevelSelect::ModeLevelKeys().size(), 40u);
-    auto chosen = [&](int i) {
-        auto* card = engine::UiTestDriver::find(cards + "Card_" + std::to_string(i))->get_component<SceneButton>();
-        return card->outLine->game_object()->active_self();
-    };
-    EXPECT_TRUE(chosen(0));
-    EXPECT_FALSE(chosen(1));
-    // A locked map can be chosen; tapping it again does not leave for the garage.
-    ASSERT_TRUE(Click(cards + "Card_1"));
-    EXPECT_EQ(User()->nowScene(), "scene2");
-    EXPECT_TRUE(chosen(1));
-    EXPECT_FALSE(chosen(0));
-    ASSERT_TRUE(Click(cards + "Card_1"));
-    EXPECT_EQ(Loading::loadName, "");
-    // Bought with exactly its price.
-    User()->set_money(5000);
-    DataExtensions::TryGetCustom<SceneDataData>("scene2");
-    auto* card = engine::UiTestDriver::find(cards + "Card_1")->get_component<SceneButton>();
-    card->BuyYes();
-    EXPECT_EQ(User()->money(), 0);
-    EXPECT_TRUE(DataExtensions::TryGetCustom<SceneDataData>("scene2")->isunlock());
-
-    // The second map has no level rows of its own: the list shows none.
-    EXPECT_TRUE(LevelSelect::ModeLevelKeys().empty());
-    PopAll();
-    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel);
-    run_frames(3);
-    EXPECT_EQ(engine::UiTestDriver::find("Canvas/LevelSelectPanel(Clone)/LevelPage/Levels/level1"), nullptr);
-    EXPECT_TRUE(log().contains("No level rows for the chosen map"));
+    ASSERT_TRUE(Click(cards + "Card_0"));
+    EXPECT_EQ(Loading::loadName, "Garage");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A roof over the road: while the player's vehicle (its box "ParkCube") is
 // inside the trigger, the weather's special objects (the rain) are hidden.
+// Without a weather chooser set it uses the one of its scene.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
@@ -16,4 +17,8 @@ public:
 
     void on_trigger_enter(engine::Collider* other) override;
     void on_trigger_exit(engine::Collider* other) override;
+
+private:
+    // sceneChanger, or the scene's weather chooser when none was set.
+    SceneChanger* Changer();
 };

@@ -48,7 +48,9 @@ void TrafficNavigationTestDemo::update() {
     }
     if (buttonIntervalLeft <= 0) nowRepeatCount = 0;
     if (nowRepeatCount >= repeateCount) ToggleNavigation();
-    if (!trafficNavigation) return;
+    // Switched off, guidance stays off: no request is made or moved (either
+    // would draw the route again) until the player switches it back on.
+    if (!trafficNavigation || !trafficNavigation->enabled()) return;
     engine::Transform* vehicle = Vehicle();
     engine::Transform* target = targetPoint();
     auto& requests = trafficNavigation->targetNavigationList;

@@ -163,6 +163,31 @@ TEST_F(GlRendererTest, DirectionalLightLightsTheFaceTurnedToIt) {
     EXPECT_LT(dark, 0.3f);
 }
 
+// Of many point lights the four nearest the camera are drawn: a lamp just in
+// front of the face lights it though four far ones were made first.
+TEST_F(GlRendererTest, TheLampsNearestTheCameraLightTheScene) {
+    make_camera("Eye");
+    GameObject* go = GameObject::create("Grey");
+    go->transform()->set_position({0, 0, 5});
+    go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({2, 2, 2}));
+    go->add_component<MeshRenderer>()->set_shared_material(std::make_shared<Material>("Grey"));
+    for (int i = 0; i < 4; ++i) {
+        auto* far = GameObject::create("Far" + std::to_string(i))->add_component<Light>();
+        far->type = LightType::Point;
+        far->range = 1;
+        far->transform()->set_position({500.0f + 10.0f * static_cast<float>(i), 0, 0});
+    }
+    float dark = capture()->get_pixel(80, 60).r;
+    auto* near = GameObject::create("Near")->add_component<Light>();
+    near->type = LightType::Point;
+    near->range = 10;
+    near->intensity = 2;
+    near->transform()->set_position({0, 0, 2.5f});
+    float lit = capture()->get_pixel(80, 60).r;
+    EXPECT_LT(dark, 0.3f);
+    EXPECT_GT(lit, 0.6f);
+}
+
 TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
     // A layout for 80 x 60 on a screen of 160 x 120: one canvas unit is two pixels.
     GameObject* canvas = make_canvas({80, 60});

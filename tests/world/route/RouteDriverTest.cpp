@@ -97,4 +97,36 @@ TEST_F(RouteDriverTest, TenQuickBackPressesSwitchGuidanceOffAndOn) {
     EXPECT_LE(driver->nowRepeatCount, 1);
 }
 
+// Guidance switched off stays off when the arrow moves on to the next
+// target (the request is left alone, so no route is drawn for it); switched
+// on again it follows the arrow to that target.
+TEST_F(RouteDriverTest, GuidanceSwitchedOffStaysOffAtTheNextTarget) {
+    target->set_position({40, 0, 82.5f});
+    arrow->lookTarget = target;
+    run_frames(3);
+    ASSERT_EQ(nav->targetNavigationList.size(), 1u);
+    TrafficNavigationPath* request = nav->targetNavigationList.front().get();
+    for (int i = 1; i <= 10; ++i) PressBack(0.2);
+    ASSERT_FALSE(nav->enabled());
+
+    GameObject* next = GameObject::create("Next");
+    next->transform()->set_position({80, 0, -40});
+    arrow->lookTarget = next->transform();
+    run_frames(5);
+    EXPECT_FALSE(nav->enabled());
+    ASSERT_EQ(nav->targetNavigationList.size(), 1u);
+    EXPECT_TRUE(request->targetPoint.point.refers_to(target));
+
+    // With no request at all, none is made while guidance is off.
+    nav->targetNavigationList.clear();
+    run_frames(3);
+    EXPECT_TRUE(nav->targetNavigationList.empty());
+
+    for (int i = 1; i <= 10; ++i) PressBack(0.2);
+    ASSERT_TRUE(nav->enabled());
+    run_frames(2);
+    ASSERT_EQ(nav->targetNavigationList.size(), 1u);
+    EXPECT_TRUE(nav->targetNavigationList.front()->targetPoint.point.refers_to(next->transform()));
+}
+
 } // namespace
