@@ -55,8 +55,21 @@ TEST_F(PromotionRunTest, ALaterStartShowsTheReadyListAndOpensTheTitleWhenItClose
     EXPECT_EQ(fake.bad_signatures(), 0);
 }
 
-TEST_F(PromotionRunTest, WithoutAServiceTheListWaitsOutItsTimeOut) {
+TEST_F(PromotionRunTest, WithoutAServiceALaterStartOpensTheTitleAtOnce) {
     run(6);
+    std::string out = run(6);
+    EXPECT_EQ(at(out, "dialog PromotMoreGamesList"), std::string::npos);
+    double title = time_of(out, "scene Cover");
+    ASSERT_GT(title, 0) << out;
+    EXPECT_LT(title, 3.5) << out;
+}
+
+TEST_F(PromotionRunTest, AServiceWithNothingToPromoteIsWaitedForUntilTheTimeOut) {
+    fake.start();
+    fake.set_promoted(json::array());
+    fake.set_pages({json::array()});
+    run(6);
+    configure();
     std::string out = run(16);
     EXPECT_EQ(at(out, "dialog PromotMoreGamesList"), std::string::npos);
     EXPECT_GT(time_of(out, "scene Cover"), 10.0) << out;
