@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/video/FfmpegLibrary.h"
 #include "engine/video/VideoDecoder.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/EngineTest.h"
@@ -92,6 +93,33 @@ TEST_F(VideoPlayerTest, PlaysOnTheGameClockPausesEndsAndLoops) {
     EXPECT_TRUE(p->is_playing());
     EXPECT_EQ(ends, 3);
     EXPECT_GE(p->frames_shown(), 25);
+}
+
+} // namespace
+
+namespace {
+
+bool ffmpeg_mapped() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line))
+        if (line.find("libavcodec.so") != std::string::npos) return true;
+    return false;
+}
+
+// FFmpeg is opened by the first video, never at start-up. The check runs in a
+// fresh process of its own (the other tests here open videos).
+TEST(FfmpegLoading, TheCodecLibrariesComeWithTheFirstVideoOnly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool before = ffmpeg_mapped() || engine::FfmpegLibrary::loaded();
+            engine::VideoDecoder decoder;
+            decoder.open("/nonexistent/clip.mp4");
+            bool after = ffmpeg_mapped() && engine::FfmpegLibrary::get() != nullptr;
+            std::exit(!before && after ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
