@@ -7,6 +7,7 @@
 
 #include "content/scenes/TitleWidgets.h"
 #include "content/templates/ButtonMessage.h"
+#include "content/templates/PageChangeMessage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -108,6 +109,27 @@ List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
     return list;
 }
 
+// Pages of four games on a list, with a row of dots below it that marks the
+// page shown (the dots follow every page change of the list).
+void add_pages_and_dots(Quenvo::PromotScrollList* list, GameObject* parent, engine::Vector2 dots_at, float page) {
+    auto* pages = list->game_object()->add_component<Quenvo::PromotScrollListPageSelect>();
+    pages->scrollList = list;
+    pages->pageElementCount = 4;
+    pages->pageOffset = page;
+    GameObject* dots = t::make_rect("Dots", parent, dots_at, {400, 30})->game_object();
+    auto* points = dots->add_component<Quenvo::PromotScrollListPagePoint>();
+    points->scrollPageSelect = pages;
+    points->spriteChangeState = false;
+    points->colorChangeState = true;
+    points->colorOn = {1, 1, 1, 1};
+    points->colorOff = {0.4f, 0.4f, 0.4f, 1};
+    points->pointOffset = {30, 0};
+    points->pointTemplate = t::make_rect("Dot", dots, {0, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    auto* link = list->game_object()->add_component<PageChangeMessage>();
+    link->target = dots;
+    link->method = "FreshPointIndex";
+}
+
 void build_more_games_list(GameObject& root) {
     auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
     make_promotion_canvas(root, 60);
@@ -119,19 +141,7 @@ void build_more_games_list(GameObject& root) {
     list->gameTitles.emplace_back(title);
     t::make_text("Caption", items, {0, 250}, "More games");
     auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440});
-    // Pages of four games, with a dot per page.
-    auto* pages = games->game_object()->add_component<Quenvo::PromotScrollListPageSelect>();
-    pages->scrollList = games;
-    pages->pageElementCount = 4;
-    pages->pageOffset = 440;
-    GameObject* dots = t::make_rect("Dots", items, {0, -300}, {400, 30})->game_object();
-    auto* points = dots->add_component<Quenvo::PromotScrollListPagePoint>();
-    points->scrollPageSelect = pages;
-    points->spriteChangeState = false;
-    points->colorChangeState = true;
-    points->colorOn = {1, 1, 1, 1};
-    points->colorOff = {0.4f, 0.4f, 0.4f, 1};
-    points->pointTemplate = t::make_rect("Dot", dots, {0, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    add_pages_and_dots(games, items, {0, -300}, 440);
     engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);
     message(close->game_object(), "CloseGameList");
@@ -168,9 +178,10 @@ void build_more_games_panel(GameObject& root) {
                                  ->game_object();
         tap.tapWindow = window->get_component<engine::RectTransform>();
         if (i == 0)
-            tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 480});
+            tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 440});
         else
-            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 480});
+            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+        add_pages_and_dots(tap.scrollList.get(), window, {0, -245}, 440);
         more->taps.push_back(tap);
     }
     engine::Button* close = t::make_button("Close", panel, {560, 300}, {120, 70}, {});

@@ -547,5 +547,43 @@ TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
     EXPECT_GE(anim->shakes, 3);  // at once, then about every second
 }
 
+// The dots of the game's own list templates follow every page change of their list.
+TEST_F(PromotDisplayTest, TemplateDotsFollowThePagesOfTheirList) {
+    struct Case {
+        const char* template_name;
+        const char* list_path;
+        const char* dots_path;
+    } cases[] = {
+        {"PromotMoreGamesList", "Root/Games", "Root/Dots"},
+        {"PromotMoregames", "Panel/PromotedWindow/List", "Panel/PromotedWindow/Dots"},
+        {"PromotMoregames", "Panel/OthersWindow/List", "Panel/OthersWindow/Dots"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.template_name) + " " + c.list_path);
+        GameObject* copy = engine::instantiate(*engine().resources().load_template(c.template_name));
+        copy->set_active(true);
+        // As the list and the panel show it: the list's window and its parents active (the
+        // panel hides the second tab's window when it starts).
+        step();
+        for (engine::Transform* at = copy->transform()->find(c.list_path); at; at = at->parent())
+            at->game_object()->set_active(true);
+        auto* pages = copy->transform()->find(c.list_path)->game_object()->get_component<PromotScrollListPageSelect>();
+        auto* dots = copy->transform()->find(c.dots_path)->game_object()->get_component<PromotScrollListPagePoint>();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_NE(dots, nullptr);
+        step();
+        pages->set_maxPage(3);
+        pages->SetAndClampNowPageIndex(0);
+        ASSERT_EQ(dots->activePointCount(), 3);
+        for (int page : {2, 1}) {
+            pages->SetAndClampNowPageIndex(page);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(dots->pointList[i]->color(), i == page ? dots->colorOn : dots->colorOff) << page << " " << i;
+        }
+        engine::destroy(copy);
+        step();
+    }
+}
+
 } // namespace
 } // namespace promotion_tests
