@@ -17,11 +17,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "frame/time/TimeFreezer.h"
+#include "services/promotion/MoreGameAnimation.h"
 #include "services/promotion/MoreGameButton.h"
 #include "services/promotion/PromotBanner.h"
 #include "services/promotion/PromotCanvasOrientation.h"
@@ -30,7 +32,9 @@
 #include "services/promotion/PromotMoregames.h"
 #include "services/promotion/PromotScrollListPagePoint.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
+#include "ui/animation/UiAnimation.h"
 #include "ui/dialogs/DialogReport.h"
+#include "ui/tween/UITween.h"
 
 namespace content {
 
@@ -86,6 +90,7 @@ template <class List>
 List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
     GameObject* view = t::make_rect(name, parent, {0, -20}, size)->game_object();
     auto* scroll = view->add_component<engine::ScrollRect>();
+    view->add_component<engine::RectMask2D>();  // rows of other pages stay out of sight
     auto* content = t::make_rect("Content", view, {0, 0}, {size.x, size.y});
     content->set_anchors({0, 1}, {1, 1});
     content->set_pivot({0.5f, 1});
@@ -213,6 +218,32 @@ void add_more_games_button(GameObject* menu) {
     more->promotStateObject = t::make_label(b->game_object(), "More games!", 28)->game_object();
     more->unPromotStateObject = t::make_label(b->game_object(), "More games", 28)->game_object();
     more->analyticsKeyWord = "Cover";
+    more->openMoreGamesPanel = true;
+    // While the promoted games are in, a badge on the button blinks every few
+    // seconds and then pops.
+    GameObject* badge = t::make_rect("Badge", b->game_object(), {115, 30}, {40, 40})->game_object();
+    auto* badge_image = badge->add_component<engine::Image>();
+    badge_image->set_color({1, 0.55f, 0.1f, 1});
+    t::make_label(badge, "!", 28);
+    auto* blink = badge->add_component<UiAnimation>();
+    blink->aotoPlay = false;
+    blink->SetNativeSize = false;
+    for (int i = 0; i < 4; ++i)
+        blink->lSprites.push_back(std::make_shared<engine::Sprite>("MoreGamesBadge" + std::to_string(i % 2),
+                                                                    engine::Vector2(40, 40)));
+    blink->fSep = 0.12f;
+    auto* pop = badge->add_component<UITween>();
+    pop->tweenType = UITween::UITweenType::uiScale;
+    pop->tweenName = "BimoShake";
+    pop->showTime = 0.3f;
+    pop->showStartScale = {1.4f, 1.4f, 1};
+    pop->showTargetScale = {1, 1, 1};
+    pop->hideScale = {1, 1, 1};
+    auto* attention = b->game_object()->add_component<Quenvo::MoreGameAnimation>();
+    attention->hasObject = badge;
+    attention->noObject = t::make_rect("NoBadge", b->game_object(), {115, 30}, {1, 1})->game_object();
+    attention->yoAnimation = blink;
+    attention->timeDuration = 4;
 }
 
 void register_promotion_templates(engine::Engine& engine) {

@@ -48,8 +48,9 @@ int main(int argc, char** argv) {
     Fake fake;
     fake.start();
     json promoted = json::array();
-    const char* names[] = {"Truck Parking", "Taxi Rush", "Tram Driver"};
-    for (int i = 0; i < 3; ++i) {
+    // Six games: the lists show them on two pages of four.
+    const char* names[] = {"Truck Parking", "Taxi Rush", "Tram Driver", "Coach Tours", "School Bus", "Fire Truck"};
+    for (int i = 0; i < 6; ++i) {
         std::string id = "g" + std::to_string(i + 1);
         promoted.push_back(Fake::game(id, names[i], "com.busgame." + id,
                                       json::array({fake.resource("icon" + id, 0, "icon.png", picture(64 + i))}),
