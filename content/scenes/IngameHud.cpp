@@ -20,6 +20,8 @@
 #include "missions/ui/CarParkUICtrl.h"
 #include "missions/ui/RewardInfo.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "services/ads/SkipLevelButton.h"
+#include "services/ads/WatchADsToSkipLevel.h"
 #include "ui/controls/TwoStateButton.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/images/FillImage.h"
@@ -301,6 +303,12 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
     hud.pause = pause;
+    // While a rewarded video is ready, the level can be skipped for it.
+    engine::Button* skip = MakeButton("SkipLevel", pause, {0, -300}, "Skip level (video)", {220, 70});
+    engine::Ref<SkipLevelButton> skipper(skip->game_object()->add_component<SkipLevelButton>());
+    skip->on_click.add_listener([skipper] {
+        if (skipper) skipper->OnClick();
+    });
 }
 
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
@@ -358,6 +366,9 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
     RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
     RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    // A failed level can be skipped for a rewarded video: the next level opens.
+    RewardWatchAdButton* skip = AdvertButton("SkipLevel", fail, {0, -280}, "Skip level", {});
+    fail->add_component<WatchADsToSkipLevel>()->watchADToSkipLevel = skip;
     hud.fail = fail;
     fail->set_active(false);
 }
