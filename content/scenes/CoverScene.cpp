@@ -4,6 +4,7 @@
 
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
+#include "services/ads/SDKBannerAdComponent.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Engine.h"
@@ -153,6 +154,10 @@ CONTENT_SCENE(1, "Cover") {
                       if (c) c->HideFreePanel();
                   })->game_object(),
                   "X");
+
+    // The standard banner at the top edge, between the title's corner buttons.
+    auto* banner = GameObject::create("AdBanner", canvas->transform())->add_component<SDKBannerAdComponent>();
+    banner->ShowOption = BannerShowOptions(AdBannerPosition::TOP, Quenvo::PromotBannerType::Banner);
 
     GameObject* back = GameObject::create("BackKey");
     back->add_component<CheckExitGame>()->exitGameTemplate =

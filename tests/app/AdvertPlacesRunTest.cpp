@@ -28,4 +28,24 @@ TEST_F(AdvertPlacesRunTest, ThePausePanelSkipsTheLevelForAVideoOnce) {
     EXPECT_NE(stored("level3_isunlock"), "1");
 }
 
+// The banner shows on the title and the garage's mode panel, and hides under
+// the exit dialog and once the mode panel has closed.
+TEST_F(AdvertPlacesRunTest, MenuScreensShowTheBannerAndTheExitDialogHoldsItBack) {
+    const std::string out = run(40, "content/scripts/menu_banners.txt");
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    const std::string banner = "pressable AdMediationBanner/Banner button";
+    auto after = [&](const std::string& line) { return out.find(banner, out.find(line)); };
+    auto before = [&](const std::string& first, const std::string& second) {
+        std::size_t a = out.find(first), b = out.find(second, a);
+        std::size_t hit = out.find(banner, a);
+        return hit != std::string::npos && hit < b;
+    };
+    EXPECT_TRUE(before("scene Cover at", "dialog ExitGame opened")) << out;
+    EXPECT_FALSE(before("dialog ExitGame opened", "dialog ExitGame closed")) << out;
+    EXPECT_TRUE(before("dialog ExitGame closed", "scene Loading")) << out;
+    EXPECT_FALSE(before("widget DailyPanel popped", "widget ModesSelectPanel pushed")) << out;
+    EXPECT_TRUE(before("widget ModesSelectPanel pushed", "widget ModesSelectPanel popped")) << out;
+    EXPECT_EQ(after("widget ModesSelectPanel popped"), std::string::npos) << out;
+}
+
 } // namespace
