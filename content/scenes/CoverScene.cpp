@@ -59,6 +59,8 @@ CONTENT_SCENE(1, "Cover") {
     GameObject* audio = GameObject::create("AudioManager");
     auto* manager = audio->add_component<engine::AudioManager>();
     manager->music_playlists.push_back({"Cover", {std::make_shared<engine::AudioClip>("CoverTheme", 96.0f)}});
+    // The flying gift's tune while a gift crosses the level.
+    manager->music_playlists.push_back({"GIFT", {std::make_shared<engine::AudioClip>("GiftTheme", 30.0f)}});
     manager->create_sound_group("Click", {{std::make_shared<engine::AudioClip>("Click", 0.15f)}});
     manager->create_sound_group("Water_OceanLoop", {{std::make_shared<engine::AudioClip>("OceanLoop", 12.0f)}});
     GameObject* playlist = GameObject::create(engine::PlaylistController::kObjectName, audio->transform());

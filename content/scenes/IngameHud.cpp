@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/FlyingGiftUi.h"
 #include "content/scenes/MissionInfoBar.h"
 #include "content/scenes/ScreenshotUi.h"
 #include "engine/core/GameObject.h"
@@ -420,6 +421,7 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
             back->buttons.emplace_back(t->game_object()->get_component<engine::Button>());
 
     build_screenshot_ui(canvas);
+    build_flying_gift();
 
     rule.uiCtrl = hud;
     return hud;

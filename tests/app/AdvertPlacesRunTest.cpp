@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/GameApp.h"
 #include "tests/app/AppRunTest.h"
 
 namespace {
@@ -16,6 +17,21 @@ protected:
         for (std::size_t p = out.find(text); p != std::string::npos; p = out.find(text, p + 1)) ++n;
         return n;
     }
+    // A run with the game's log echoed; returns the report and the log together.
+    std::string run_with_log(double seconds, const std::string& script) {
+        busgame::AppOptions o;
+        o.seconds = seconds;
+        o.data_dir = dir.string();
+        o.script = script;
+        o.echo_log = true;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        int code = busgame::GameApp::run(o);
+        std::string out = testing::internal::GetCapturedStdout();
+        out += testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0) << out;
+        return out;
+    }
 };
 
 TEST_F(AdvertPlacesRunTest, ThePausePanelSkipsTheLevelForAVideoOnce) {
@@ -26,6 +42,18 @@ TEST_F(AdvertPlacesRunTest, ThePausePanelSkipsTheLevelForAVideoOnce) {
     EXPECT_EQ(stored("UserData_nowlevel"), "2");
     EXPECT_EQ(stored("level2_isunlock"), "1");
     EXPECT_NE(stored("level3_isunlock"), "1");
+}
+
+// Two minutes into a level the gift flies; a tap, a video, and its fuel
+// reward is given once, after which the gift has gone.
+TEST_F(AdvertPlacesRunTest, TheFlyingGiftIsTappedAndPaysOnceAfterItsVideo) {
+    const std::string out = run_with_log(200, "content/scripts/flying_gift.txt");
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    EXPECT_EQ(count(out, "FlyGift StartShow"), 1) << out;
+    EXPECT_EQ(count(out, "dialog GiftDialog opened"), 1) << out;
+    EXPECT_EQ(count(out, "AddOil 100"), 1) << out;
+    EXPECT_EQ(count(out, "dialog GiftDialog closed"), 1) << out;
+    EXPECT_EQ(out.find("pressable GiftCanvas/FlyGift/Gift"), std::string::npos) << out;
 }
 
 // The banner shows on the title and the garage's mode panel, and hides under
