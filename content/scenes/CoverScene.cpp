@@ -5,6 +5,7 @@
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
 #include "services/ads/SDKBannerAdComponent.h"
+#include "services/ads/houseadnew.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Engine.h"
@@ -114,6 +115,16 @@ CONTENT_SCENE(1, "Cover") {
     cover->nowStar->set_color(kOnButton);
     cover->destStar->set_color(kOnButton);
     content::add_more_games_button(menu);
+    // The house advert (300 x 250) between the title and the mode buttons: shown
+    // once the house-advert service has sent one, invisible otherwise.
+    GameObject* houseAd = t::make_rect("HouseAd", menu, {0, 65}, {300, 250})->game_object();
+    houseAd->add_component<engine::Image>();
+    auto* ad = houseAd->add_component<houseadnew>();
+    ad->analyticsKeyWord = "Cover";
+    engine::Ref<houseadnew> adRef(ad);
+    houseAd->add_component<engine::Button>()->on_click.add_listener([adRef] {
+        if (adRef) adRef->OnClick();
+    });
 
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
