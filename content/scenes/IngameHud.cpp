@@ -20,6 +20,9 @@
 #include "missions/tasks/MissionInfoUI.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "missions/ui/RewardInfo.h"
+#include "services/ads/InterstitalHouseAdPanel.h"
+#include "services/ads/InterstitalHouseAdPanelButton.h"
+#include "services/ads/InterstitialAdStateButton.h"
 #include "services/ads/RewardWatchAdButton.h"
 #include "services/ads/SkipLevelButton.h"
 #include "services/ads/WatchADsToSkipLevel.h"
@@ -351,6 +354,23 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
                                  engine::SendMessageOptions::RequireReceiver);
     });
 
+    // Between levels: the maker's new games, and an advert while one is ready.
+    MakeButton("NewGames", buttons, {0, 110}, "New games")
+        ->game_object()
+        ->add_component<InterstitalHouseAdPanelButton>()
+        ->analyticsKeyWord = "Win";
+    engine::Button* advert = MakeButton("Advert", buttons, {-210, 110}, "");
+    auto* state = advert->game_object()->add_component<InterstitialAdStateButton>();
+    state->availableStateItems.emplace_back(Label("Ready", advert->game_object(), {0, 0}, "Advert", 24, {200, 70})->game_object());
+    state->noAvailableStateItems.emplace_back(
+        Label("NotReady", advert->game_object(), {0, 0}, "No advert", 24, {200, 70})->game_object());
+    for (auto& item : state->availableStateItems) item->get_component<engine::Text>()->set_color(kDark);
+    for (auto& item : state->noAvailableStateItems) item->get_component<engine::Text>()->set_color(kDark);
+    engine::Ref<InterstitialAdStateButton> stateRef(state);
+    advert->on_click.add_listener([stateRef] {
+        if (stateRef) stateRef->ShowInterstitialAds();
+    });
+
     engine::Text* rewardText = Label("RewardText", win, {-200, -190}, "", 32, {200, 44});
     PopTween(rewardText->game_object(), "RewardTextAnimation", 0.5f);
     rewardText->game_object()->set_active(false);
@@ -394,6 +414,31 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
     result->set_active(false);
 }
+// The new-game panel of a preloaded house interstitial: its picture and a play
+// button when one is ready, a note when none is.
+void BuildNewGamesPanel(GameObject* canvas) {
+    GameObject* holder = Rect("NewGamesPanel", canvas, {0, 0}, kScreen);
+    auto* panel = holder->add_component<InterstitalHouseAdPanel>();
+    GameObject* root = Panel("Root", holder, {0, 0}, {700, 460}, kOpaquePanel);
+    root->add_component<DialogReport>()->dialogName = "NewGamesPanel";
+    panel->itemRoot = root;
+    Label("Title", root, {0, 190}, "New game", 36, {400, 50});
+    GameObject* picture = Panel("Picture", root, {0, 20}, {300, 250}, engine::Color(1, 1, 1, 1));
+    panel->newGamePanelImage = picture->get_component<engine::Image>();
+    panel->newGameReadyItems.emplace_back(picture);
+    engine::Ref<InterstitalHouseAdPanel> p(panel);
+    engine::Button* play = MakeButton("Play", root, {-120, -180}, "Play");
+    play->on_click.add_listener([p] {
+        if (p) p->OnClickNewGame();
+    });
+    panel->newGameReadyItems.emplace_back(play->game_object());
+    panel->newGameNoReadyItems.emplace_back(
+        Label("NoGame", root, {0, 20}, "No new game right now", 28, {500, 50})->game_object());
+    engine::Button* close = MakeButton("Close", root, {120, -180}, "Close");
+    close->on_click.add_listener([p] {
+        if (p) p->CloseNewGamesPanel();
+    });
+}
 } // namespace
 
 CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rule) {
@@ -420,6 +465,7 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
         if (engine::Transform* t = canvas.transform()->find(path))
             back->buttons.emplace_back(t->game_object()->get_component<engine::Button>());
 
+    BuildNewGamesPanel(&canvas);
     build_screenshot_ui(canvas);
     build_flying_gift();
 
