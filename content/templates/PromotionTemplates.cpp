@@ -8,6 +8,8 @@
 #include "content/scenes/TitleWidgets.h"
 #include "content/templates/ButtonMessage.h"
 #include "content/templates/PageChangeMessage.h"
+#include "content/templates/VideoCardLink.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -17,11 +19,13 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/video/VideoPlayer.h"
 #include "frame/time/TimeFreezer.h"
 #include "services/promotion/MoreGameAnimation.h"
 #include "services/promotion/MoreGameButton.h"
@@ -32,6 +36,8 @@
 #include "services/promotion/PromotMoregames.h"
 #include "services/promotion/PromotScrollListPagePoint.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/PromotVideoPlayer.h"
+#include "services/promotion/PromotVideoPlayerStates.h"
 #include "ui/animation/UiAnimation.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/tween/UITween.h"
@@ -84,10 +90,36 @@ Quenvo::PromotDetailFillItem* make_detail(GameObject* parent, const char* name, 
     return view;
 }
 
+// A video card on a game's view: the game's short video (once downloaded)
+// plays in a 16:9 picture beside the icon, with its sound.
+void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size) {
+    GameObject* row = view->game_object();
+    GameObject* card = t::make_rect("Video", row, {-row_size.x / 2 + 180, 0}, {144, 81})->game_object();
+    auto* player = card->add_component<Quenvo::PromotVideoPlayer>();
+    player->videoRawImage = card->add_component<engine::RawImage>();
+    card->add_component<Quenvo::PromotVideoPlayerStates>();
+    GameObject* media = GameObject::create("Media", card->transform());
+    auto* video = media->add_component<engine::VideoPlayer>();
+    video->play_on_awake = false;
+    video->is_looping = true;
+    media->add_component<engine::AudioSource>()->play_on_awake = false;
+    player->videoCtrl = video;
+    Quenvo::PromotDetailFillItem::VideoInfo info;
+    info.resourceType = Quenvo::PromotResourceType::ShortVideo;
+    view->videoInfos.push_back(std::move(info));
+    row->add_component<VideoCardLink>();
+    // The texts move right of the card.
+    for (engine::Text* text : {view->gameName.get(), view->rating_ValueText.get()})
+        if (text) {
+            auto* rect = text->game_object()->get_component<engine::RectTransform>();
+            rect->set_anchored_position(rect->anchored_position() + engine::Vector2(60, 0));
+        }
+}
+
 // A vertical scroll list of games in `parent`: view, content with a layout
 // group, a hidden row template, markers for empty and loading.
 template <class List>
-List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
+List* make_list(GameObject* parent, const char* name, engine::Vector2 size, bool video_cards = false) {
     GameObject* view = t::make_rect(name, parent, {0, -20}, size)->game_object();
     auto* scroll = view->add_component<engine::ScrollRect>();
     view->add_component<engine::RectMask2D>();  // rows of other pages stay out of sight
@@ -109,6 +141,7 @@ List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
     list->itemParent = content;
     list->layoutGroup = layout;
     list->itemTemplate = make_detail(content->game_object(), "Row", {0, 0}, {size.x - 20, 100});
+    if (video_cards) add_video_card(list->itemTemplate.get(), {size.x - 20, 100});
     list->emptyItemFlags.emplace_back(t::make_text("Empty", view, {0, 0}, "Loading games...")->game_object());
     list->hasLoadAllContentFlags.emplace_back(t::make_rect("AllLoaded", view, {0, -size.y / 2}, {10, 10})->game_object());
     return list;
@@ -145,7 +178,7 @@ void build_more_games_list(GameObject& root) {
     engine::Text* title = t::make_text("Title", items, {0, 300}, "");
     list->gameTitles.emplace_back(title);
     t::make_text("Caption", items, {0, 250}, "More games");
-    auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440});
+    auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440}, true);
     add_pages_and_dots(games, items, {0, -300}, 440);
     engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);

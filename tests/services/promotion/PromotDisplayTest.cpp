@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -583,6 +585,41 @@ TEST_F(PromotDisplayTest, TemplateDotsFollowThePagesOfTheirList) {
         engine::destroy(copy);
         step();
     }
+}
+
+// The more-games list's rows carry a video card: a downloaded video plays in it
+// with its sound, and the card's mute silences the sound.
+TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
+    const std::string clip = testing_support::make_test_video_with_sound(data_dir());
+    ASSERT_FALSE(clip.empty());
+    GameObject* list = engine::instantiate(*engine().resources().load_template("PromotMoreGamesList"));
+    auto* games = list->transform()->find("Root/Games")->game_object()->get_component<PromotScrollList>();
+    ASSERT_NE(games, nullptr);
+    GameObject* row = engine::instantiate(*games->itemTemplate->game_object());
+    row->set_active(true);
+    step();
+    auto* view = row->get_component<PromotDetailFillItem>();
+    auto* card = row->get_component_in_children<PromotVideoPlayer>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(view->videoInfos.size(), 1u);
+    auto* sound = card->videoCtrl->game_object()->get_component<engine::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    // Without a video the picture is off.
+    EXPECT_FALSE(card->videoRawImage->enabled());
+    view->videoInfos[0].stateChangeEvent.invoke(clip);
+    run_for(0.5, 0.05);
+    EXPECT_TRUE(card->isPlaying());
+    EXPECT_TRUE(card->videoRawImage->enabled());
+    EXPECT_GT(sound->played_frames(), 0);
+    EXPECT_EQ(sound->audible_frames(), sound->played_frames());
+    card->set_mute(true);
+    const std::int64_t audible = sound->audible_frames();
+    run_for(0.3, 0.05);
+    EXPECT_EQ(sound->audible_frames(), audible);
+    EXPECT_EQ(sound->output_peak(), 0.0f);
+    card->set_mute(false);
+    run_for(0.2, 0.05);
+    EXPECT_GT(sound->audible_frames(), audible);
 }
 
 } // namespace
