@@ -4,6 +4,8 @@
 
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
+#include "services/ads/SDKBannerAdComponent.h"
+#include "services/ads/houseadnew.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Engine.h"
@@ -58,6 +60,8 @@ CONTENT_SCENE(1, "Cover") {
     GameObject* audio = GameObject::create("AudioManager");
     auto* manager = audio->add_component<engine::AudioManager>();
     manager->music_playlists.push_back({"Cover", {std::make_shared<engine::AudioClip>("CoverTheme", 96.0f)}});
+    // The flying gift's tune while a gift crosses the level.
+    manager->music_playlists.push_back({"GIFT", {std::make_shared<engine::AudioClip>("GiftTheme", 30.0f)}});
     manager->create_sound_group("Click", {{std::make_shared<engine::AudioClip>("Click", 0.15f)}});
     manager->create_sound_group("Water_OceanLoop", {{std::make_shared<engine::AudioClip>("OceanLoop", 12.0f)}});
     GameObject* playlist = GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
@@ -111,6 +115,16 @@ CONTENT_SCENE(1, "Cover") {
     cover->nowStar->set_color(kOnButton);
     cover->destStar->set_color(kOnButton);
     content::add_more_games_button(menu);
+    // The house advert (300 x 250) between the title and the mode buttons: shown
+    // once the house-advert service has sent one, invisible otherwise.
+    GameObject* houseAd = t::make_rect("HouseAd", menu, {0, 65}, {300, 250})->game_object();
+    houseAd->add_component<engine::Image>();
+    auto* ad = houseAd->add_component<houseadnew>();
+    ad->analyticsKeyWord = "Cover";
+    engine::Ref<houseadnew> adRef(ad);
+    houseAd->add_component<engine::Button>()->on_click.add_listener([adRef] {
+        if (adRef) adRef->OnClick();
+    });
 
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
@@ -153,6 +167,10 @@ CONTENT_SCENE(1, "Cover") {
                       if (c) c->HideFreePanel();
                   })->game_object(),
                   "X");
+
+    // The standard banner at the top edge, between the title's corner buttons.
+    auto* banner = GameObject::create("AdBanner", canvas->transform())->add_component<SDKBannerAdComponent>();
+    banner->ShowOption = BannerShowOptions(AdBannerPosition::TOP, Quenvo::PromotBannerType::Banner);
 
     GameObject* back = GameObject::create("BackKey");
     back->add_component<CheckExitGame>()->exitGameTemplate =

@@ -45,6 +45,7 @@
 #include "missions/selection/NextLevelIsUnlock.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "services/ads/SDKBannerAdComponent.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
 #include "ui/widget/UITween.h"
@@ -136,6 +137,9 @@ void build_modes_panel(GameObject& root) {
         if (s) s->OnPlayCurrentSeelctMode();
     });
     w::make_close_button(root);
+    // The standard banner at the top edge, above the caption.
+    root.add_component<SDKBannerAdComponent>()->ShowOption =
+        BannerShowOptions(AdBannerPosition::TOP, Quenvo::PromotBannerType::Banner);
 }
 
 void build_daily_panel(GameObject& root) {

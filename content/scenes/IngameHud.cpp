@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/FlyingGiftUi.h"
 #include "content/scenes/MissionInfoBar.h"
 #include "content/scenes/ScreenshotUi.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,12 @@
 #include "missions/tasks/MissionInfoUI.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "missions/ui/RewardInfo.h"
+#include "services/ads/InterstitalHouseAdPanel.h"
+#include "services/ads/InterstitalHouseAdPanelButton.h"
+#include "services/ads/InterstitialAdStateButton.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "services/ads/SkipLevelButton.h"
+#include "services/ads/WatchADsToSkipLevel.h"
 #include "ui/controls/TwoStateButton.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/images/FillImage.h"
@@ -302,6 +308,12 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
     RuleButton("BackOnRoad", pause, {0, -300}, "Back on the road", rule, "OnResetPosition");
     hud.pause = pause;
+    // While a rewarded video is ready, the level can be skipped for it.
+    engine::Button* skip = MakeButton("SkipLevel", pause, {0, -300}, "Skip level (video)", {220, 70});
+    engine::Ref<SkipLevelButton> skipper(skip->game_object()->add_component<SkipLevelButton>());
+    skip->on_click.add_listener([skipper] {
+        if (skipper) skipper->OnClick();
+    });
 }
 
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
@@ -343,6 +355,23 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
                                  engine::SendMessageOptions::RequireReceiver);
     });
 
+    // Between levels: the maker's new games, and an advert while one is ready.
+    MakeButton("NewGames", buttons, {0, 110}, "New games")
+        ->game_object()
+        ->add_component<InterstitalHouseAdPanelButton>()
+        ->analyticsKeyWord = "Win";
+    engine::Button* advert = MakeButton("Advert", buttons, {-210, 110}, "");
+    auto* state = advert->game_object()->add_component<InterstitialAdStateButton>();
+    state->availableStateItems.emplace_back(Label("Ready", advert->game_object(), {0, 0}, "Advert", 24, {200, 70})->game_object());
+    state->noAvailableStateItems.emplace_back(
+        Label("NotReady", advert->game_object(), {0, 0}, "No advert", 24, {200, 70})->game_object());
+    for (auto& item : state->availableStateItems) item->get_component<engine::Text>()->set_color(kDark);
+    for (auto& item : state->noAvailableStateItems) item->get_component<engine::Text>()->set_color(kDark);
+    engine::Ref<InterstitialAdStateButton> stateRef(state);
+    advert->on_click.add_listener([stateRef] {
+        if (stateRef) stateRef->ShowInterstitialAds();
+    });
+
     engine::Text* rewardText = Label("RewardText", win, {-200, -190}, "", 32, {200, 44});
     PopTween(rewardText->game_object(), "RewardTextAnimation", 0.5f);
     rewardText->game_object()->set_active(false);
@@ -359,6 +388,9 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
     RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
     RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    // A failed level can be skipped for a rewarded video: the next level opens.
+    RewardWatchAdButton* skip = AdvertButton("SkipLevel", fail, {0, -280}, "Skip level", {});
+    fail->add_component<WatchADsToSkipLevel>()->watchADToSkipLevel = skip;
     hud.fail = fail;
     fail->set_active(false);
 }
@@ -382,6 +414,31 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");
     RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
     result->set_active(false);
+}
+// The new-game panel of a preloaded house interstitial: its picture and a play
+// button when one is ready, a note when none is.
+void BuildNewGamesPanel(GameObject* canvas) {
+    GameObject* holder = Rect("NewGamesPanel", canvas, {0, 0}, kScreen);
+    auto* panel = holder->add_component<InterstitalHouseAdPanel>();
+    GameObject* root = Panel("Root", holder, {0, 0}, {700, 460}, kOpaquePanel);
+    root->add_component<DialogReport>()->dialogName = "NewGamesPanel";
+    panel->itemRoot = root;
+    Label("Title", root, {0, 190}, "New game", 36, {400, 50});
+    GameObject* picture = Panel("Picture", root, {0, 20}, {300, 250}, engine::Color(1, 1, 1, 1));
+    panel->newGamePanelImage = picture->get_component<engine::Image>();
+    panel->newGameReadyItems.emplace_back(picture);
+    engine::Ref<InterstitalHouseAdPanel> p(panel);
+    engine::Button* play = MakeButton("Play", root, {-120, -180}, "Play");
+    play->on_click.add_listener([p] {
+        if (p) p->OnClickNewGame();
+    });
+    panel->newGameReadyItems.emplace_back(play->game_object());
+    panel->newGameNoReadyItems.emplace_back(
+        Label("NoGame", root, {0, 20}, "No new game right now", 28, {500, 50})->game_object());
+    engine::Button* close = MakeButton("Close", root, {120, -180}, "Close");
+    close->on_click.add_listener([p] {
+        if (p) p->CloseNewGamesPanel();
+    });
 }
 } // namespace
 
@@ -409,7 +466,9 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
         if (engine::Transform* t = canvas.transform()->find(path))
             back->buttons.emplace_back(t->game_object()->get_component<engine::Button>());
 
+    BuildNewGamesPanel(&canvas);
     build_screenshot_ui(canvas);
+    build_flying_gift();
 
     rule.uiCtrl = hud;
     return hud;

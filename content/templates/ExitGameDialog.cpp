@@ -9,6 +9,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "services/ads/BannerToggler.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/title/ExitGame.h"
 
@@ -24,6 +25,10 @@ CONTENT_TEMPLATE("ExitGame") {
     root.add_component<engine::GraphicRaycaster>();
     root.add_component<ExitGame>();
     root.add_component<DialogReport>();
+    // The advert banner keeps out of the way while the player decides.
+    auto* toggler = root.add_component<BannerToggler>();
+    toggler->autoLockBanner = true;
+    toggler->autoUnLockBanner = true;
     namespace t = content::title;
     engine::GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {640, 360})->game_object();
     panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.95f});

@@ -7,6 +7,9 @@
 
 #include "content/scenes/TitleWidgets.h"
 #include "content/templates/ButtonMessage.h"
+#include "content/templates/PageChangeMessage.h"
+#include "content/templates/VideoCardLink.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -16,11 +19,15 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/video/VideoPlayer.h"
 #include "frame/time/TimeFreezer.h"
+#include "services/promotion/MoreGameAnimation.h"
 #include "services/promotion/MoreGameButton.h"
 #include "services/promotion/PromotBanner.h"
 #include "services/promotion/PromotCanvasOrientation.h"
@@ -29,7 +36,11 @@
 #include "services/promotion/PromotMoregames.h"
 #include "services/promotion/PromotScrollListPagePoint.h"
 #include "services/promotion/PromotScrollListPageSelect.h"
+#include "services/promotion/PromotVideoPlayer.h"
+#include "services/promotion/PromotVideoPlayerStates.h"
+#include "ui/animation/UiAnimation.h"
 #include "ui/dialogs/DialogReport.h"
+#include "ui/tween/UITween.h"
 
 namespace content {
 
@@ -79,12 +90,39 @@ Quenvo::PromotDetailFillItem* make_detail(GameObject* parent, const char* name, 
     return view;
 }
 
+// A video card on a game's view: the game's short video (once downloaded)
+// plays in a 16:9 picture beside the icon, with its sound.
+void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size) {
+    GameObject* row = view->game_object();
+    GameObject* card = t::make_rect("Video", row, {-row_size.x / 2 + 180, 0}, {144, 81})->game_object();
+    auto* player = card->add_component<Quenvo::PromotVideoPlayer>();
+    player->videoRawImage = card->add_component<engine::RawImage>();
+    card->add_component<Quenvo::PromotVideoPlayerStates>();
+    GameObject* media = GameObject::create("Media", card->transform());
+    auto* video = media->add_component<engine::VideoPlayer>();
+    video->play_on_awake = false;
+    video->is_looping = true;
+    media->add_component<engine::AudioSource>()->play_on_awake = false;
+    player->videoCtrl = video;
+    Quenvo::PromotDetailFillItem::VideoInfo info;
+    info.resourceType = Quenvo::PromotResourceType::ShortVideo;
+    view->videoInfos.push_back(std::move(info));
+    row->add_component<VideoCardLink>();
+    // The texts move right of the card.
+    for (engine::Text* text : {view->gameName.get(), view->rating_ValueText.get()})
+        if (text) {
+            auto* rect = text->game_object()->get_component<engine::RectTransform>();
+            rect->set_anchored_position(rect->anchored_position() + engine::Vector2(60, 0));
+        }
+}
+
 // A vertical scroll list of games in `parent`: view, content with a layout
 // group, a hidden row template, markers for empty and loading.
 template <class List>
-List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
+List* make_list(GameObject* parent, const char* name, engine::Vector2 size, bool video_cards = false) {
     GameObject* view = t::make_rect(name, parent, {0, -20}, size)->game_object();
     auto* scroll = view->add_component<engine::ScrollRect>();
+    view->add_component<engine::RectMask2D>();  // rows of other pages stay out of sight
     auto* content = t::make_rect("Content", view, {0, 0}, {size.x, size.y});
     content->set_anchors({0, 1}, {1, 1});
     content->set_pivot({0.5f, 1});
@@ -103,9 +141,31 @@ List* make_list(GameObject* parent, const char* name, engine::Vector2 size) {
     list->itemParent = content;
     list->layoutGroup = layout;
     list->itemTemplate = make_detail(content->game_object(), "Row", {0, 0}, {size.x - 20, 100});
+    if (video_cards) add_video_card(list->itemTemplate.get(), {size.x - 20, 100});
     list->emptyItemFlags.emplace_back(t::make_text("Empty", view, {0, 0}, "Loading games...")->game_object());
     list->hasLoadAllContentFlags.emplace_back(t::make_rect("AllLoaded", view, {0, -size.y / 2}, {10, 10})->game_object());
     return list;
+}
+
+// Pages of four games on a list, with a row of dots below it that marks the
+// page shown (the dots follow every page change of the list).
+void add_pages_and_dots(Quenvo::PromotScrollList* list, GameObject* parent, engine::Vector2 dots_at, float page) {
+    auto* pages = list->game_object()->add_component<Quenvo::PromotScrollListPageSelect>();
+    pages->scrollList = list;
+    pages->pageElementCount = 4;
+    pages->pageOffset = page;
+    GameObject* dots = t::make_rect("Dots", parent, dots_at, {400, 30})->game_object();
+    auto* points = dots->add_component<Quenvo::PromotScrollListPagePoint>();
+    points->scrollPageSelect = pages;
+    points->spriteChangeState = false;
+    points->colorChangeState = true;
+    points->colorOn = {1, 1, 1, 1};
+    points->colorOff = {0.4f, 0.4f, 0.4f, 1};
+    points->pointOffset = {30, 0};
+    points->pointTemplate = t::make_rect("Dot", dots, {0, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    auto* link = list->game_object()->add_component<PageChangeMessage>();
+    link->target = dots;
+    link->method = "FreshPointIndex";
 }
 
 void build_more_games_list(GameObject& root) {
@@ -118,20 +178,8 @@ void build_more_games_list(GameObject& root) {
     engine::Text* title = t::make_text("Title", items, {0, 300}, "");
     list->gameTitles.emplace_back(title);
     t::make_text("Caption", items, {0, 250}, "More games");
-    auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440});
-    // Pages of four games, with a dot per page.
-    auto* pages = games->game_object()->add_component<Quenvo::PromotScrollListPageSelect>();
-    pages->scrollList = games;
-    pages->pageElementCount = 4;
-    pages->pageOffset = 440;
-    GameObject* dots = t::make_rect("Dots", items, {0, -300}, {400, 30})->game_object();
-    auto* points = dots->add_component<Quenvo::PromotScrollListPagePoint>();
-    points->scrollPageSelect = pages;
-    points->spriteChangeState = false;
-    points->colorChangeState = true;
-    points->colorOn = {1, 1, 1, 1};
-    points->colorOff = {0.4f, 0.4f, 0.4f, 1};
-    points->pointTemplate = t::make_rect("Dot", dots, {0, 0}, {16, 16})->game_object()->add_component<engine::Image>();
+    auto* games = make_list<Quenvo::PromotScrollList_PromotGames>(items, "Games", {900, 440}, true);
+    add_pages_and_dots(games, items, {0, -300}, 440);
     engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);
     message(close->game_object(), "CloseGameList");
@@ -168,9 +216,10 @@ void build_more_games_panel(GameObject& root) {
                                  ->game_object();
         tap.tapWindow = window->get_component<engine::RectTransform>();
         if (i == 0)
-            tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 480});
+            tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 440});
         else
-            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 480});
+            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+        add_pages_and_dots(tap.scrollList.get(), window, {0, -245}, 440);
         more->taps.push_back(tap);
     }
     engine::Button* close = t::make_button("Close", panel, {560, 300}, {120, 70}, {});
@@ -202,6 +251,32 @@ void add_more_games_button(GameObject* menu) {
     more->promotStateObject = t::make_label(b->game_object(), "More games!", 28)->game_object();
     more->unPromotStateObject = t::make_label(b->game_object(), "More games", 28)->game_object();
     more->analyticsKeyWord = "Cover";
+    more->openMoreGamesPanel = true;
+    // While the promoted games are in, a badge on the button blinks every few
+    // seconds and then pops.
+    GameObject* badge = t::make_rect("Badge", b->game_object(), {115, 30}, {40, 40})->game_object();
+    auto* badge_image = badge->add_component<engine::Image>();
+    badge_image->set_color({1, 0.55f, 0.1f, 1});
+    t::make_label(badge, "!", 28);
+    auto* blink = badge->add_component<UiAnimation>();
+    blink->aotoPlay = false;
+    blink->SetNativeSize = false;
+    for (int i = 0; i < 4; ++i)
+        blink->lSprites.push_back(std::make_shared<engine::Sprite>("MoreGamesBadge" + std::to_string(i % 2),
+                                                                    engine::Vector2(40, 40)));
+    blink->fSep = 0.12f;
+    auto* pop = badge->add_component<UITween>();
+    pop->tweenType = UITween::UITweenType::uiScale;
+    pop->tweenName = "BimoShake";
+    pop->showTime = 0.3f;
+    pop->showStartScale = {1.4f, 1.4f, 1};
+    pop->showTargetScale = {1, 1, 1};
+    pop->hideScale = {1, 1, 1};
+    auto* attention = b->game_object()->add_component<Quenvo::MoreGameAnimation>();
+    attention->hasObject = badge;
+    attention->noObject = t::make_rect("NoBadge", b->game_object(), {115, 30}, {1, 1})->game_object();
+    attention->yoAnimation = blink;
+    attention->timeDuration = 4;
 }
 
 void register_promotion_templates(engine::Engine& engine) {

@@ -100,6 +100,9 @@ void AudioSource::stop() {
     time_ = 0;
     delay_ = 0;
     one_shots_.clear();
+    stream_.clear();
+    stream_at_ = 0;
+    stream_carry_ = 0;
 }
 
 bool AudioSource::is_playing() const { return !paused_ && (playing_ || !one_shots_.empty()); }
@@ -141,8 +144,51 @@ bool AudioSource::advance(double seconds) {
     double shot_step = seconds * std::max(0.0f, pitch);
     for (auto& s : one_shots_) s.remaining -= shot_step;
     std::erase_if(one_shots_, [](const OneShot& s) { return s.remaining <= kEndTolerance; });
-    tracked_ = playing_ || !one_shots_.empty();
+    play_stream(seconds);
+    tracked_ = playing_ || !one_shots_.empty() || pending_frames() > 0;
     return tracked_;
+}
+
+void AudioSource::queue_samples(const std::vector<float>& interleaved, int channels, int sample_rate) {
+    if (interleaved.empty() || channels <= 0 || sample_rate <= 0) return;
+    if (channels != stream_channels_ || sample_rate != stream_rate_) {
+        // A new format starts a new stream.
+        stream_.clear();
+        stream_at_ = 0;
+        stream_carry_ = 0;
+        stream_channels_ = channels;
+        stream_rate_ = sample_rate;
+    }
+    stream_.insert(stream_.end(), interleaved.begin(), interleaved.end());
+    queued_frames_ += static_cast<std::int64_t>(interleaved.size() / static_cast<std::size_t>(channels));
+    track();
+}
+
+std::size_t AudioSource::pending_frames() const {
+    return (stream_.size() - stream_at_) / static_cast<std::size_t>(stream_channels_);
+}
+
+void AudioSource::play_stream(double seconds) {
+    output_peak_ = 0;
+    const std::size_t pending = pending_frames();
+    if (pending == 0) return;
+    stream_carry_ += seconds * stream_rate_;
+    const std::size_t due = std::min(pending, static_cast<std::size_t>(stream_carry_));
+    stream_carry_ -= static_cast<double>(due);
+    if (pending == due) stream_carry_ = 0;
+    const float gain = mute ? 0.0f : std::max(0.0f, volume) * AudioSystem::current().listener_volume();
+    float peak = 0;
+    const std::size_t end = stream_at_ + due * static_cast<std::size_t>(stream_channels_);
+    for (std::size_t i = stream_at_; i < end; ++i) peak = std::max(peak, std::fabs(stream_[i]) * gain);
+    stream_at_ = end;
+    played_frames_ += static_cast<std::int64_t>(due);
+    if (peak > 0) audible_frames_ += static_cast<std::int64_t>(due);
+    output_peak_ = peak;
+    // Drop what has been played once it is most of the buffer.
+    if (stream_at_ > 0 && stream_at_ * 2 >= stream_.size()) {
+        stream_.erase(stream_.begin(), stream_.begin() + static_cast<std::ptrdiff_t>(stream_at_));
+        stream_at_ = 0;
+    }
 }
 
 void AudioSource::on_enable() {

@@ -11,10 +11,17 @@
 // stops there, its position back at 0. While the listener is paused
 // (AudioListener::set_pause) no source moves on.
 //
+// Streamed sound: a producer (the video player) queues interleaved float
+// samples; each frame the source plays out as many as the frame's unscaled
+// time holds, at the stream's rate, scaled by volume and the listener's
+// volume, to the output (headless: none, the samples are only counted and
+// measured). A muted source plays them out silent.
+//
 // Enabled state: disabling the source (or deactivating its object) stops it.
 // Enabling it again plays it from the start only when play_on_awake is set,
 // just as the first activation does; otherwise it stays stopped.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -56,7 +63,7 @@ public:
     // Pauses a playing source (its position kept); unpause resumes a paused one.
     void pause();
     void unpause();
-    // Stops the clip and every one-shot; the position goes back to 0.
+    // Stops the clip, every one-shot and the streamed sound; the position goes back to 0.
     void stop();
 
     // Playing: the clip plays (or waits out its delay) and is not paused, or a one-shot sounds.
@@ -78,6 +85,15 @@ public:
     };
     const std::vector<OneShot>& one_shots() const { return one_shots_; }
 
+    // --- streamed sound
+    void queue_samples(const std::vector<float>& interleaved, int channels, int sample_rate);
+    std::int64_t queued_frames() const { return queued_frames_; }    // every frame received
+    std::int64_t played_frames() const { return played_frames_; }    // played out so far
+    std::int64_t audible_frames() const { return audible_frames_; }  // played out above silence
+    std::size_t pending_frames() const;
+    // The loudest sample played out in the last step, after mute and volume (0 when silent).
+    float output_peak() const { return output_peak_; }
+
     // Moves the play position on by `seconds` of clock time (the audio system's step).
     // Returns whether the source still needs stepping.
     bool advance(double seconds);
@@ -96,6 +112,13 @@ private:
     int play_count_ = 0;
     int completed_count_ = 0;
     std::vector<OneShot> one_shots_;
+    void play_stream(double seconds);
+    std::vector<float> stream_;  // queued interleaved samples; stream_at_ of them already played
+    std::size_t stream_at_ = 0;
+    int stream_channels_ = 2, stream_rate_ = 48000;
+    double stream_carry_ = 0;
+    std::int64_t queued_frames_ = 0, played_frames_ = 0, audible_frames_ = 0;
+    float output_peak_ = 0;
 };
 
 } // namespace engine

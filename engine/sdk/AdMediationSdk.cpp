@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Text.h"
+#include "engine/sdk/AdBannerView.h"
 
 namespace engine {
 
@@ -91,6 +93,7 @@ void AdMediationSdk::load_banner(AdBannerSize size, AdBannerPlace place) {
     banner_hidden_ = false;
     banner_size_ = size;
     banner_place_ = place;
+    if (!banner_view_) banner_view_ = AdBannerView::Create()->game_object();
     cancel(kBannerLoad);
     after(ready_delay, kBannerLoad, [this] {
         banner_loaded_ = true;

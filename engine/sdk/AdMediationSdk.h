@@ -22,8 +22,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+
+class GameObject;
 
 enum class AdBannerSize { Banner, Smart };
 enum class AdBannerPlace { Top, Bottom };
@@ -135,6 +138,7 @@ private:
     double now() const;
 
     Engine& engine_;
+    Ref<GameObject> banner_view_;  // the banner on screen (AdBannerView)
     std::string advertiser_id_ = "00000000-0000-4000-8000-0000000ad1d5";
     bool initialised_ = false;
     std::string app_key_;

@@ -70,6 +70,7 @@ void VideoPlayer::Pause() {
 
 void VideoPlayer::Stop() {
     playing_ = paused_ = false;
+    if (AudioSource* source = GetTargetAudioSource(0)) source->stop();
     texture_.reset();
     frame_ = -1;
     clock_ = next_frame_time_ = 0;
@@ -107,6 +108,16 @@ void VideoPlayer::update() {
         ++shown_;
         next_frame_time_ = at + 1.0 / decoder_->frame_rate();
     }
+    RouteAudio();
+}
+
+void VideoPlayer::RouteAudio() {
+    if (!decoder_) return;
+    audio_.clear();
+    decoder_->take_audio(audio_);
+    if (audio_.empty() || audio_output_mode != VideoAudioOutputMode::AudioSource) return;
+    if (AudioSource* source = GetTargetAudioSource(0))
+        source->queue_samples(audio_, VideoDecoder::kAudioChannels, VideoDecoder::kAudioRate);
 }
 
 } // namespace engine

@@ -61,6 +61,10 @@ public:
 
 private:
     void Fail(const std::string& message);
+    // The sound decoded with the frames goes to the first track's audio source
+    // (audio source mode); other modes have no output here and drop it.
+    void RouteAudio();
+    std::vector<float> audio_;
     std::shared_ptr<VideoDecoder> decoder_;
     std::shared_ptr<Texture2D> texture_;
     std::string prepared_path_;

@@ -1,6 +1,8 @@
 #include "services/promotion/MoreGameButton.h"
 
 #include "frame/sdk/SDKManager.h"
+#include "services/analytics/AnalyticsEvent.h"
+#include "services/promotion/QuenvoManagers.h"
 #include "services/promotion/PromotDetailFillItem.h"
 #include "services/promotion/PromotMoreGamesList.h"
 
@@ -9,6 +11,7 @@ namespace Quenvo {
 ENGINE_CLASS(MoreGameButton, engine::Behaviour, "MoreGameButton") {
     c.field("analyticsKeyWord", &MoreGameButton::analyticsKeyWord);
     c.field("showPublisherPage", &MoreGameButton::showPublisherPage);
+    c.field("openMoreGamesPanel", &MoreGameButton::openMoreGamesPanel);
     c.method("OpenMoreGames", static_cast<void (MoreGameButton::*)()>(&MoreGameButton::OpenMoreGames));
 }
 
@@ -21,6 +24,17 @@ bool list_ready() {
 
 void MoreGameButton::OpenMoreGames(bool publisherPageFlag, const std::string& keyWord) {
     if (SDKManager* sdk = SDKManager::Instance()) sdk->OpenMoreGames(publisherPageFlag, keyWord);
+}
+
+void MoreGameButton::OpenMoreGames() {
+    if (openMoreGamesPanel && !showPublisherPage) {
+        QuenvoManagers* manager = QuenvoManagers::Instance();
+        if (manager && manager->hasLoadPromotGameList()) {
+            AnalyticsEvent::LogEvent(analyticsKeyWord + " Click OpenMoreGames  Button --> Publish Page ? False");
+            if (manager->OpenPromotMoreGames(false)) return;
+        }
+    }
+    OpenMoreGames(showPublisherPage, analyticsKeyWord);
 }
 
 void MoreGameButton::ToggleActive(engine::GameObject* item, bool flag) { PromotDetailFillItem::SetActive(item, flag); }

@@ -1,7 +1,8 @@
 #pragma once
 // The menus' button for the maker's other games: one of two looks by whether
 // the more-games list can show now; releasing it opens more games (the list,
-// or the publisher's store page).
+// or the publisher's store page). A button with `openMoreGamesPanel` opens the
+// two-tab more-games panel instead of the list once the promoted games are in.
 
 #include <string>
 
@@ -19,9 +20,10 @@ public:
     engine::Ref<engine::GameObject> unPromotStateObject;
     std::string analyticsKeyWord;
     bool showPublisherPage = false;
+    bool openMoreGamesPanel = false;
 
     static void OpenMoreGames(bool publisherPageFlag, const std::string& keyWord);
-    void OpenMoreGames() { OpenMoreGames(showPublisherPage, analyticsKeyWord); }
+    void OpenMoreGames();
     void FreshPromotState();
     void SetStateObject();
     static void ToggleActive(engine::GameObject* item, bool flag);

@@ -1,6 +1,7 @@
 #include "services/promotion/PromotCanvasOrientation.h"
 
 #include "engine/core/Engine.h"
+#include "engine/os/Application.h"
 #include "engine/time/TimeState.h"
 #include <algorithm>
 
@@ -25,6 +26,7 @@ const char* name_of(ScreenOrientation o) {
     case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
     case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
     case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+    case ScreenOrientation::Unknown: return "Unknown";
     default: return "AutoRotation";
     }
 }
@@ -107,19 +109,43 @@ void PromotCanvasOrientation::CheckCanvasOrientation() {
     if (canvasOrientation() != screen) SetCanvasToOrientation(screen);
 }
 
+ScreenOrientation PromotCanvasOrientation::deviceOrientation() {
+    const engine::Screen& screen = engine::Engine::current().screen();
+    if (engine::Engine::current().application().is_editor)
+        return screen.width() > screen.height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    const ScreenOrientation held = screen.device_orientation();
+    if (held == ScreenOrientation::LandscapeRight || held == ScreenOrientation::PortraitUpsideDown) return held;
+    return screen.orientation();
+}
+
 void PromotCanvasOrientation::SetDeviceToScreenOrientation(const ScreenOrientationConfig& config) {
     if (!setDeviceOrientation || !rootCanvasScaler()) return;
+    if (config.orientation == ScreenOrientation::Unknown) return;
     engine::Screen& screen = engine::Engine::current().screen();
-    if (config.orientation == ScreenOrientation::AutoRotation) {
-        const ScreenOrientation t = screenOrientation();
-        if (config.IsAvailableOrientation(t)) return;
-        // Turn to an allowed side, then let the screen rotate freely again.
-        screen.set_orientation(t == ScreenOrientation::LandscapeLeft ? ScreenOrientation::Portrait
-                                                                     : ScreenOrientation::LandscapeLeft);
-        return;
-    }
-    if (ScreenOrientationConfig::ClampScreenOrientationType(config.orientation) != screenOrientation())
+    if (config.orientation == ScreenOrientation::AutoRotation ||
+        ScreenOrientationConfig::ClampScreenOrientationType(config.orientation) != screenOrientation())
         screen.set_orientation(config.orientation);
+    engine::Screen::AutoRotation permissions;
+    permissions.portrait = config.autorotateToPortrait;
+    permissions.portrait_upside_down = config.autorotateToPortraitUpsideDown;
+    permissions.landscape_left = config.autorotateToLandscapeLeft;
+    permissions.landscape_right = config.autorotateToLandscapeRight;
+    screen.set_autorotate(permissions);
+    if (config.orientation != ScreenOrientation::AutoRotation) return;
+    const ScreenOrientation t = screenOrientation();
+    if (config.IsAvailableOrientation(t)) return;
+    // Turn to an allowed side, then let the screen rotate freely again.
+    ScreenOrientation turn;
+    if (t == ScreenOrientation::LandscapeLeft)
+        turn = config.autorotateToPortraitUpsideDown && deviceOrientation() == ScreenOrientation::PortraitUpsideDown
+                   ? ScreenOrientation::PortraitUpsideDown
+                   : ScreenOrientation::Portrait;
+    else
+        turn = config.autorotateToLandscapeRight && deviceOrientation() == ScreenOrientation::LandscapeRight
+                   ? ScreenOrientation::LandscapeRight
+                   : ScreenOrientation::LandscapeLeft;
+    screen.set_orientation(turn);
+    screen.set_orientation(ScreenOrientation::AutoRotation);
 }
 
 void PromotCanvasOrientation::on_enable() {
@@ -127,7 +153,14 @@ void PromotCanvasOrientation::on_enable() {
     detectCanvasOrientationLeft = detectCanvasOrientationDelay;
     PromotDebug::Log(std::string(" detect : ") + (detectCanvasOrientation ? "True" : "False") +
                      ", delay : " + std::to_string(detectCanvasOrientationLeft));
-    if (setDeviceOrientation) oldScreenOrientation.orientation = engine::Engine::current().screen().orientation();
+    if (setDeviceOrientation) {
+        const engine::Screen& screen = engine::Engine::current().screen();
+        oldScreenOrientation.orientation = screen.orientation();
+        oldScreenOrientation.autorotateToPortrait = screen.autorotate().portrait;
+        oldScreenOrientation.autorotateToPortraitUpsideDown = screen.autorotate().portrait_upside_down;
+        oldScreenOrientation.autorotateToLandscapeLeft = screen.autorotate().landscape_left;
+        oldScreenOrientation.autorotateToLandscapeRight = screen.autorotate().landscape_right;
+    }
     SetDeviceToScreenOrientation(targetScreenOrientation);
 }
 

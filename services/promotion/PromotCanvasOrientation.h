@@ -44,6 +44,9 @@ public:
 
     // Portrait or landscape (left) as the promotion windows see the screen.
     static engine::ScreenOrientation screenOrientation();
+    // The side the device is held on: landscape right or upside down as held,
+    // else the screen's orientation (in the editor: by the screen's shape).
+    static engine::ScreenOrientation deviceOrientation();
     static bool IsLandscape() { return screenOrientation() == engine::ScreenOrientation::LandscapeLeft; }
     engine::ScreenOrientation canvasOrientation();
     engine::CanvasScaler* rootCanvasScaler();

@@ -8,6 +8,7 @@
 #include "engine/os/Application.h"
 #include "engine/resources/Resources.h"
 #include "services/promotion/PromotCanvasOrientation.h"
+#include "services/promotion/PromotServiceSettings.h"
 #include "services/promotion/QuenvoManagers.h"
 
 namespace Quenvo {
@@ -59,6 +60,10 @@ bool PromotMoreGamesList::CheckGameListReadyToShow() const {
     return manager && manager->hasLoadPromotGameList() && CheckGameResouceReadyCondition();
 }
 
+bool PromotMoreGamesList::CanEverBeReady() const {
+    return PromotServiceSettings::Current().configured() && QuenvoManagers::Instance();
+}
+
 bool PromotMoreGamesList::CheckGameResouceReadyCondition() const {
     if (!requireResourceReady) return true;
     QuenvoManagers* manager = QuenvoManagers::Instance();
@@ -84,7 +89,8 @@ void PromotMoreGamesList::SetRootActive(bool active) {
 void PromotMoreGamesList::InitWithCheckTimeout() { InitWithCheckTimeout(defaultMaxTimeout); }
 
 void PromotMoreGamesList::InitWithCheckTimeout(float maxTimeoutDuratio) {
-    inCheckShowTimeoutCondition = maxTimeoutDuratio > 0;
+    // Without a service no list is on its way: nothing to wait for.
+    inCheckShowTimeoutCondition = maxTimeoutDuratio > 0 && CanEverBeReady();
     currentMaxTimeout = maxTimeoutDuratio;
     startCheckTime = now();
     readyToShow = CheckGameListReadyToShow();
@@ -109,7 +115,7 @@ void PromotMoreGamesList::ShowAndCheck(std::function<void()> showSuccessCallback
         game_object()->set_active(true);
         return;
     }
-    if (forceTimeOut) inCheckShowTimeoutCondition = false;
+    if (forceTimeOut || !CanEverBeReady()) inCheckShowTimeoutCondition = false;
     SetRootActive(false);
     if (inCheckShowTimeoutCondition) game_object()->set_active(true);
     else CloseGameList();

@@ -65,6 +65,9 @@ public:
     void HideItems();
     bool CheckGameListReadyToShow() const;
     bool CheckGameResouceReadyCondition() const;
+    // False when no promotion service is configured: the list then answers
+    // with its failure at once instead of waiting out its time-out.
+    bool CanEverBeReady() const;
     void SetGameTitles();
 
 

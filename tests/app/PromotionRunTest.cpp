@@ -55,8 +55,37 @@ TEST_F(PromotionRunTest, ALaterStartShowsTheReadyListAndOpensTheTitleWhenItClose
     EXPECT_EQ(fake.bad_signatures(), 0);
 }
 
-TEST_F(PromotionRunTest, WithoutAServiceTheListWaitsOutItsTimeOut) {
+TEST_F(PromotionRunTest, TheTitlesMoreGamesButtonOpensTheTwoTabPanel) {
+    fake.start();
+    fake.set_promoted(json::array({Fake::game("g1", "Truck Parking", "com.x.truck", json::array(), true),
+                                   Fake::game("g2", "Taxi Rush", "com.x.taxi", json::array(), false)}));
+    fake.set_pages({json::array({Fake::game("g9", "Ferry Captain", "com.x.ferry", json::array())}), json::array()});
     run(6);
+    configure();
+    std::string out = run(30, "tests/app/scripts/more_games_panel.txt");
+    double opened = time_of(out, "dialog PromotMoregames opened");
+    ASSERT_GT(opened, time_of(out, "scene Cover")) << out;
+    EXPECT_NE(at(out, "pressable PromotMoregames/Panel/Others button"), std::string::npos) << out;
+    EXPECT_NE(at(out, "promotion list List: Truck Parking, Taxi Rush"), std::string::npos) << out;
+    EXPECT_NE(at(out, "summary scene Cover paused no dialog PromotMoregames"), std::string::npos) << out;
+    EXPECT_GT(time_of(out, "dialog PromotMoregames closed"), opened) << out;
+}
+
+TEST_F(PromotionRunTest, WithoutAServiceALaterStartOpensTheTitleAtOnce) {
+    run(6);
+    std::string out = run(6);
+    EXPECT_EQ(at(out, "dialog PromotMoreGamesList"), std::string::npos);
+    double title = time_of(out, "scene Cover");
+    ASSERT_GT(title, 0) << out;
+    EXPECT_LT(title, 3.5) << out;
+}
+
+TEST_F(PromotionRunTest, AServiceWithNothingToPromoteIsWaitedForUntilTheTimeOut) {
+    fake.start();
+    fake.set_promoted(json::array());
+    fake.set_pages({json::array()});
+    run(6);
+    configure();
     std::string out = run(16);
     EXPECT_EQ(at(out, "dialog PromotMoreGamesList"), std::string::npos);
     EXPECT_GT(time_of(out, "scene Cover"), 10.0) << out;

@@ -16,19 +16,19 @@ protected:
     }
 };
 
-TEST_F(StartupRunTest, FirstStartOpensTheTitleAfterTheLogosAndLaterStartsWaitForTheList) {
+TEST_F(StartupRunTest, FirstAndLaterStartsOpenTheTitleAfterTheLogosWithoutAPromotionService) {
     std::string first = run(20);
     EXPECT_NE(first.find("scene Splash at "), std::string::npos) << first;
     double t1 = cover_time(first);
     EXPECT_GE(t1, 2.5) << first;
     EXPECT_LE(t1, 3.5) << first;
 
-    // The second start prepares the more-games list; it never becomes ready, so
-    // the title opens when its 10 s time-out ends.
+    // The second start would show the more-games list, but with no promotion
+    // service configured none can come: the title opens as the logos end.
     std::string second = run(20);
     double t2 = cover_time(second);
-    EXPECT_GE(t2, 10.0) << second;
-    EXPECT_LE(t2, 10.5) << second;
+    EXPECT_GE(t2, 2.5) << second;
+    EXPECT_LE(t2, 3.5) << second;
     EXPECT_EQ(second.find("open url"), std::string::npos);
 }
 

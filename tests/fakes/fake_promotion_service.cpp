@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@
 
 #include "engine/render/ImageConversion.h"
 #include "support/FakePromotionService.h"
+#include "support/TestVideo.h"
 #include "support/TestCertificateAuthority.h"
 
 namespace {
@@ -31,6 +33,18 @@ std::string picture(int width) {
     t.fill({0.2f, 0.5f, 0.9f, 1.0f});
     auto bytes = engine::ImageConversion::encode_to_png(t);
     return std::string(bytes.begin(), bytes.end());
+}
+
+// A short video with sound for the first game's video card (made with the
+// ffmpeg tool; none when the tool fails).
+std::string short_video(const std::filesystem::path& dir) {
+    const std::filesystem::path file = std::filesystem::path(testing_support::make_test_video_with_sound(dir, "fake_video.mp4"));
+    if (file.empty()) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return bytes;
 }
 
 } // namespace
@@ -48,12 +62,15 @@ int main(int argc, char** argv) {
     Fake fake;
     fake.start();
     json promoted = json::array();
-    const char* names[] = {"Truck Parking", "Taxi Rush", "Tram Driver"};
-    for (int i = 0; i < 3; ++i) {
+    // Six games: the lists show them on two pages of four.
+    const char* names[] = {"Truck Parking", "Taxi Rush", "Tram Driver", "Coach Tours", "School Bus", "Fire Truck"};
+    std::filesystem::create_directories(dir);
+    const std::string video = short_video(dir);
+    for (int i = 0; i < 6; ++i) {
         std::string id = "g" + std::to_string(i + 1);
-        promoted.push_back(Fake::game(id, names[i], "com.busgame." + id,
-                                      json::array({fake.resource("icon" + id, 0, "icon.png", picture(64 + i))}),
-                                      i == 0));
+        json resources = json::array({fake.resource("icon" + id, 0, "icon.png", picture(64 + i))});
+        if (i == 0 && !video.empty()) resources.push_back(fake.resource("video" + id, 4, "video.mp4", video));
+        promoted.push_back(Fake::game(id, names[i], "com.busgame." + id, resources, i == 0));
     }
     fake.set_promoted(promoted);
     fake.set_pages({json::array({Fake::game("g9", "Ferry Captain", "com.busgame.g9",

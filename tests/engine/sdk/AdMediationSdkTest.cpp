@@ -3,6 +3,11 @@
 #include "engine/core/Engine.h"
 #include "engine/sdk/AdMediationEventReceiver.h"
 #include "engine/sdk/AdMediationSdk.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -109,6 +114,42 @@ TEST_F(AdMediationSdkTest, BannerLoadsWithItsOptionsAndHidesOrShows) {
     EXPECT_FALSE(sdk().banner_requested());
     EXPECT_EQ(heard, std::vector<std::string>{"banner_loaded"});
     EXPECT_EQ(sdk().calls().front(), "load_banner Smart Bottom");
+}
+
+// The banner on screen follows the SDK's banner: shown while loaded and not
+// hidden, at the edge and in the size asked for; a tap is a banner click.
+TEST_F(AdMediationSdkTest, BannerOnScreenFollowsTheBannerAndATapIsAClick) {
+    add_receiver();
+    int clicks = 0;
+    sdk().banner_clicked.add_listener([&] { ++clicks; });
+    sdk().ready_delay = 0.5;
+    sdk().load_banner(engine::AdBannerSize::Banner, engine::AdBannerPlace::Bottom);
+    engine::GameObject* root = engine::GameObject::find("AdMediationBanner");
+    ASSERT_NE(root, nullptr);
+    engine::Transform* strip = root->transform()->find("Banner");
+    ASSERT_NE(strip, nullptr);
+    step();
+    EXPECT_FALSE(strip->game_object()->active_self());  // still loading
+    run_for(0.6);
+    ASSERT_TRUE(strip->game_object()->active_self());
+    auto* rect = strip->game_object()->get_component<engine::RectTransform>();
+    EXPECT_EQ(rect->anchor_min(), engine::Vector2(0.5f, 0));
+    EXPECT_EQ(rect->size_delta(), engine::Vector2(400, 60));
+    strip->game_object()->get_component<engine::Button>()->on_click.invoke();
+    step();
+    EXPECT_EQ(clicks, 1);
+
+    sdk().hide_banner();
+    step();
+    EXPECT_FALSE(strip->game_object()->active_self());
+    sdk().load_banner(engine::AdBannerSize::Smart, engine::AdBannerPlace::Top);
+    run_for(0.6);
+    ASSERT_TRUE(strip->game_object()->active_self());
+    EXPECT_EQ(rect->anchor_min(), engine::Vector2(0, 1));
+    EXPECT_EQ(rect->anchor_max(), engine::Vector2(1, 1));
+    // One banner object for the run, kept across scene loads.
+    EXPECT_EQ(engine::GameObject::find("AdMediationBanner"), root);
+    EXPECT_TRUE(root->scene()->is_kept_scene());
 }
 
 } // namespace

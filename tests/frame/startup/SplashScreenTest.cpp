@@ -13,6 +13,7 @@
 #include "frame/time/TimeManager.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "support/EngineTest.h"
+#include "support/UnreachablePromotionService.h"
 
 namespace {
 
@@ -94,7 +95,13 @@ protected:
         return run;
     }
 
-    std::vector<std::string> error_lines() { return log().lines(engine::LogLevel::Error); }
+    // The splash's own check lines (the promotion client logs its failed requests beside them).
+    std::vector<std::string> error_lines() {
+        std::vector<std::string> out;
+        for (const auto& line : log().lines(engine::LogLevel::Error))
+            if (line.find("ShowCheck") != std::string::npos) out.push_back(line);
+        return out;
+    }
     bool interstitial_asked() { return log().contains("ShowInterstitialAds : "); }
     std::vector<engine::Image*> logo_copies() {
         std::vector<engine::Image*> out;
@@ -112,18 +119,22 @@ TEST_F(SplashScreenTest, StartKindsListAndFirstStartSceneDecideWhatOpensAndWhen)
         const char* scene;
         bool asked;
         bool waits_for_list;
+        bool service = true;  // a promotion service is configured (it never answers)
     } cases[] = {
         {false, true, false, "Cover", true, false},    {false, true, true, "FirstRun", false, false},
         {false, false, false, "Cover", true, false},   {false, false, true, "FirstRun", false, false},
         {true, true, false, "Cover", true, true},      {true, true, true, "Cover", true, true},
         {true, false, false, "Cover", true, false},    {true, false, true, "Cover", true, false},
+        // Without a service no list can come: the title opens with the logos' end.
+        {true, true, false, "Cover", true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.later ? "later" : "first") + (c.list ? " list" : " no list") +
-                     (c.first_scene ? " first-start scene" : ""));
+                     (c.first_scene ? " first-start scene" : "") + (c.service ? "" : " no service"));
         restart_engine();
         store().clear();
         content::register_service_templates(engine());
+        if (c.service) testing_support::configure_unreachable_promotion_service();
         if (c.later) engine::prefs().set_int("hasStartUpBefore", 1);
         SplashSetup s;
         s.list = c.list;

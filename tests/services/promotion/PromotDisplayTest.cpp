@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -545,6 +547,79 @@ TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
     EXPECT_TRUE(button->promotStateObject->active_self());
     EXPECT_TRUE(anim->hasObject->active_self());
     EXPECT_GE(anim->shakes, 3);  // at once, then about every second
+}
+
+// The dots of the game's own list templates follow every page change of their list.
+TEST_F(PromotDisplayTest, TemplateDotsFollowThePagesOfTheirList) {
+    struct Case {
+        const char* template_name;
+        const char* list_path;
+        const char* dots_path;
+    } cases[] = {
+        {"PromotMoreGamesList", "Root/Games", "Root/Dots"},
+        {"PromotMoregames", "Panel/PromotedWindow/List", "Panel/PromotedWindow/Dots"},
+        {"PromotMoregames", "Panel/OthersWindow/List", "Panel/OthersWindow/Dots"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.template_name) + " " + c.list_path);
+        GameObject* copy = engine::instantiate(*engine().resources().load_template(c.template_name));
+        copy->set_active(true);
+        // As the list and the panel show it: the list's window and its parents active (the
+        // panel hides the second tab's window when it starts).
+        step();
+        for (engine::Transform* at = copy->transform()->find(c.list_path); at; at = at->parent())
+            at->game_object()->set_active(true);
+        auto* pages = copy->transform()->find(c.list_path)->game_object()->get_component<PromotScrollListPageSelect>();
+        auto* dots = copy->transform()->find(c.dots_path)->game_object()->get_component<PromotScrollListPagePoint>();
+        ASSERT_NE(pages, nullptr);
+        ASSERT_NE(dots, nullptr);
+        step();
+        pages->set_maxPage(3);
+        pages->SetAndClampNowPageIndex(0);
+        ASSERT_EQ(dots->activePointCount(), 3);
+        for (int page : {2, 1}) {
+            pages->SetAndClampNowPageIndex(page);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(dots->pointList[i]->color(), i == page ? dots->colorOn : dots->colorOff) << page << " " << i;
+        }
+        engine::destroy(copy);
+        step();
+    }
+}
+
+// The more-games list's rows carry a video card: a downloaded video plays in it
+// with its sound, and the card's mute silences the sound.
+TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
+    const std::string clip = testing_support::make_test_video_with_sound(data_dir());
+    ASSERT_FALSE(clip.empty());
+    GameObject* list = engine::instantiate(*engine().resources().load_template("PromotMoreGamesList"));
+    auto* games = list->transform()->find("Root/Games")->game_object()->get_component<PromotScrollList>();
+    ASSERT_NE(games, nullptr);
+    GameObject* row = engine::instantiate(*games->itemTemplate->game_object());
+    row->set_active(true);
+    step();
+    auto* view = row->get_component<PromotDetailFillItem>();
+    auto* card = row->get_component_in_children<PromotVideoPlayer>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_EQ(view->videoInfos.size(), 1u);
+    auto* sound = card->videoCtrl->game_object()->get_component<engine::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    // Without a video the picture is off.
+    EXPECT_FALSE(card->videoRawImage->enabled());
+    view->videoInfos[0].stateChangeEvent.invoke(clip);
+    run_for(0.5, 0.05);
+    EXPECT_TRUE(card->isPlaying());
+    EXPECT_TRUE(card->videoRawImage->enabled());
+    EXPECT_GT(sound->played_frames(), 0);
+    EXPECT_EQ(sound->audible_frames(), sound->played_frames());
+    card->set_mute(true);
+    const std::int64_t audible = sound->audible_frames();
+    run_for(0.3, 0.05);
+    EXPECT_EQ(sound->audible_frames(), audible);
+    EXPECT_EQ(sound->output_peak(), 0.0f);
+    card->set_mute(false);
+    run_for(0.2, 0.05);
+    EXPECT_GT(sound->audible_frames(), audible);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frame/time/TimeManager.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "support/EngineTest.h"
+#include "support/UnreachablePromotionService.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ using Quenvo::PromotMoreGamesList;
 
 class PromotMoreGamesListTest : public testing_support::EngineTest {
 protected:
-    PromotMoreGamesListTest() { content::register_service_templates(engine()); }
+    PromotMoreGamesListTest() {
+        content::register_service_templates(engine());
+        testing_support::configure_unreachable_promotion_service();
+    }
     PromotMoreGamesList* list() { return PromotMoreGamesList::Instance(); }
     int ok = 0, fail = 0;
     std::function<void()> on_ok() { return [this] { ++ok; }; }
@@ -61,6 +65,20 @@ TEST_F(PromotMoreGamesListTest, WithoutARunningCheckARequestFailsAtOnce) {
     l->ShowAndCheck(on_ok(), on_fail(), true);
     EXPECT_EQ(fail, 2);
     EXPECT_FALSE(active());
+}
+
+TEST_F(PromotMoreGamesListTest, WithoutAServiceTheListFailsAtOnceInsteadOfWaiting) {
+    Quenvo::PromotServiceSettings::Set(Quenvo::PromotServiceSettings());
+    PromotMoreGamesList* l = list();
+    l->InitWithCheckTimeout();
+    EXPECT_FALSE(l->inCheckShowTimeoutCondition);
+    EXPECT_FALSE(active());
+    run_for(0.5);
+    l->ShowAndCheckAfterTimeout(on_ok(), on_fail());
+    EXPECT_EQ(fail, 1);
+    EXPECT_EQ(ok, 0);
+    EXPECT_FALSE(active());
+    EXPECT_LT(engine().time().realtime_since_startup(), 1.0);
 }
 
 TEST_F(PromotMoreGamesListTest, ASecondRequestReplacesBothActions) {
