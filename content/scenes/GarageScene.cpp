@@ -65,7 +65,7 @@
 #include "garage/UnlockTypePanel.h"
 #include "services/ads/WatchAdToUnlockItem.h"
 #include "ui/controls/ThreeStateButton.h"
-#include "ui/title/CheckExitGame.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/title/MainBackButton.h"
 #include "ui/scroll/OlvexScroller.h"
 #include "ui/widget/WidgetManager.h"
@@ -343,9 +343,16 @@ CONTENT_SCENE(7, "Garage") {
     // The top bar along the top edge, over the screen (the tabs and coins sit below it).
     content::add_garage_top_bar(canvas);
 
-    GameObject* backKey = GameObject::create("BackKey");
-    backKey->add_component<CheckExitGame>()->exitGameTemplate =
-        engine::Engine::current().resources().load_template("ExitGame");
+    // The back key closes the panel on top, then leaves a customisation tab
+    // for the overview, then goes back to the title like the Back button.
+    auto* backKey = GameObject::create("BackKey")->add_component<BackKeyButton>();
+    engine::Ref<Garage> garageRef(garage);
+    backKey->steps.emplace_back([garageRef] {
+        if (!garageRef || garageRef->currentState == GarageState::Overview) return false;
+        garageRef->BuyCarClick();
+        return true;
+    });
+    backKey->buttons = {back};
 
     content::build_garage_economy(screen, garage);
     holder->set_active(true);

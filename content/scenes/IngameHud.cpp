@@ -6,11 +6,13 @@
 #include <string>
 
 #include "content/scenes/MissionInfoBar.h"
+#include "content/scenes/ModalPanel.h"
 #include "content/scenes/ScreenshotUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -294,9 +296,8 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
     SlideTween(pause, "Pause", kAbove, kCentre);
-    pause->add_component<DialogReport>();
     Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
-    RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause");
+    make_modal(pause, {RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause")});
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
@@ -306,7 +307,6 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* win = Panel("Win", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(win, "win", kAbove, kCentre);
-    win->add_component<DialogReport>();
     hud.win = win;
 
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
@@ -331,10 +331,13 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
     hud.nextlevelButton = RuleButton("Next", buttons, {-420, 0}, "Next", rule, "OnNextLevel")->game_object();
     RuleButton("Retry", buttons, {-210, 0}, "Retry", rule, "OnReset");
-    hud.garageButton = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage")->game_object();
+    engine::Button* winGarage = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage");
+    hud.garageButton = winGarage->game_object();
     hud.levelSelectButton =
         RuleButton("LevelSelect", buttons, {210, 0}, "Levels", rule, "OnLevelSelect")->game_object();
-    RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
+    engine::Button* winMenu = RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
+    // The back key leaves the level for the garage, else (a button hidden) for the menu.
+    make_modal(win, {winGarage, winMenu});
     engine::Ref<GameObject> ruleObject(rule.game_object());
     AdvertButton("Extra", buttons, {-420, 110}, "Bonus video", [ruleObject](RewardWatchAdButton* button) {
         if (!ruleObject) return;
@@ -353,11 +356,11 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen);
     SlideTween(fail, "Fail", kAbove, kCentre);
-    fail->add_component<DialogReport>();
     hud.OverInfo = Label("OverInfo", fail, {0, 180}, "", 48, {700, 80});
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
-    RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
-    RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    engine::Button* failMenu = RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
+    engine::Button* failGarage = RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    make_modal(fail, {failGarage, failMenu});
     hud.fail = fail;
     fail->set_active(false);
 }
@@ -365,7 +368,6 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* result = Panel("Result", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(result, "result", kAbove, kCentre);
-    result->add_component<DialogReport>();
     hud.result = result;
     Label("Title", result, {0, 280}, "Free ride over", 48, {500, 70});
 
@@ -377,9 +379,10 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     GameObject* buttons = Rect("Buttons", result, {0, -300}, {1280, 90});
     SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
     RuleButton("Retry", buttons, {-315, 0}, "Retry", rule, "OnReset");
-    RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
+    engine::Button* resultGarage = RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
     RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");
-    RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
+    engine::Button* resultMenu = RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
+    make_modal(result, {resultGarage, resultMenu});
     result->set_active(false);
 }
 } // namespace
@@ -400,6 +403,10 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
 
     GameObject* mask = Panel("BlackMask", &canvas, {0, 0}, kScreen, engine::Color(0, 0, 0, 1));
     mask->get_component<engine::Image>()->set_raycast_target(false);
+    // The skip fade darkens the panels too.
+    auto* maskCanvas = mask->add_component<engine::Canvas>();
+    maskCanvas->set_override_sorting(true);
+    maskCanvas->set_sorting_order(kModalSortingOrder + 5);
     hud->blackmask = mask;
 
     // The back key: resume while the pause panel shows, else pause.

@@ -23,7 +23,9 @@ CONTENT_TEMPLATE("ExitGame") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     root.add_component<ExitGame>();
-    root.add_component<DialogReport>();
+    // The whole screen is shaded: nothing behind the question takes a press.
+    root.add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
+    auto* report = root.add_component<DialogReport>();
     namespace t = content::title;
     engine::GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {640, 360})->game_object();
     panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.95f});
@@ -36,5 +38,6 @@ CONTENT_TEMPLATE("ExitGame") {
     t::make_label(more->game_object(), "More games", 22);
     bind(yes, "Yes");
     bind(no, "No");
+    report->backButtons = {no};
     bind(more, "ShowMoreGame");
 }
