@@ -111,7 +111,6 @@ GameObject* dialog_panel(GameObject& root, const char* caption) {
 
 UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector2 at, const char* item) {
     UnlockTypePanel* panel = w::make_unlock_panel(name, parent, at, {{360, 100}, {160, 80}});
-    t::make_label(panel->watchUnlockRoot.get(), "Advert", 22);
     panel->SetUnlockType(DataExtensions::TryGetCustom<UnLockItemData>(item), {}, true);
     return panel;
 }

@@ -313,6 +313,8 @@ CONTENT_SCENE(7, "Garage") {
     GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -335}, {500, 60})->game_object();
     BuyCarItemView* carCell = nullptr;
     garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
+    carCell->caption = t::make_label(carCell->game_object(), "", 20);
+    carCell->captionPrefix = "Bus ";
     garage->CarControl->scroller->DragEndEvent.add_listener([g](int i) {
         if (g) g->BuyCarDragEnd(i);
     });
@@ -329,7 +331,6 @@ CONTENT_SCENE(7, "Garage") {
     popup->info = t::make_text("Info", popupObject, {0, -45}, "");
     popup->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({480, 48});
     popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -150});
-    t::make_label(popup->unlockTypePanel->watchUnlockRoot.get(), "Advert", 22);
     t::make_label(t::make_button("Close", popupObject, {250, -35}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
                       ->game_object(),
                   "X", 24);
