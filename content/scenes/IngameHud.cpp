@@ -149,8 +149,16 @@ UITween* PopTween(GameObject* go, const std::string& id, float from = 0.0f) {
 }
 
 // A reward table: rows of price, count and total, and the table's total.
-RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows) {
+// What each row of the reward tables pays for, and its columns.
+const char* const kRewardRows[3] = {"Stars", "Time", "Passengers"};
+
+RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows, bool captions) {
     GameObject* root = Rect(name, parent, position, {240, 200});
+    if (captions) {
+        GameObject* head = Rect("Head", root, {0, 105}, {240, 28});
+        const char* heads[3] = {"Coins", "Count", "Total"};
+        for (int c = 0; c < 3; ++c) Label(heads[c], head, {-80.0f + 80.0f * c, 0}, heads[c], 16, {76, 26});
+    }
     RewardInfo table;
     engine::Ref<engine::Text>* cells[3][3] = {{&table.good1Price, &table.good1Num, &table.good1Total},
                                               {&table.good2Price, &table.good2Num, &table.good2Total},
@@ -160,6 +168,7 @@ RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, 
         GameObject* row = Rect("Row" + std::to_string(r + 1), root, {0, 70.0f - 40.0f * r}, {240, 36});
         for (int c = 0; c < 3; ++c)
             *cells[r][c] = Label(columns[c], row, {-80.0f + 80.0f * c, 0}, "", 20, {76, 32});
+        if (captions) Label("Caption", row, {-190, 0}, kRewardRows[r], 20, {130, 32});
     }
     table.rewardTotal = Label("Total", root, {0, -80}, "0", 28, {200, 40});
     return table;
@@ -182,8 +191,8 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
 
     v.compare = Rect("Compare", v.root, {0, 20}, {520, 280});
     const int rows = career ? 2 : 3;
-    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows);
-    (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows);
+    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows, true);
+    (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows, false);
     engine::Ref<CarParkUICtrl> self(&hud);
     auto choose = [self, career](bool isAdd) {
         if (!self) return;
@@ -199,7 +208,7 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     v.compare->set_active(false);
 
     v.received = Rect("Received", v.root, {0, 20}, {520, 280});
-    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows);
+    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows, true);
 
     v.watchAd = Panel("WatchAd", v.root, {0, -150}, {320, 44}, engine::Color(1, 0.85f, 0.2f, 1));
     Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44})->set_color(kDark);
@@ -308,6 +317,7 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* win = Panel("Win", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(win, "win", kAbove, kCentre);
     hud.win = win;
+    Label("Headline", win, {-330, 200}, "Level complete!", 44, {500, 64});
 
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
     for (int i = 1; i <= 3; ++i) {

@@ -374,9 +374,9 @@ TEST_F(HudTest, SetNextButtonChoosesTheResultButtons) {
                (hud->levelSelectButton->active_self() ? "L" : "-") + (hud->garageButton->active_self() ? "G" : "-");
     };
 
-    // A level reward waits in the level list.
+    // A level reward waits in the level list: the list's button beside Next, no garage.
     rule->SetNextButton();
-    EXPECT_EQ(states(), "-L-");
+    EXPECT_EQ(states(), "NL-");
 
     // Claimed, and the scene's states stay with the default limit.
     row->set_hadRewarded(true);
@@ -403,7 +403,8 @@ TEST_F(HudTest, AnImmediatePaymentShowsTheResultButtonsAndSnapsRateOverShown) {
     SetAdvertReady(false);
     hud->SetRewardInfo(22, 1, 0, 0, 0, 0, 1.0f, true);
     run_for(0.6);
-    EXPECT_FALSE(hud->nextlevelButton->active_self());
+    // A career win offers the next level, and the level list where its reward waits.
+    EXPECT_TRUE(engine::UiTestDriver::can_press(*At("Win/Buttons/Next")));
     EXPECT_TRUE(engine::UiTestDriver::can_press(*At("Win/Buttons/LevelSelect")));
     EXPECT_FLOAT_EQ(ScaleOf(At("Win/RateOver")), 1.0f);
 }
