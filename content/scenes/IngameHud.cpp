@@ -38,7 +38,7 @@ using engine::Vector3;
 
 // Laid out for a 1280x720 screen, positions from the parent's centre.
 constexpr Vector2 kScreen{1280, 720};
-const Vector3 kAbove{0, 720, 0};
+const Vector3 kAbove{0, 1000, 0};  // out of sight above a 720 or a taller (4:3) screen
 const Vector3 kCentre{0, 0, 0};
 
 GameObject* Rect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
@@ -234,7 +234,14 @@ void BuildWinInfo(GameObject* panel, CarParkUICtrl& hud) {
 }
 
 void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    // The HUD hangs from the top edge, as the cab panel does: on a taller
+    // screen (4:3) the room is left between it and the pedals at the bottom.
     GameObject* root = Rect("HUD", canvas, {0, 0}, kScreen);
+    if (auto* rect = root->get_component<engine::RectTransform>()) {
+        rect->set_anchors({0.5f, 1}, {0.5f, 1});
+        rect->set_pivot({0.5f, 1});
+        rect->set_anchored_position({0, 0});
+    }
     hud.gameUIControl.push_back(root);
 
     hud.gameTimeText = Label("Timer", root, {0, 320}, "00:00", 36, {200, 50});
@@ -257,17 +264,19 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
         hud.ObjectInPromode.push_back(star);
     }
 
-    hud.peopleCountText = Label("People", root, {-540, 320}, "", 24, {200, 36});
-    hud.infoText = Label("Info", root, {0, 120}, "", 48, {700, 80});
+    hud.infoText = Label("Info", root, {0, 40}, "", 48, {700, 80});
     PopTween(hud.infoText->game_object(), "ShowInfo");
     hud.infoText->transform()->set_local_scale({0, 0, 1});
 
+    // The bus panel over the minimap (outside the driver's seat): the passengers carried.
     GameObject* busInfo = Panel("UIBusInfo", root, {-500, 200}, {240, 100});
     busInfo->get_component<engine::Image>()->set_raycast_target(false);
     SlideTween(busInfo, "UIBusInfo", {-900, 200, 0}, {-500, 200, 0});
+    Label("Caption", busInfo, {0, 25}, "Passengers", 22, {220, 36});
+    hud.peopleCountText = Label("People", busInfo, {0, -20}, "", 28, {220, 40});
 
-    RuleButton("Pause", root, {590, 310}, "II", rule, "ShowPause");
-    RuleButton("CameraNext", root, {590, 220}, "Cam", rule, "CameraNextChange");
+    BindToRule(MakeButton("Pause", root, {590, 310}, "II", {90, 70}), rule, "ShowPause");
+    BindToRule(MakeButton("CameraNext", root, {590, 225}, "Cam", {90, 70}), rule, "CameraNextChange");
 
     // The control scheme switch: each tap steps to the next scheme and the
     // driving controls follow at once; its mark shows the scheme in use.
@@ -305,7 +314,7 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
     SlideTween(pause, "Pause", kAbove, kCentre);
-    Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
+    Label("Title", pause, {0, 180}, "Paused", 48, {400, 70});
     make_modal(pause, {RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause")});
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
@@ -364,7 +373,8 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 }
 
 void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
-    GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen);
+    // Nearly opaque: the HUD's own notice of the accident stays behind it.
+    GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen, engine::Color(0.05f, 0.06f, 0.08f, 0.92f));
     SlideTween(fail, "Fail", kAbove, kCentre);
     hud.OverInfo = Label("OverInfo", fail, {0, 180}, "", 48, {700, 80});
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");

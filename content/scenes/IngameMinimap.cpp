@@ -132,7 +132,9 @@ void build_ingame_minimap(engine::GameObject& canvas) {
 
     // The big map's shade: over the whole screen while the big map shows, so
     // nothing behind takes a press; the back key closes the map.
-    GameObject* shade = Rect("BigMap", hud, {0, 0}, {1280, 720})->game_object();
+    // On the level's canvas just before the HUD, so the map window in the HUD draws above it.
+    GameObject* shade = Rect("BigMap", &canvas, {0, 0}, {1280, 720})->game_object();
+    if (hud != &canvas) shade->transform()->set_sibling_index(hud->transform()->get_sibling_index());
     shade->add_component<engine::Image>()->set_color(Color(0, 0, 0, 0.5f));
     shade->set_active(false);
     GameObject* window = Rect("MiniMap", hud, {-450, 55}, {180, 180})->game_object();

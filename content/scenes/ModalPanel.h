@@ -20,7 +20,8 @@ namespace content {
 inline constexpr int kModalSortingOrder = 30;
 
 // Gives `panel` its own canvas sorted at `order` and a dialog report whose
-// back key presses the first of `back` a player could press.
+// back key presses the first of `back` a player could press; a panel of the
+// whole 1280x720 screen is stretched over its parent.
 void make_modal(engine::GameObject* panel, std::vector<engine::Ref<engine::Button>> back,
                 int order = kModalSortingOrder);
 
