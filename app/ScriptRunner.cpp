@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -206,12 +207,51 @@ void ScriptRunner::advance(engine::Engine& engine, const std::function<void()>& 
     while (!finished() && !failed_) {
         const Step& s = steps_[next_];
         double due = s.timing == Step::Timing::At ? s.seconds : s.timing == Step::Timing::After ? last_done_ + s.seconds : 0;
-        if (now + 1e-9 < due) return;
-        if (!run(engine, s, print_summary)) return;
+        if (now + 1e-9 < due) break;
+        if (!run(engine, s, print_summary)) break;
         ++next_;
         last_done_ = now;
         report_mark_ = engine.report().written();
     }
+    publish_fingers(engine);
+}
+
+void ScriptRunner::publish_fingers(engine::Engine& engine) {
+    if (fingers_.empty() && engine.input().touch_count() == 0) return;
+    std::vector<engine::Touch> touches;
+    for (const Finger& f : fingers_) {
+        engine::Touch t;
+        t.finger_id = f.id;
+        t.position = f.position;
+        t.phase = f.phase;
+        touches.push_back(t);
+    }
+    engine.input().set_touches(std::move(touches));
+    std::erase_if(fingers_, [](const Finger& f) { return f.phase == engine::TouchPhase::Ended; });
+    for (Finger& f : fingers_)
+        f.phase = f.tap ? engine::TouchPhase::Ended : engine::TouchPhase::Stationary;
+}
+
+int ScriptRunner::finger_down(engine::Engine& engine, const Step& s, bool tap) {
+    if (!check_press(engine, s, s.args[0])) return -1;
+    engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
+    engine::Vector2 center;
+    if (!target || !engine::UiTestDriver::can_press(*target) || !engine::UiTestDriver::screen_center(*target, center)) {
+        engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0]);
+        return -1;
+    }
+    Finger f;
+    f.path = s.args[0];
+    f.id = next_finger_++;
+    f.position = center;
+    f.tap = tap;
+    fingers_.push_back(f);
+    return f.id;
+}
+
+void ScriptRunner::lift_finger(int id) {
+    for (Finger& f : fingers_)
+        if (f.id == id) f.phase = engine::TouchPhase::Ended;
 }
 
 bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::function<void()>& print_summary) {
@@ -246,6 +286,10 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
         return true;
     }
     if (s.command == "click") {
+        if (mouse_busy()) {  // another finger taps
+            finger_down(engine, s, true);
+            return true;
+        }
         if (!check_press(engine, s, s.args[0])) return true;
         engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
         if (!target || !engine.input().click(*target)) {
@@ -257,21 +301,36 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
         double now = engine.time().realtime_since_startup();
         if (release_at_ >= 0) {
             if (now + 1e-9 < release_at_) return false;
-            engine.input().set_mouse_button(0, false);
+            if (hold_finger_ >= 0) lift_finger(hold_finger_);
+            else engine.input().set_mouse_button(0, false);
             release_at_ = -1;
+            hold_finger_ = -1;
             return true;
         }
-        if (!pointer_down(engine, s)) return true;
+        if (mouse_busy()) {
+            hold_finger_ = finger_down(engine, s, false);
+            if (hold_finger_ < 0) return true;
+        } else if (!pointer_down(engine, s)) {
+            return true;
+        }
         double seconds = 0;
         parse_double(s.args[1], seconds);
         release_at_ = now + seconds;
         return false;
     }
     if (s.command == "press") {
-        if (pointer_down(engine, s)) pressed_ = s.args[0];
+        if (mouse_busy()) finger_down(engine, s, false);
+        else if (pointer_down(engine, s)) pressed_ = s.args[0];
         return true;
     }
     if (s.command == "release") {
+        auto finger = std::find_if(fingers_.begin(), fingers_.end(), [&](const Finger& f) {
+            return f.path == s.args[0] && f.id != hold_finger_ && f.phase != engine::TouchPhase::Ended && !f.tap;
+        });
+        if (finger != fingers_.end()) {
+            lift_finger(finger->id);
+            return true;
+        }
         if (pressed_ != s.args[0]) {
             engine.report().line("script line " + std::to_string(s.line) + ": cannot release " + s.args[0] +
                                  (pressed_.empty() ? ", nothing is pressed" : ", " + pressed_ + " is pressed"));
@@ -354,11 +413,6 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
 }
 
 bool ScriptRunner::pointer_down(engine::Engine& engine, const Step& s) {
-    if (!pressed_.empty()) {  // one pointer: it is down on the pressed object
-        engine.report().line("script line " + std::to_string(s.line) + ": cannot press " + s.args[0] + " while " +
-                             pressed_ + " is pressed");
-        return false;
-    }
     if (!check_press(engine, s, s.args[0])) return false;
     engine::GameObject* target = engine::GameObject::find("/" + s.args[0]);
     engine::Vector2 center;

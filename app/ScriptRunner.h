@@ -12,6 +12,8 @@
 //                                       the next step counts from the release
 //   after 1 press Panel/Throttle        put the pointer down on a UI object and go on
 //   after 3 release Panel/Throttle      let the pressed object go
+//                                       (while one pointer is down, a press, hold
+//                                       or click puts down another finger: a touch)
 //   at 90 tilt 0.3 0 0                  device acceleration
 //   after 10 print                      the state summary now
 //   list [Canvas/Menu]                  the objects a player could press now (all, or under
@@ -27,6 +29,9 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 class Engine;
@@ -89,8 +94,26 @@ private:
     double release_at_ = -1;        // real time at which a held press ends; -1 while none is held
     double wait_since_ = -1;        // real time at which the current wait began; -1 while none waits
     std::string pressed_;           // the path a "press" step holds down; empty while none
+    // The fingers put down while the first pointer (the mouse) is down: touches.
+    struct Finger {
+        std::string path;
+        int id = 0;
+        engine::Vector2 position{0, 0};
+        engine::TouchPhase phase = engine::TouchPhase::Began;
+        bool tap = false;  // lifted in the frame after it went down (a click)
+    };
+    std::vector<Finger> fingers_;
+    int next_finger_ = 1;
+    int hold_finger_ = -1;          // the finger a "hold" keeps down; -1 when it holds the mouse or none
     // Puts the pointer down on the object at the path; false (with a report line) when it cannot be pressed.
     bool pointer_down(engine::Engine& engine, const Step& step);
+    // Whether the first pointer is down (a press or a hold on the mouse).
+    bool mouse_busy() const { return !pressed_.empty() || (release_at_ >= 0 && hold_finger_ < 0); }
+    // Puts a finger down on the object at the path; its id, or -1 (with a report line) when it cannot be pressed.
+    int finger_down(engine::Engine& engine, const Step& step, bool tap);
+    void lift_finger(int id);
+    // Hands the fingers to the input as touches for the next frame and moves their phases on.
+    void publish_fingers(engine::Engine& engine);
 };
 
 } // namespace busgame

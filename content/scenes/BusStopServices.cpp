@@ -85,8 +85,9 @@ void build_bus_stop_services(engine::GameObject& canvas) {
         sounds->getOffBusSounds.emplace_back(Source(ambience, "GetOffBus" + std::to_string(i), 1.5f, false));
     }
 
-    Panel(canvas, "OpenBusStop", {-420, 200}, "Bus stop");
-    Panel(canvas, "OpenBusDoor", {-420, 130}, "Doors open");
+    // In the middle under the timer, clear of the minimap and the cab panel.
+    Panel(canvas, "OpenBusStop", {0, 175}, "Bus stop");
+    Panel(canvas, "OpenBusDoor", {0, 115}, "Doors open");
 
     if (engine::AudioManager* audio = engine::AudioManager::instance()) {
         for (const char* name : {"PeopleHello1", "PeopleHello2", "PeopleBye1", "PeopleBye2"}) SoundGroup(*audio, name, 0.8f);

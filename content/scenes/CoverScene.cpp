@@ -19,6 +19,7 @@
 #include "frame/audio/SoundSetting.h"
 #include "content/templates/PromotionTemplates.h"
 #include "ui/dialogs/DialogReport.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/Cover.h"
 #include "ui/tween/UITween.h"
@@ -34,8 +35,12 @@ namespace t = content::title;
 constexpr engine::Color kOnButton{0.12f, 0.1f, 0.08f, 1};
 
 // A dark panel face; presses go to the panel's buttons only.
-void add_panel_look(GameObject* panel) {
-    auto* face = panel->add_component<engine::Image>();
+// A panel over the title: it shades the whole screen, which takes the presses
+// meant for the menu behind, and shows its body of `size` in the middle.
+void add_panel_look(GameObject* panel, engine::Vector2 size) {
+    panel->get_component<engine::RectTransform>()->set_size_delta({1280, 720});
+    panel->add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
+    auto* face = t::make_rect("Body", panel, {0, 0}, size)->game_object()->add_component<engine::Image>();
     face->set_color({0.1f, 0.12f, 0.16f, 0.95f});
     face->set_raycast_target(false);
 }
@@ -129,13 +134,14 @@ CONTENT_SCENE(1, "Cover") {
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();
     add_scale_tween(setting, "Setting", false);
-    add_panel_look(setting);
-    setting->add_component<DialogReport>();
+    add_panel_look(setting, {600, 400});
+    auto* settingReport = setting->add_component<DialogReport>();
     t::make_text("Caption", setting, {0, 150}, "Settings");
-    t::make_label(t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
-                      if (c) c->OnCloseSetting();
-                  })->game_object(),
-                  "X");
+    engine::Button* closeSetting = t::make_button("Close", setting, {260, 160}, {60, 60}, [c] {
+        if (c) c->OnCloseSetting();
+    });
+    t::make_label(closeSetting->game_object(), "X");
+    settingReport->backButtons = {closeSetting};
     // The control scheme: buttons, steering wheel or tilt, the chosen one checked.
     t::make_text("ControlsCaption", setting, {0, 60}, "Steering");
     GameObject* controls = t::make_rect("Controls", setting, {0, -40}, {560, 120})->game_object();
@@ -157,22 +163,26 @@ CONTENT_SCENE(1, "Cover") {
     // The panel shown when free ride is still locked.
     GameObject* locked = t::make_rect("FreeModePanel", canvas, {0, 0}, {640, 360})->game_object();
     add_scale_tween(locked, "FreeModePanel", false);
-    add_panel_look(locked);
-    locked->add_component<DialogReport>();
-    t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
+    add_panel_look(locked, {640, 360});
+    auto* lockedReport = locked->add_component<DialogReport>();
+    engine::Text* lockedCaption = t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
+    lockedCaption->game_object()->get_component<engine::RectTransform>()->set_size_delta({560, 48});
     cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
     cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");
     cover->destStar3 = t::make_text("Need", locked, {0, -40}, "");
-    t::make_label(t::make_button("Close", locked, {280, 140}, {60, 60}, [c] {
-                      if (c) c->HideFreePanel();
-                  })->game_object(),
-                  "X");
+    engine::Button* closeLocked = t::make_button("Close", locked, {280, 140}, {60, 60}, [c] {
+        if (c) c->HideFreePanel();
+    });
+    t::make_label(closeLocked->game_object(), "X");
+    lockedReport->backButtons = {closeLocked};
 
     // The standard banner at the top edge, between the title's corner buttons.
     auto* banner = GameObject::create("AdBanner", canvas->transform())->add_component<SDKBannerAdComponent>();
     banner->ShowOption = BannerShowOptions(AdBannerPosition::TOP, Quenvo::PromotBannerType::Banner);
 
+    // The back key closes the panel on top, else opens the exit dialog.
     GameObject* back = GameObject::create("BackKey");
+    back->add_component<BackKeyButton>();
     back->add_component<CheckExitGame>()->exitGameTemplate =
         engine::Engine::current().resources().load_template("ExitGame");
 }

@@ -100,6 +100,8 @@ GameObject* dialog_panel(GameObject& root, const char* caption) {
     root.add_component<engine::RectTransform>();
     root.add_component<engine::Canvas>()->set_sorting_order(40);
     root.add_component<engine::GraphicRaycaster>();
+    // The whole screen is shaded: the level's controls behind take no press.
+    root.add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
     root.add_component<DialogReport>();
     GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {640, 380})->game_object();
     panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.95f});
@@ -109,7 +111,6 @@ GameObject* dialog_panel(GameObject& root, const char* caption) {
 
 UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector2 at, const char* item) {
     UnlockTypePanel* panel = w::make_unlock_panel(name, parent, at, {{360, 100}, {160, 80}});
-    t::make_label(panel->watchUnlockRoot.get(), "Advert", 22);
     panel->SetUnlockType(DataExtensions::TryGetCustom<UnLockItemData>(item), {}, true);
     return panel;
 }
@@ -335,7 +336,8 @@ CONTENT_TEMPLATE("OilAddCanvas") {
     dialog->WatchReward = content::advert_button("Watch", panel, {0, -20}, "Advert");
     dialog->watchADsMask = content::mask("WatchCover", panel, {0, -20});
     dialog->garageButton = content::message_button("Garage", panel, {200, -20}, "Garage", "OnGarage")->game_object();
-    content::message_button("Close", panel, {260, 150}, "X", "OnClose", {70, 70});
+    root.get_component<DialogReport>()->backButtons = {
+        content::message_button("Close", panel, {260, 150}, "X", "OnClose", {70, 70})};
     dialog->remainTime_OneLife = t::make_text("Remain", panel, {0, -120}, "");
     dialog->automaticText = t::make_text("Automatic", panel, {0, -160}, "The tank fills by itself in the garage");
 }
@@ -347,6 +349,7 @@ CONTENT_TEMPLATE("PPAddCanvas") {
     auto* dialog = root.add_component<PPAdderCanvas>();
     dialog->WatchReward = content::advert_button("Watch", panel, {0, -20}, "Advert");
     dialog->watchADsMask = content::mask("WatchCover", panel, {0, -20});
-    content::message_button("Close", panel, {260, 150}, "X", "OnClose", {70, 70});
+    root.get_component<DialogReport>()->backButtons = {
+        content::message_button("Close", panel, {260, 150}, "X", "OnClose", {70, 70})};
     dialog->remainTime_OneLife = t::make_text("Remain", panel, {0, -120}, "");
 }

@@ -65,7 +65,7 @@
 #include "garage/UnlockTypePanel.h"
 #include "services/ads/WatchAdToUnlockItem.h"
 #include "ui/controls/ThreeStateButton.h"
-#include "ui/title/CheckExitGame.h"
+#include "ui/title/BackKeyButton.h"
 #include "ui/title/MainBackButton.h"
 #include "ui/scroll/OlvexScroller.h"
 #include "ui/widget/WidgetManager.h"
@@ -313,6 +313,8 @@ CONTENT_SCENE(7, "Garage") {
     GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -335}, {500, 60})->game_object();
     BuyCarItemView* carCell = nullptr;
     garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
+    carCell->caption = t::make_label(carCell->game_object(), "", 20);
+    carCell->captionPrefix = "Bus ";
     garage->CarControl->scroller->DragEndEvent.add_listener([g](int i) {
         if (g) g->BuyCarDragEnd(i);
     });
@@ -329,7 +331,6 @@ CONTENT_SCENE(7, "Garage") {
     popup->info = t::make_text("Info", popupObject, {0, -45}, "");
     popup->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({480, 48});
     popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -150});
-    t::make_label(popup->unlockTypePanel->watchUnlockRoot.get(), "Advert", 22);
     t::make_label(t::make_button("Close", popupObject, {250, -35}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
                       ->game_object(),
                   "X", 24);
@@ -343,9 +344,16 @@ CONTENT_SCENE(7, "Garage") {
     // The top bar along the top edge, over the screen (the tabs and coins sit below it).
     content::add_garage_top_bar(canvas);
 
-    GameObject* backKey = GameObject::create("BackKey");
-    backKey->add_component<CheckExitGame>()->exitGameTemplate =
-        engine::Engine::current().resources().load_template("ExitGame");
+    // The back key closes the panel on top, then leaves a customisation tab
+    // for the overview, then goes back to the title like the Back button.
+    auto* backKey = GameObject::create("BackKey")->add_component<BackKeyButton>();
+    engine::Ref<Garage> garageRef(garage);
+    backKey->steps.emplace_back([garageRef] {
+        if (!garageRef || garageRef->currentState == GarageState::Overview) return false;
+        garageRef->BuyCarClick();
+        return true;
+    });
+    backKey->buttons = {back};
 
     content::build_garage_economy(screen, garage);
     holder->set_active(true);

@@ -133,9 +133,10 @@ void build_modes_panel(GameObject& root) {
         setter->modeItems.push_back(entry);
     }
     engine::Ref<ModeSelect> s(select);
-    t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
-        if (s) s->OnPlayCurrentSeelctMode();
-    });
+    t::make_label(t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
+                      if (s) s->OnPlayCurrentSeelctMode();
+                  })->game_object(),
+                  "Play");
     w::make_close_button(root);
     // The standard banner at the top edge, above the caption.
     root.add_component<SDKBannerAdComponent>()->ShowOption =
@@ -187,7 +188,9 @@ void build_daily_panel(GameObject& root) {
     root.add_component<DayLayoutMove>()->LayoutRoot = row;
     engine::Ref<DailyBonusControl> c(control);
     control->getRewardButton = t::make_button("Claim", &root, {-160, -200}, {260, 90}, {});
+    t::make_label(control->getRewardButton->game_object(), "Claim");
     engine::Button* watch = t::make_button("Watch", &root, {160, -200}, {260, 90}, {});
+    t::make_label(watch->game_object(), "Double it: advert", 24);
     auto* advert = watch->game_object()->add_component<RewardWatchAdButton>();
     engine::Ref<RewardWatchAdButton> a(advert);
     watch->on_click.add_listener([a] {
@@ -250,9 +253,11 @@ void build_level_page(GameObject* parent) {
     stars->nowNum = t::make_text("NowNum", progress, {-120, 0}, "");
     stars->needNum = t::make_text("NeedNum", progress, {-40, 0}, "");
     stars->ShowHintInfo = t::make_text("Hint", progress, {200, 0}, "");
-    stars->ShowHintInfo->set_font_size(16);
-    stars->ShowHintInfo->set_horizontal_overflow(engine::Text::HorizontalWrapMode::Overflow);
-    stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>()->set_anchored_position({240, 0});
+    stars->ShowHintInfo->set_font_size(18);
+    // Two lines beside the star count.
+    engine::RectTransform* hintRect = stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>();
+    hintRect->set_size_delta({340, 56});
+    hintRect->set_anchored_position({130, 0});
 
     GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();

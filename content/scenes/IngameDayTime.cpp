@@ -235,7 +235,8 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     if (GameObject* free_hud = rule.freeModeShow.get()) {
         GameObject* button = GameObject::create("AddTime", free_hud->transform());
         auto* rect = button->add_component<engine::RectTransform>();
-        rect->set_anchored_position({-380, 0});
+        // Under the screenshot buttons, beside the bus panel.
+        rect->set_anchored_position({-300, -70});
         rect->set_size_delta({110, 50});
         button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
         GameObject* label = GameObject::create("Label", button->transform());

@@ -7,11 +7,13 @@
 
 #include "content/scenes/FlyingGiftUi.h"
 #include "content/scenes/MissionInfoBar.h"
+#include "content/scenes/ModalPanel.h"
 #include "content/scenes/ScreenshotUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -42,7 +44,7 @@ using engine::Vector3;
 
 // Laid out for a 1280x720 screen, positions from the parent's centre.
 constexpr Vector2 kScreen{1280, 720};
-const Vector3 kAbove{0, 720, 0};
+const Vector3 kAbove{0, 1000, 0};  // out of sight above a 720 or a taller (4:3) screen
 const Vector3 kCentre{0, 0, 0};
 
 GameObject* Rect(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
@@ -153,8 +155,16 @@ UITween* PopTween(GameObject* go, const std::string& id, float from = 0.0f) {
 }
 
 // A reward table: rows of price, count and total, and the table's total.
-RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows) {
+// What each row of the reward tables pays for, and its columns.
+const char* const kRewardRows[3] = {"Stars", "Time", "Passengers"};
+
+RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows, bool captions) {
     GameObject* root = Rect(name, parent, position, {240, 200});
+    if (captions) {
+        GameObject* head = Rect("Head", root, {0, 105}, {240, 28});
+        const char* heads[3] = {"Coins", "Count", "Total"};
+        for (int c = 0; c < 3; ++c) Label(heads[c], head, {-80.0f + 80.0f * c, 0}, heads[c], 16, {76, 26});
+    }
     RewardInfo table;
     engine::Ref<engine::Text>* cells[3][3] = {{&table.good1Price, &table.good1Num, &table.good1Total},
                                               {&table.good2Price, &table.good2Num, &table.good2Total},
@@ -164,6 +174,7 @@ RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, 
         GameObject* row = Rect("Row" + std::to_string(r + 1), root, {0, 70.0f - 40.0f * r}, {240, 36});
         for (int c = 0; c < 3; ++c)
             *cells[r][c] = Label(columns[c], row, {-80.0f + 80.0f * c, 0}, "", 20, {76, 32});
+        if (captions) Label("Caption", row, {-190, 0}, kRewardRows[r], 20, {130, 32});
     }
     table.rewardTotal = Label("Total", root, {0, -80}, "0", 28, {200, 40});
     return table;
@@ -186,8 +197,8 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
 
     v.compare = Rect("Compare", v.root, {0, 20}, {520, 280});
     const int rows = career ? 2 : 3;
-    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows);
-    (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows);
+    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows, true);
+    (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows, false);
     engine::Ref<CarParkUICtrl> self(&hud);
     auto choose = [self, career](bool isAdd) {
         if (!self) return;
@@ -203,7 +214,7 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     v.compare->set_active(false);
 
     v.received = Rect("Received", v.root, {0, 20}, {520, 280});
-    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows);
+    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows, true);
 
     v.watchAd = Panel("WatchAd", v.root, {0, -150}, {320, 44}, engine::Color(1, 0.85f, 0.2f, 1));
     Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44})->set_color(kDark);
@@ -229,7 +240,14 @@ void BuildWinInfo(GameObject* panel, CarParkUICtrl& hud) {
 }
 
 void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
+    // The HUD hangs from the top edge, as the cab panel does: on a taller
+    // screen (4:3) the room is left between it and the pedals at the bottom.
     GameObject* root = Rect("HUD", canvas, {0, 0}, kScreen);
+    if (auto* rect = root->get_component<engine::RectTransform>()) {
+        rect->set_anchors({0.5f, 1}, {0.5f, 1});
+        rect->set_pivot({0.5f, 1});
+        rect->set_anchored_position({0, 0});
+    }
     hud.gameUIControl.push_back(root);
 
     hud.gameTimeText = Label("Timer", root, {0, 320}, "00:00", 36, {200, 50});
@@ -252,17 +270,19 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
         hud.ObjectInPromode.push_back(star);
     }
 
-    hud.peopleCountText = Label("People", root, {-540, 320}, "", 24, {200, 36});
-    hud.infoText = Label("Info", root, {0, 120}, "", 48, {700, 80});
+    hud.infoText = Label("Info", root, {0, 40}, "", 48, {700, 80});
     PopTween(hud.infoText->game_object(), "ShowInfo");
     hud.infoText->transform()->set_local_scale({0, 0, 1});
 
+    // The bus panel over the minimap (outside the driver's seat): the passengers carried.
     GameObject* busInfo = Panel("UIBusInfo", root, {-500, 200}, {240, 100});
     busInfo->get_component<engine::Image>()->set_raycast_target(false);
     SlideTween(busInfo, "UIBusInfo", {-900, 200, 0}, {-500, 200, 0});
+    Label("Caption", busInfo, {0, 25}, "Passengers", 22, {220, 36});
+    hud.peopleCountText = Label("People", busInfo, {0, -20}, "", 28, {220, 40});
 
-    RuleButton("Pause", root, {590, 310}, "II", rule, "ShowPause");
-    RuleButton("CameraNext", root, {590, 220}, "Cam", rule, "CameraNextChange");
+    BindToRule(MakeButton("Pause", root, {590, 310}, "II", {90, 70}), rule, "ShowPause");
+    BindToRule(MakeButton("CameraNext", root, {590, 225}, "Cam", {90, 70}), rule, "CameraNextChange");
 
     // The control scheme switch: each tap steps to the next scheme and the
     // driving controls follow at once; its mark shows the scheme in use.
@@ -300,9 +320,8 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* pause = Panel("Pause", canvas, {kAbove.x, kAbove.y}, kScreen);
     SlideTween(pause, "Pause", kAbove, kCentre);
-    pause->add_component<DialogReport>();
-    Label("Title", pause, {0, 220}, "Paused", 48, {400, 70});
-    RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause");
+    Label("Title", pause, {0, 180}, "Paused", 48, {400, 70});
+    make_modal(pause, {RuleButton("Resume", pause, {0, 100}, "Resume", rule, "HidePause")});
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
@@ -319,8 +338,8 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* win = Panel("Win", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(win, "win", kAbove, kCentre);
-    win->add_component<DialogReport>();
     hud.win = win;
+    Label("Headline", win, {-330, 200}, "Level complete!", 44, {500, 64});
 
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
     for (int i = 1; i <= 3; ++i) {
@@ -344,10 +363,13 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
     hud.nextlevelButton = RuleButton("Next", buttons, {-420, 0}, "Next", rule, "OnNextLevel")->game_object();
     RuleButton("Retry", buttons, {-210, 0}, "Retry", rule, "OnReset");
-    hud.garageButton = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage")->game_object();
+    engine::Button* winGarage = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage");
+    hud.garageButton = winGarage->game_object();
     hud.levelSelectButton =
         RuleButton("LevelSelect", buttons, {210, 0}, "Levels", rule, "OnLevelSelect")->game_object();
-    RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
+    engine::Button* winMenu = RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
+    // The back key leaves the level for the garage, else (a button hidden) for the menu.
+    make_modal(win, {winGarage, winMenu});
     engine::Ref<GameObject> ruleObject(rule.game_object());
     AdvertButton("Extra", buttons, {-420, 110}, "Bonus video", [ruleObject](RewardWatchAdButton* button) {
         if (!ruleObject) return;
@@ -381,16 +403,17 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 }
 
 void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
-    GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen);
+    // Nearly opaque: the HUD's own notice of the accident stays behind it.
+    GameObject* fail = Panel("Fail", canvas, {0, 0}, kScreen, engine::Color(0.05f, 0.06f, 0.08f, 0.92f));
     SlideTween(fail, "Fail", kAbove, kCentre);
-    fail->add_component<DialogReport>();
     hud.OverInfo = Label("OverInfo", fail, {0, 180}, "", 48, {700, 80});
     RuleButton("Retry", fail, {0, 20}, "Retry", rule, "OnReset");
-    RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
-    RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
+    engine::Button* failMenu = RuleButton("Menu", fail, {0, -80}, "Menu", rule, "OnMenu");
+    engine::Button* failGarage = RuleButton("Garage", fail, {0, -180}, "Garage", rule, "OnGarage");
     // A failed level can be skipped for a rewarded video: the next level opens.
     RewardWatchAdButton* skip = AdvertButton("SkipLevel", fail, {0, -280}, "Skip level", {});
     fail->add_component<WatchADsToSkipLevel>()->watchADToSkipLevel = skip;
+    make_modal(fail, {failGarage, failMenu});
     hud.fail = fail;
     fail->set_active(false);
 }
@@ -398,7 +421,6 @@ void BuildFail(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* result = Panel("Result", canvas, {0, 0}, kScreen, kOpaquePanel);
     SlideTween(result, "result", kAbove, kCentre);
-    result->add_component<DialogReport>();
     hud.result = result;
     Label("Title", result, {0, 280}, "Free ride over", 48, {500, 70});
 
@@ -410,9 +432,10 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     GameObject* buttons = Rect("Buttons", result, {0, -300}, {1280, 90});
     SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
     RuleButton("Retry", buttons, {-315, 0}, "Retry", rule, "OnReset");
-    RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
+    engine::Button* resultGarage = RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
     RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");
-    RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
+    engine::Button* resultMenu = RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
+    make_modal(result, {resultGarage, resultMenu});
     result->set_active(false);
 }
 // The new-game panel of a preloaded house interstitial: its picture and a play
@@ -458,6 +481,10 @@ CarParkUICtrl* build_ingame_hud(engine::GameObject& canvas, CarParkGameRule& rul
 
     GameObject* mask = Panel("BlackMask", &canvas, {0, 0}, kScreen, engine::Color(0, 0, 0, 1));
     mask->get_component<engine::Image>()->set_raycast_target(false);
+    // The skip fade darkens the panels too.
+    auto* maskCanvas = mask->add_component<engine::Canvas>();
+    maskCanvas->set_override_sorting(true);
+    maskCanvas->set_sorting_order(kModalSortingOrder + 5);
     hud->blackmask = mask;
 
     // The back key: resume while the pause panel shows, else pause.

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/ModalPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -128,6 +130,13 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     engine::Transform* hud_transform = canvas.transform()->find("HUD");
     GameObject* hud = hud_transform ? hud_transform->game_object() : &canvas;
 
+    // The big map's shade: over the whole screen while the big map shows, so
+    // nothing behind takes a press; the back key closes the map.
+    // On the level's canvas just before the HUD, so the map window in the HUD draws above it.
+    GameObject* shade = Rect("BigMap", &canvas, {0, 0}, {1280, 720})->game_object();
+    if (hud != &canvas) shade->transform()->set_sibling_index(hud->transform()->get_sibling_index());
+    shade->add_component<engine::Image>()->set_color(Color(0, 0, 0, 0.5f));
+    shade->set_active(false);
     GameObject* window = Rect("MiniMap", hud, {-450, 55}, {180, 180})->game_object();
     window->set_active(false);
     window->add_component<engine::Image>()->set_color(Color(0.05f, 0.07f, 0.08f, 0.85f));
@@ -164,6 +173,11 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     close->game_object()->add_component<engine::Image>()->set_color(Color(0.75f, 0.2f, 0.15f, 1));
     Caption(close->game_object(), "X", 24);
     minimap->closeButton = close->game_object()->add_component<engine::Button>();
+    make_modal(shade, {minimap->closeButton});
+    minimap->closeFlags.emplace_back(shade);
+    auto* lifted = window->add_component<engine::Canvas>();
+    lifted->set_sorting_order(kModalSortingOrder);
+    minimap->bigMapCanvas = lifted;
     RectTransform* hint = Rect("MapLabel", window, {0, 12}, {80, 22});
     hint->set_anchors({0.5f, 0}, {0.5f, 0});
     hint->set_anchored_position({0, 12});

@@ -91,9 +91,10 @@ void SlideTween(engine::GameObject* go, const std::string& id) {
     auto* tween = go->add_component<UITween>();
     tween->tweenName = id;
     tween->tweenType = UITween::UITweenType::uiPosition;
-    tween->showStartPosition = {0, -400, 0};
+    // Out of sight below a 720 or a taller (4:3) screen.
+    tween->showStartPosition = {0, -700, 0};
     tween->showTargetPosition = {0, 0, 0};
-    tween->hidePosition = {0, -400, 0};
+    tween->hidePosition = {0, -700, 0};
 }
 } // namespace
 
@@ -101,7 +102,11 @@ CONTENT_SCENE(4, "ingame") {
     engine::GameObject* canvas = engine::GameObject::create("Canvas");
     canvas->add_component<engine::RectTransform>();
     canvas->add_component<engine::Canvas>();
-    canvas->add_component<engine::CanvasScaler>();
+    // Laid out for 1280x720; other shapes (4:3) see all of it, scaled to fit.
+    auto* scaler = canvas->add_component<engine::CanvasScaler>();
+    scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas->add_component<engine::GraphicRaycaster>();
 
     // Wired while inactive: the rule's creation hook reads what is assigned here.
@@ -132,7 +137,11 @@ CONTENT_SCENE(4, "ingame") {
     rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
     content::build_fuel_gauge(free_hud);
 
-    engine::GameObject* coins = Rect("MoneyTween", canvas, {520, 320}, {120, 40})->game_object();
+    // Hangs from the top edge beside the best stars, like the HUD.
+    engine::RectTransform* coins_rect = Rect("MoneyTween", canvas, {470, -40}, {100, 40});
+    coins_rect->set_anchors({0.5f, 1}, {0.5f, 1});
+    coins_rect->set_anchored_position({470, -40});
+    engine::GameObject* coins = coins_rect->game_object();
     coins->add_component<engine::Image>()->set_color(engine::Color(1, 0.8f, 0.2f, 1));
     auto* coin_tween = coins->add_component<UITween>();
     coin_tween->tweenName = "Money";
@@ -151,13 +160,20 @@ CONTENT_SCENE(4, "ingame") {
     rule->closeDoorButton->on_click.add_listener([rule_ref] {
         if (rule_ref) rule_ref->CloseButtonCliced();
     });
-    engine::GameObject* door = Rect("Door", canvas, {0, -400}, {300, 120})->game_object();
+    engine::GameObject* door = Rect("Door", canvas, {0, -700}, {300, 120})->game_object();
     Notice(door, "Doors");
     SlideTween(door, "Door");
 
-    engine::GameObject* start_panel = Rect("EnginStart", canvas, {0, -400}, {400, 200})->game_object();
+    // The engine notice slides in when the engine starts and away again 1.5 s later.
+    engine::GameObject* start_panel = Rect("EnginStart", canvas, {0, -700}, {360, 90})->game_object();
     Notice(start_panel, "Engine on");
     SlideTween(start_panel, "EnginStart");
+    if (auto* tween = start_panel->get_component<UITween>()) {
+        tween->useTweenOverCall = true;
+        tween->ShowOverNextIDToPlayer = "EnginStart";
+        tween->ShowOverNextIDToPlayerDelay = 1.5f;
+        tween->showOverIsUseShow = false;
+    }
 
     engine::Button* engine_button = MakeButton("EnginButton", canvas, {0, -160}, "Start engine");
     engine_button->on_click.add_listener([rule_ref] {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/scenes/ModalPanel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Report.h"
@@ -116,6 +117,7 @@ void build_screenshot_ui(GameObject& canvas) {
         if (popupRef) popupRef->DiscardCurrentScreenshot();
     });
     show->buttons = {save->game_object(), discard->game_object()};
+    make_modal(popup, {discard});
     manager->screenshotAutoShow = show;
 
     // The browser of stored shots.
@@ -164,9 +166,11 @@ void build_screenshot_ui(GameObject& canvas) {
     view->rightButton->on_click.add_listener([viewRef] {
         if (viewRef) viewRef->PageStep(1);
     });
-    MakeButton("Close", browser, {0, -290}, "Close", {200, 70})->on_click.add_listener([self] {
+    engine::Button* closeBrowser = MakeButton("Close", browser, {0, -290}, "Close", {200, 70});
+    closeBrowser->on_click.add_listener([self] {
         if (self) self->Hide();
     });
+    make_modal(browser, {closeBrowser});
     manager->scrollViewCanvas = view;
     // Both start hidden (the manager hides them too when it wakes after this).
     popup->set_active(false);

@@ -57,12 +57,14 @@ UnlockTypePanel* make_unlock_panel(const char* name, GameObject* parent, engine:
     panel->coinUnlockRoot = t::make_button("Coin", ways, {-x, 0}, layout.button, [p] {
                                 if (p) p->UnLockByCashBuy();
                             })->game_object();
-    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "");
+    // The price replaces the caption once the panel knows its item.
+    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "Coins");
     panel->coinPriceText->set_color({0.12f, 0.1f, 0.08f, 1});
     if (layout.way_covers) panel->coinUnlockMaskRoot = t::make_rect("CoinOff", root, {-x, 0}, layout.button)->game_object();
     panel->watchUnlockRoot = t::make_button("Watch", ways, {x, 0}, layout.button, [p] {
                                  if (p) p->UnLockByWatchAd();
                              })->game_object();
+    t::make_label(panel->watchUnlockRoot.get(), "Advert", 22);
     if (layout.way_covers)
         panel->watchUnlockMaskRoot = t::make_rect("WatchOff", root, {x, 0}, layout.button)->game_object();
     return panel;

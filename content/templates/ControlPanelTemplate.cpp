@@ -102,7 +102,11 @@ engine::DPadAxis* pedal(engine::GameObject& parent, const std::string& name, Vec
 CONTENT_TEMPLATE("MobileCarControl") {
     root.add_component<engine::RectTransform>();
     root.add_component<engine::Canvas>()->set_sorting_order(10);
-    root.add_component<engine::CanvasScaler>();
+    // Laid out for 1280x720 like the level's HUD; other shapes see all of it.
+    auto* scaler = root.add_component<engine::CanvasScaler>();
+    scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     root.add_component<engine::GraphicRaycaster>();
     auto* switcher = root.add_component<CarControlUI>();
 

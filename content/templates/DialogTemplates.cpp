@@ -60,7 +60,7 @@ CONTENT_TEMPLATE("Dialog") {
     rect->set_size_delta({0, 0});
     root.add_component<engine::Image>()->set_color({0, 0, 0, 0.6f});  // dims the screen behind
     auto* dialog = root.add_component<InfoWindowsCtrl>();
-    root.add_component<DialogReport>();
+    auto* report = root.add_component<DialogReport>();
     engine::RectTransform* body = Panel("Body", root.transform(), {520, 320});
     body->game_object()->add_component<engine::Image>();
     dialog->body = body->transform();
@@ -81,6 +81,7 @@ CONTENT_TEMPLATE("Dialog") {
     dialog->yes = yes->game_object();
     dialog->no = no->game_object();
     dialog->close = close->game_object();
+    report->backButtons = {close, no, ok};
 
     engine::RectTransform* ways = Panel("UnlockWays", body->transform(), {460, 80}, {0, -100});
     auto* panel = ways->game_object()->add_component<UnlockTypePanel>();
@@ -106,7 +107,7 @@ CONTENT_TEMPLATE("MessageBox") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     auto* box = root.add_component<MessageBox>();
-    root.add_component<DialogReport>();
+    auto* boxReport = root.add_component<DialogReport>();
     engine::RectTransform* message = Panel("MessageBoxRoot", root.transform(), {520, 320});
     message->game_object()->add_component<engine::Image>();
     box->messageBoxRoot = message->game_object();
@@ -119,6 +120,7 @@ CONTENT_TEMPLATE("MessageBox") {
     box->noButton = ButtonWithLabel("No", message->transform(), {110, -100}, "NO", &label);
     box->noButtonText = label;
     box->cancelButton = ButtonWithLabel("Cancel", message->transform(), {240, 140}, "X");
+    boxReport->backButtons = {box->cancelButton, box->noButton, box->okButton};
     engine::RectTransform* stars = Panel("StarRoot", root.transform(), {520, 320});
     box->rateText = Label("RateText", stars->transform(), {460, 120}, "", {0, 60});
     stars->game_object()->set_active(false);
@@ -134,7 +136,7 @@ CONTENT_TEMPLATE("InfoContact") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     auto* info = root.add_component<FillInfo>();
-    root.add_component<DialogReport>();
+    auto* infoReport = root.add_component<DialogReport>();
     engine::RectTransform* body = Panel("Body", root.transform(), {520, 320});
     body->game_object()->add_component<engine::Image>();
     info->contactText = Label("ContactText", body->transform(), {460, 160}, "support@busgame-studio.example", {0, 40});
@@ -142,9 +144,11 @@ CONTENT_TEMPLATE("InfoContact") {
     ButtonWithLabel("Copy", body->transform(), {0, -100}, "COPY")->on_click.add_listener([self] {
         if (self) self->CopyToBoard();
     });
-    ButtonWithLabel("Close", body->transform(), {240, 140}, "X")->on_click.add_listener([self] {
+    engine::Button* closeInfo = ButtonWithLabel("Close", body->transform(), {240, 140}, "X");
+    closeInfo->on_click.add_listener([self] {
         if (self) self->ClosePanel();
     });
+    infoReport->backButtons = {closeInfo};
 }
 
 CONTENT_SETUP(hint_font) {

@@ -24,7 +24,9 @@ CONTENT_TEMPLATE("ExitGame") {
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
     root.add_component<ExitGame>();
-    root.add_component<DialogReport>();
+    // The whole screen is shaded: nothing behind the question takes a press.
+    root.add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
+    auto* report = root.add_component<DialogReport>();
     // The advert banner keeps out of the way while the player decides.
     auto* toggler = root.add_component<BannerToggler>();
     toggler->autoLockBanner = true;
@@ -41,5 +43,6 @@ CONTENT_TEMPLATE("ExitGame") {
     t::make_label(more->game_object(), "More games", 22);
     bind(yes, "Yes");
     bind(no, "No");
+    report->backButtons = {no};
     bind(more, "ShowMoreGame");
 }

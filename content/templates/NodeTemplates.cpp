@@ -2,6 +2,7 @@
 // with the builder marker beside the node so that rebuilding a level clears it.
 
 #include "content/Registry.h"
+#include "content/scenes/ModalPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -51,17 +52,22 @@ CONTENT_TEMPLATE("Node/TipNode") {
     node->delayTime = 1.0f;
     engine::GameObject* tip = engine::GameObject::create("Tip", root.transform());
     tip->add_component<engine::RectTransform>();
-    tip->add_component<engine::Canvas>()->set_sorting_order(10);
+    tip->add_component<engine::Canvas>()->set_sorting_order(content::kModalSortingOrder);
     tip->add_component<engine::GraphicRaycaster>();
     tip->add_component<DialogReport>();
     engine::GameObject* panel = engine::GameObject::create("Panel", tip->transform());
     panel->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(1280, 720));
     panel->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.6f));
-    // The whole panel is the button to tap (the tip reads any tap while it shows).
+    // The whole panel is the button to tap (the tip reads any tap, and the back key, while it shows).
     panel->add_component<engine::Button>()->set_transition(engine::Selectable::Transition::None);
     engine::GameObject* label = engine::GameObject::create("Text", panel->transform());
-    label->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(800, 200));
-    label->add_component<engine::Text>()->set_text("Start the engine, then follow the arrow. Tap to go on.");
+    label->add_component<engine::RectTransform>()->set_size_delta(engine::Vector2(900, 200));
+    auto* text = label->add_component<engine::Text>();
+    text->set_text("Start the engine, then follow the arrow. Tap to go on.");
+    text->set_font_size(40);
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    text->set_color(engine::Color(0.95f, 0.95f, 0.92f, 1));
+    text->set_raycast_target(false);
     node->tip = tip;
 }
 

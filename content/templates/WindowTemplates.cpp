@@ -44,6 +44,11 @@ void BuildWindow(engine::GameObject& root, GameWindow kind, const char* title) {
     close->game_object()->add_component<engine::Image>();
     close->game_object()->add_component<engine::Button>();
     close->game_object()->add_component<content::ButtonMessage>()->method = "CloseWindow";
+    auto* cross = Panel("Label", close->transform(), {80, 80}, {0, 0})->game_object()->add_component<engine::Text>();
+    cross->set_text("X");
+    cross->set_font_size(40);
+    cross->set_alignment(engine::TextAnchor::MiddleCenter);
+    cross->set_raycast_target(false);
 }
 
 } // namespace

@@ -448,6 +448,7 @@ const GlyphAtlas* GlRenderer::atlas_for(bool bold, int pixel_size, unsigned& tex
 }
 
 void GlRenderer::purge() {
+    if (fitted_.size() > 4096) fitted_.clear();  // texts come and go: keep the sizes of the recent ones
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (it->second->source.expired()) {
             glDeleteBuffers(1, &it->second->vbo);
@@ -905,13 +906,29 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                                 text->font_style() == Text::FontStyle::BoldAndItalic;
                     unsigned atlas_texture = 0;
                     const GlyphAtlas* atlas = atlas_for(bold, px, atlas_texture);
-                    batch.texture = atlas_texture;
-                    batch.alpha_only = true;
                     GlyphAtlas::LayoutOptions options;
                     options.line_spacing = text->line_spacing();
                     options.alignment = text->alignment();
                     options.wrap = text->horizontal_overflow() == Text::HorizontalWrapMode::Wrap;
                     options.truncate = text->vertical_overflow() == Text::VerticalWrapMode::Truncate;
+                    if (text->resize_text_for_best_fit() && atlas->valid()) {
+                        // Too long for its box: the largest size that fits, measured with the real glyphs.
+                        const Rect local = rt->rect();
+                        const float y_scale = glm::length(rt->transform_point({0, 1, 0}) - o);
+                        const int min_px = std::max(1, static_cast<int>(std::lround(text->best_fit_min_size() * scale)));
+                        FitKey key{shown, local.width * scale, local.height * y_scale, px, options.wrap};
+                        auto cached = fitted_.find(text);
+                        int fitted = px;
+                        if (cached != fitted_.end() && cached->second.key == key) {
+                            fitted = cached->second.size;
+                        } else {
+                            fitted = atlas->best_fit_size(shown, key.width, key.height, options, min_px);
+                            fitted_[text] = {key, fitted};
+                        }
+                        if (fitted != px) atlas = atlas_for(bold, fitted, atlas_texture);
+                    }
+                    batch.texture = atlas_texture;
+                    batch.alpha_only = true;
                     const Vector3 x_axis = x - o;
                     if (std::fabs(x_axis.y) <= 1e-4f * scale) {
                         // Upright: laid out on whole screen pixels.

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -115,6 +116,19 @@ private:
         unsigned texture = 0;
     };
     std::unordered_map<int, AtlasEntry> atlases_;
+    // Best-fit sizes of the texts drawn, kept while their text and box stay the same.
+    struct FitKey {
+        std::string text;
+        float width = 0, height = 0;
+        int size = 0;
+        bool wrap = true;
+        bool operator==(const FitKey&) const = default;
+    };
+    struct FitEntry {
+        FitKey key;
+        int size = 0;
+    };
+    std::unordered_map<const void*, FitEntry> fitted_;
     FrameStats stats_;
 };
 

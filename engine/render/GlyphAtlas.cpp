@@ -199,6 +199,21 @@ std::vector<std::string> GlyphAtlas::wrap_lines(std::string_view text, float wid
     return lines;
 }
 
+int GlyphAtlas::best_fit_size(std::string_view text, float width, float height, const LayoutOptions& options,
+                              int min_size) const {
+    if (!valid() || pixel_size_ <= min_size || width <= 0 || height <= 0) return pixel_size_;
+    for (int size = pixel_size_; size > min_size; --size) {
+        // At `size` every advance and height is this atlas' times k: wrap in a box 1/k as wide.
+        const float k = static_cast<float>(size) / static_cast<float>(pixel_size_);
+        std::vector<std::string> lines = wrap_lines(text, width / k, options.wrap);
+        float widest = 0;
+        for (const std::string& line : lines) widest = std::max(widest, line_width(line));
+        const float block = pixel_size_ * options.line_spacing * static_cast<float>(lines.size() - 1) + ascent_ + descent_;
+        if (block * k <= height + 0.5f && widest * k <= width + 0.5f) return size;
+    }
+    return min_size;
+}
+
 std::vector<GlyphAtlas::Quad> GlyphAtlas::layout(std::string_view text, const Rect& rect,
                                                   const LayoutOptions& options) const {
     std::vector<Quad> quads;

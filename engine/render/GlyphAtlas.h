@@ -47,6 +47,11 @@ public:
     // Advance of a line of UTF-8 text in pixels.
     float line_width(std::string_view line) const;
     std::vector<Quad> layout(std::string_view text, const Rect& rect, const LayoutOptions& options) const;
+    // The largest pixel size from this atlas' size down to `min_size` at which
+    // the text's layout fits the rectangle (no line wider, no line cut below),
+    // measured with these glyphs scaled to each size; `min_size` when none fits.
+    int best_fit_size(std::string_view text, float width, float height, const LayoutOptions& options,
+                      int min_size) const;
     // The lines of a layout (the wrapped text), for tests and measuring.
     std::vector<std::string> wrap_lines(std::string_view text, float width, bool wrap) const;
 

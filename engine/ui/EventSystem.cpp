@@ -53,8 +53,10 @@ void EventSystem::process() {
         PointerEventData blank;
         ExecuteEvents::execute(selected, blank, EventTriggerType::UpdateSelected);
     }
+    // Fingers and the mouse are pointers of their own: a finger goes down
+    // while the mouse holds another object (several fingers on a phone).
     if (engine_.input().touch_count() > 0 || !touches_down_.empty()) process_touches();
-    else process_mouse();
+    process_mouse();
 }
 
 PointerEventData& EventSystem::pointer(int id, Vector2 position) {

@@ -1,7 +1,7 @@
 #pragma once
 // The UI event system: at the input point of each frame it takes the pointer
-// from engine::Input (the mouse position and button 0, or the touches when
-// there are any), finds the topmost graphic under each pointer
+// from engine::Input (the mouse position and button 0, and the touches when
+// there are any, each finger a pointer of its own), finds the topmost graphic under each pointer
 // (GraphicRaycaster) and sends the pointer events to its object's handlers:
 //
 //   enter / exit   to the object under the pointer and its parents, as the

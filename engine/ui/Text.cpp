@@ -97,15 +97,13 @@ float Text::preferred_width() const {
     return widest;
 }
 
-float Text::preferred_height() const {
+int Text::line_count(float em, float width, float* widest_word) const {
     std::string shown = displayed_text();
+    if (widest_word) *widest_word = 0;
     if (shown.empty()) return 0;
-    float width = horizontal_overflow_ == HorizontalWrapMode::Wrap ? rect_transform()->rect().width : 0.0f;
-    float em = static_cast<float>(font_size_);
     int lines = 0;
     for (std::string_view line : split_lines(shown)) {
         ++lines;
-        if (width <= 0) continue;
         // Greedy word wrap; wide characters may break anywhere.
         float current = 0, word = 0;
         for (std::size_t i = 0; i < line.size();) {
@@ -118,15 +116,51 @@ float Text::preferred_height() const {
                 word = 0;
                 continue;
             }
-            if (current + w > width && current > 0) {
+            if (width > 0 && current + w > width && current > 0) {
                 ++lines;
                 current = (word > 0 && word < current) ? word : 0;
             }
             current += w;
             word = wide ? 0 : word + w;
+            if (widest_word && word > *widest_word) *widest_word = word;
         }
     }
-    return static_cast<float>(lines) * line_height();
+    return lines;
 }
+
+float Text::preferred_height() const {
+    float width = horizontal_overflow_ == HorizontalWrapMode::Wrap ? rect_transform()->rect().width : 0.0f;
+    return static_cast<float>(line_count(static_cast<float>(font_size_), width, nullptr)) * line_height();
+}
+
+bool Text::fits_at(int size) const {
+    const RectTransform* rt = rect_transform();
+    if (!rt) return true;
+    const Rect rect = rt->rect();
+    if (rect.width <= 0 || rect.height <= 0) return true;
+    const float em = static_cast<float>(size);
+    const bool wrap = horizontal_overflow_ == HorizontalWrapMode::Wrap;
+    float widest_word = 0;
+    const int lines = line_count(em, wrap ? rect.width : 0.0f, &widest_word);
+    if (lines == 0) return true;
+    const float slack = 0.5f;
+    if (static_cast<float>(lines) * em * line_spacing_ > rect.height + slack) return false;
+    if (wrap) return widest_word <= rect.width + slack;
+    std::string shown = displayed_text();
+    // The estimate scales with the size: the width at the font size, scaled.
+    const float k = font_size_ > 0 ? em / static_cast<float>(font_size_) : 0.0f;
+    for (std::string_view line : split_lines(shown))
+        if (estimate_width(line) * k > rect.width + slack) return false;
+    return true;
+}
+
+int Text::fitted_font_size() const {
+    if (!best_fit_ || fits_at(font_size_)) return font_size_;
+    for (int size = font_size_ - 1; size > best_fit_min_; --size)
+        if (fits_at(size)) return size;
+    return std::min(font_size_, best_fit_min_);
+}
+
+bool Text::overflows() const { return !fits_at(fitted_font_size()); }
 
 } // namespace engine

@@ -6,6 +6,13 @@
 // the tags b, i, size, color, material and quad do not count. The preferred
 // width is that of the longest line; the preferred height counts the lines,
 // wrapped at the rectangle's width when the horizontal overflow wraps.
+//
+// Best fit (on by default, unlike a plain text box): a text too long for its
+// rectangle is drawn at the largest size from its font size down to
+// best_fit_min_size at which its wrapped lines fit the rectangle, so a long
+// caption shrinks instead of losing its last lines. The renderer measures with
+// the real glyphs; fitted_font_size() and overflows() use the estimate, for
+// tests and headless runs.
 
 #include <memory>
 #include <string>
@@ -45,6 +52,17 @@ public:
     VerticalWrapMode vertical_overflow() const { return vertical_overflow_; }
     void set_vertical_overflow(VerticalWrapMode mode) { vertical_overflow_ = mode; }
 
+    bool resize_text_for_best_fit() const { return best_fit_; }
+    void set_resize_text_for_best_fit(bool value) { best_fit_ = value; }
+    int best_fit_min_size() const { return best_fit_min_; }
+    void set_best_fit_min_size(int size) { best_fit_min_ = size < 1 ? 1 : size; }
+    // The size the text is laid out at: the font size, or with best fit the
+    // largest size down to the minimum at which it fits its rectangle.
+    int fitted_font_size() const;
+    // Whether the text, at its fitted size, reaches out of its rectangle: more
+    // lines than its height holds, or a line (unwrapped) or a word wider than it.
+    bool overflows() const;
+
     // The text as shown: without rich-text tags when rich text is on.
     std::string displayed_text() const;
     // Estimated width of a line of displayed text.
@@ -59,6 +77,11 @@ public:
     float flexible_height() const override { return -1; }
 
 private:
+    // Whether the text at that size fits the rectangle (always, without a rectangle).
+    bool fits_at(int size) const;
+    // Lines of the displayed text at that size, wrapped at `width` (0: no wrap), and its widest word.
+    int line_count(float em, float width, float* widest_word) const;
+
     std::string text_;
     std::shared_ptr<Font> font_;
     int font_size_ = 14;
@@ -68,6 +91,8 @@ private:
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontal_overflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode vertical_overflow_ = VerticalWrapMode::Truncate;
+    bool best_fit_ = true;
+    int best_fit_min_ = 10;
 };
 
 } // namespace engine

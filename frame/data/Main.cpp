@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -102,7 +103,17 @@ std::shared_ptr<UserDataData> Main::UserRowForCoins() {
 void Main::EarnMoney(int count, bool playSoundEffect) { AdjustMoney(count, playSoundEffect); }
 
 void Main::AdjustMoney(int countOffset, bool playSoundEffect) {
-    if (auto user = UserRowForCoins()) user->set_money(clamped(static_cast<long long>(user->money()) + countOffset));
+    if (auto user = UserRowForCoins()) {
+        long long after = static_cast<long long>(user->money()) + countOffset;
+        // A spend never takes the balance below zero: what the screen shows is what the save keeps.
+        if (countOffset < 0 && after < 0) {
+            engine::log_error("Main: a spend of " + std::to_string(-static_cast<long long>(countOffset)) +
+                              " coins is more than the " + std::to_string(user->money()) +
+                              " held; the balance stops at 0");
+            after = std::max(0LL, std::min<long long>(after, user->money()));
+        }
+        user->set_money(clamped(after));
+    }
     if (playSoundEffect) engine::AudioManager::play_sound("Buy", 1.0f);
 }
 

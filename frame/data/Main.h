@@ -35,7 +35,8 @@ public:
 
     static void EarnMoney(int count, bool playSoundEffect = true);
     // The user row's money grows by the offset (saved at once when it changes),
-    // then the sound group "Buy" plays when asked.
+    // then the sound group "Buy" plays when asked. A spend larger than the
+    // balance (an error, logged) leaves it at 0, never below.
     static void AdjustMoney(int countOffset, bool playSoundEffect);
     // Pays the item's price and takes one from its stock.
     static void PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect = true);

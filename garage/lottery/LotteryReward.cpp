@@ -176,7 +176,12 @@ void LotteryReward::OnReward(LotteryBaseElement* element) {
         return;
     }
     if (kind != "Vehicle" && kind != "Wheel" && kind != "Paint" && kind != "Image" && kind != "RemoveAd") {
-        if (kind == "LotteryChance") autoLotteryChangceRewardAction.invoke();
+        if (kind == "LotteryChance") {
+            // The draw ranges follow the new count before the spin it gave, so
+            // a prize forced for this count is not forced again: the chain ends.
+            if (lottery) lottery->SetDatas(viewDatas);
+            autoLotteryChangceRewardAction.invoke();
+        }
         if (kind == "LotteryEmpty") {
             emptyRewardAction.invoke();
             ToggleLotteryButton(true);

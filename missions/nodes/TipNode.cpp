@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "frame/time/TimeManager.h"
+#include "ui/title/BackKeyButton.h"
 
 ENGINE_CLASS(TipNode, MissionNode, "TipNode") {
     c.field("readOver", &TipNode::readOver);
@@ -22,7 +23,10 @@ bool PrimaryPointerDown() {
 } // namespace
 
 void TipNode::update() {
-    if (readOver && PrimaryPointerDown()) {
+    const bool back = engine::input().get_key_down(engine::KeyCode::Escape);
+    if (readOver && (PrimaryPointerDown() || back)) {
+        // The back key reads the tip; it steps back no further this frame.
+        if (back) BackKeyButton::MarkHandled();
         MissionComplete();
         readOver = false;
     }

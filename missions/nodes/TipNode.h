@@ -1,6 +1,6 @@
 #pragma once
 // Shows a tip delayTime seconds of game time after it starts and completes on
-// the first tap made at least one second of real time after the tip appeared.
+// the first tap (or press of the back key) made at least one second of real time after the tip appeared.
 // The tip is lifted out of the node to the top of the scene while it shows and
 // put back under the node when the node completes; the game time stands
 // still (time scale 0) from the tip showing until then, and runs at 1 after. delayTime and tip come from

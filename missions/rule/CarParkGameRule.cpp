@@ -809,7 +809,8 @@ void CarParkGameRule::SetNextButton() {
     };
     auto row = Main::Sington()->GetNowLevelData(nowlevel);
     if (row && !row->levelRewardItems().empty() && !row->hadRewarded()) {
-        show(uiCtrl->nextlevelButton, false);
+        // The level list pays the level's reward; Next stays on offer (the
+        // reward waits in the list until the player opens it).
         show(uiCtrl->levelSelectButton, true);
         show(uiCtrl->garageButton, false);
     } else if (nowlevel <= uiCtrl->onlyNextButtonLevelLimit) {

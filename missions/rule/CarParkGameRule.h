@@ -186,8 +186,8 @@ public:
     // Reports the level to the rate-me helper (when its dialog closes, or at
     // once without one, the tween "RateOver" snaps shown), then SetNextButton.
     void ShowRateOver();
-    // A level reward waiting in the level list offers only the level-select
-    // button; levels up to uiCtrl's onlyNextButtonLevelLimit only the next-level
+    // A level reward waiting in the level list offers the level-select button
+    // (beside the next-level button, hiding the garage's); levels up to uiCtrl's onlyNextButtonLevelLimit only the next-level
     // button; otherwise the buttons keep the states the scene gave them.
     void SetNextButton();
 

@@ -84,6 +84,9 @@ void FinishSchool::PlayAnimation(int playindex, std::function<void()> posNode) {
     InitLoadStudent();
     if (rule && rule->uiCtrl) rule->uiCtrl->HideGameUI();
     FinishSchoolAnimationPoint* point = NowPoint();
+    // The cut-scene's camera waits at its flight's first pose (not wherever the
+    // scene left it) from the black screen until the flight starts.
+    if (point->cameraTween) point->cameraTween->MoveToInitCamera();
     if (point->targetCamera) point->targetCamera->set_enabled(true);
     if (rule) rule->ToggleFinishSchoolAnimation(point->game_object());
     point->ToggleLodSouceObject(true);

@@ -1,5 +1,10 @@
 #include "missions/selection/LevelIcon.h"
 
+#include <string>
+
+#include "engine/core/Report.h"
+#include "ui/hints/HintInfoManage.h"
+
 #include <charconv>
 
 #include "engine/audio/AudioManager.h"
@@ -140,7 +145,15 @@ std::vector<std::shared_ptr<UnLockItemData>> LevelIcon::GetRewardList(const Leve
 
 void LevelIcon::OnClick() {
     engine::AudioManager::play_sound("Menu_Click01");
-    if (islock) return;
+    if (islock) {
+        // A locked level says why it does not open, and what opens it.
+        const std::string why = level > 1 ? "Level " + std::to_string(level) + " is locked: win level " +
+                                                std::to_string(level - 1) + " to unlock it"
+                                          : "Level " + std::to_string(level) + " is locked";
+        KeshHintInfo::HintInfoManage::ShowHint(why, 2.0f);
+        engine::report_event("hint " + why);
+        return;
+    }
     if (auto user = Main::Sington()->GetUserData()) user->set_nowlevel(level);
     Loading::LoadScene("ingame", "Loading");
 }

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "tests/app/ScriptedGameTest.h"
 
@@ -57,6 +60,57 @@ TEST_F(BackKeyRunTest, OnTheTitleItOpensTheExitDialogUntilItIsClosed) {
     ASSERT_EQ(summaries.size(), 2u);
     EXPECT_NE(summaries[0].find(" dialog ExitGame"), std::string::npos) << summaries[0];
     EXPECT_NE(summaries[1].find(" dialog none"), std::string::npos) << summaries[1];
+}
+
+} // namespace
+
+namespace {
+
+// The back key script: every screen and panel of a first game steps back once
+// a press, and only the title asks to leave (the script waits for each step).
+TEST_F(BackKeyRunTest, EveryPanelAndScreenStepsBackOnceAPress) {
+    ASSERT_TRUE(play(read("content/scripts/back_key.txt"), 120)) << runner.waiting_for();
+    // Asked to leave once only: on the title with nothing open.
+    EXPECT_EQ(lines_starting("dialog ExitGame opened").size(), 1u);
+    // The pause panel opened from the back key twice at most (once by the key, once by its button).
+    EXPECT_EQ(lines_starting("dialog Pause opened").size(), 2u);
+    // The paint tab's list took presses before the back key and none after it
+    // (the tabs' list comes between the two lists of the paint panel).
+    const auto& lines = engine().report().lines();
+    auto tabs = std::find_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("pressable Canvas/Screen/Tabs/", 0) == 0; });
+    ASSERT_NE(tabs, lines.end());
+    auto is_paint = [](const std::string& l) { return l.rfind("pressable Canvas/Screen/PaintPanel/", 0) == 0; };
+    EXPECT_GT(std::count_if(lines.begin(), tabs, is_paint), 0);
+    EXPECT_EQ(std::count_if(tabs, lines.end(), is_paint), 0);
+    ASSERT_FALSE(summaries.empty());
+    EXPECT_NE(summaries.back().find(" dialog none"), std::string::npos) << summaries.back();
+}
+
+// Dialogs over a level driven with the throttle held: while each shows, a
+// player can press only the dialog's own buttons.
+TEST_F(BackKeyRunTest, DialogsOverTheDrivingLevelLeaveOnlyTheirOwnButtonsPressable) {
+    ASSERT_TRUE(play(read("content/scripts/dialogs_over_driving.txt"), 60)) << runner.waiting_for();
+    const std::map<std::string, std::vector<std::string>> own = {
+        {"Pause", {"Canvas/Pause/"}},
+        {"BigMap", {"Canvas/HUD/MiniMap"}},
+        {"ScreenshotBrowser", {"Canvas/ScreenshotBrowser/"}},
+        {"ScreenshotPopup", {"Canvas/ScreenshotPopup/"}},
+    };
+    std::string open;
+    std::map<std::string, int> listed;
+    for (const auto& line : engine().report().lines()) {
+        if (line.rfind("dialog ", 0) == 0 && line.find(" opened") != std::string::npos)
+            open = line.substr(7, line.find(' ', 7) - 7);
+        if (line.rfind("pressable ", 0) != 0) continue;
+        ASSERT_TRUE(own.count(open)) << "pressable with no dialog open: " << line;
+        const std::string path = line.substr(10);
+        bool mine = false;
+        for (const auto& prefix : own.at(open)) mine = mine || path.rfind(prefix, 0) == 0;
+        EXPECT_TRUE(mine) << open << " leaves " << path << " pressable";
+        ++listed[open];
+    }
+    EXPECT_EQ(listed.size(), own.size());
 }
 
 } // namespace

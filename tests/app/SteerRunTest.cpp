@@ -82,6 +82,24 @@ TEST_P(SteerTurnTest, TheScriptsAxisSteersWhileTheThrottleIsPressed) {
 INSTANTIATE_TEST_SUITE_P(LeftAndRight, SteerTurnTest, ::testing::Values(Turn{"-1", 1.0f}, Turn{"1", -1.0f}),
                          [](const ::testing::TestParamInfo<Turn>& info) { return info.param.sign > 0 ? "Left" : "Right"; });
 
+// Two fingers: the throttle stays pressed while a second finger holds a
+// steering button, then lets it go; the bus drives on and turns that way.
+TEST_P(SteerTurnTest, ASecondFingerHoldsASteeringButtonWhileTheThrottleIsPressed) {
+    const Turn& c = GetParam();
+    const std::string button = std::string("MobileCarControl/Buttons/") + (c.sign > 0 ? "Left" : "Right");
+    play(std::string(kToLevel) + "after 6 press " + button + "\nafter 3 release " + button +
+             "\nafter 3 release MobileCarControl/Throttle\n",
+         40);
+    EXPECT_FALSE(report_has("cannot press"));
+    EXPECT_FALSE(report_has("cannot release"));
+    engine::GameObject* bus = engine::GameObject::find("car1(Clone)");
+    ASSERT_NE(bus, nullptr);
+    const engine::Vector3 at = bus->transform()->position();
+    const engine::Vector3 facing = bus->transform()->forward();
+    EXPECT_GT(c.sign * (at.z + 40.0f), 4.0f) << at.x << " " << at.z;
+    EXPECT_GT(c.sign * facing.z, 0.5f) << facing.x << " " << facing.z;
+}
+
 TEST(ScriptPressSteps, TakeOnePath) {
     struct Case {
         const char* line;

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Report.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiPressCheck.h"
 
 ENGINE_CLASS(DialogReport, engine::Behaviour, "DialogReport") { c.field("dialogName", &DialogReport::dialogName); }
@@ -20,13 +21,27 @@ std::string DialogReport::DialogName() const {
     return name;
 }
 
-std::string DialogReport::Top() {
+DialogReport* DialogReport::TopDialog() {
     engine::Engine* e = engine::Engine::current_or_null();
-    if (!e) return "";
-    const DialogReport* top = nullptr;
+    if (!e) return nullptr;
+    DialogReport* top = nullptr;
     for (DialogReport* d : e->find_objects_of_type<DialogReport>())
         if (d->opened_ > 0 && (!top || d->opened_ > top->opened_)) top = d;
+    return top;
+}
+
+std::string DialogReport::Top() {
+    const DialogReport* top = TopDialog();
     return top ? top->DialogName() : "";
+}
+
+bool DialogReport::OnBack() {
+    for (const auto& button : backButtons) {
+        if (!button || !engine::UiPressCheck::check(*button->game_object()).ok()) continue;
+        button->press();
+        return true;
+    }
+    return false;
 }
 
 void DialogReport::late_update() {

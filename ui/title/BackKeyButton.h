@@ -1,10 +1,18 @@
 #pragma once
-// The phone's back key (Escape) on a screen that has a way back: a press of
-// the key presses the first of `buttons` that a player could press now (shown,
-// on the screen, not covered), so the key does what that button does, with
-// its own delay and double-press guard. Nothing happens during the loading
-// scene or when none of them can be pressed.
+// The phone's back key (Escape) in a scene: one press steps back once.
+//   1. The dialog or panel on top closes through its way back (the dialog's
+//      back buttons); one without a way back takes the key and waits for an
+//      answer.
+//   2. Else an open widget is popped (or the cached widgets come back).
+//   3. Else the first of `steps` that steps back (a screen state of the scene,
+//      as a customisation tab going back to the overview).
+//   4. Else the first of `buttons` that a player could press now (shown, on
+//      the screen, not covered) is pressed, so the key does what that button
+//      does, with its own delay and double-press guard.
+// Nothing happens during the loading scene. The title's exit dialog opens
+// only when none of these stepped back (HandledThisFrame).
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -19,10 +27,15 @@ class BackKeyButton : public engine::Behaviour {
 public:
     BackKeyButton() = default;
 
+    std::vector<std::function<bool()>> steps;
     std::vector<engine::Ref<engine::Button>> buttons;
 
-    // Presses the first button that can be pressed; false when none could.
+    // One back step; false when nothing could step back.
     bool OnBackKey();
+    // Whether a back watcher took this frame's back key.
+    static bool HandledThisFrame();
+    // Marks this frame's back key as taken (by a tip that it closed).
+    static void MarkHandled();
 
     void update() override;
 };

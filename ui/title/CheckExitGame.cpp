@@ -10,6 +10,9 @@
 #include "frame/sdk/SDKManager.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "services/promotion/QuenvoManagers.h"
+#include "ui/dialogs/DialogReport.h"
+#include "ui/title/BackKeyButton.h"
+#include "ui/widget/WidgetManager.h"
 
 ENGINE_CLASS(CheckExitGame, engine::Behaviour, "CheckExitGame") {
     c.field("showAdaBeforeDialog", &CheckExitGame::showAdaBeforeDialog);
@@ -23,6 +26,11 @@ void CheckExitGame::update() {
     if (!engine::input().get_key_down(engine::KeyCode::Escape)) return;
     if (SceneLoading::GetCurrentSceneName().find("Loading") != std::string::npos) return;
     if (exitGameInstance) return;
+    // A panel or dialog open, or a back step taken this frame: the key stepped back, not out.
+    if (BackKeyButton::HandledThisFrame() || DialogReport::TopDialog()) return;
+    if (Orvane::Widget::WidgetManager* widgets = Orvane::Widget::WidgetManager::Instance();
+        widgets && widgets->nowStackSize() > 0)
+        return;
     if (Quenvo::QuenvoManagers* promotion = Quenvo::QuenvoManagers::Instance(); promotion && promotion->InShowingPromotMoregames()) {
         return;
     }

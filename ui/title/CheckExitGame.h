@@ -1,6 +1,7 @@
 #pragma once
 // Watches the back key (Escape; the phone's back button raises it): outside
-// the loading scene, with no exit dialog and no more-games list open, a press
+// the loading scene, with no exit dialog, no other dialog or widget and no
+// more-games list open, and when no back step took the key, a press
 // shows an interstitial (when asked) and opens the exit dialog at the scene's
 // root, named "ExitGame".
 

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -211,6 +212,7 @@ void MiniMap::OpenBigMap() {
     } else {
         OpenOver();
     }
+    if (bigMapCanvas) bigMapCanvas->set_override_sorting(true);
     pausedBeforeOpen_ = TimeManager::scale() == 0;
     if (setTimeScale) TimeManager::set_scale(0);
     ToggleCloseFlag(true);
@@ -267,6 +269,7 @@ void MiniMap::CloseBigMap() {
 
 void MiniMap::CloseBigMapOver() {
     inTweening = false;
+    if (bigMapCanvas) bigMapCanvas->set_override_sorting(false);
     ToggleOpenFlag(true);
 }
 

@@ -19,6 +19,10 @@
 // while the game is paused. Opening with setTimeScale pauses the game;
 // closing sets the time scale back to 1, unless the game was already paused
 // when the map opened (then it stays paused).
+//
+// `bigMapCanvas`, a canvas on the window, lifts the window to its own sorting
+// order from the moment the big map opens until it has shrunk back, so the
+// big map draws and takes presses above the controls it covers.
 
 #include <array>
 #include <memory>
@@ -34,6 +38,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class Image;
 class RectTransform;
 class ScrollRect;
@@ -77,6 +82,7 @@ public:
     engine::Ref<engine::Button> closeButton;
     std::vector<engine::Ref<engine::GameObject>> closeFlags;
     engine::Ref<engine::GameObject> openButton;
+    engine::Ref<engine::Canvas> bigMapCanvas;
     std::vector<engine::Ref<engine::GameObject>> openFlags;
     bool isOpen = false;
 

@@ -147,11 +147,16 @@ TEST_F(GameDataTest, EarningAndPayingCoins) {
     EXPECT_TRUE(Main::CheckEnoughtMoney(unlock_item(3, 650)));
     EXPECT_FALSE(Main::CheckEnoughtMoney(unlock_item(3, 651)));
 
-    // Paying more than the balance is the caller's check: the balance goes below zero.
+    // A spend larger than the balance stops at zero, on the screen and in the
+    // save alike, and says so; a later earning counts from zero.
     Main::PayMoeny(1000, false);
-    EXPECT_EQ(money(), -350);
-    Main::AdjustMoney(350, true);
     EXPECT_EQ(money(), 0);
+    EXPECT_EQ(engine::prefs().get_int("UserData_money"), 0);
+    EXPECT_TRUE(log().contains("a spend of 1000 coins is more than the 650 held"));
+    Main::AdjustMoney(-1, false);
+    EXPECT_EQ(money(), 0);
+    Main::AdjustMoney(350, true);
+    EXPECT_EQ(money(), 350);
 
     // Sums beyond the int range stop at its ends.
     Main::EarnMoney(std::numeric_limits<int>::max());
@@ -181,6 +186,7 @@ TEST_F(GameDataTest, PayingForAnItemTakesOneFromItsStock) {
     };
     const Case cases[] = {{3, 2, false, true}, {1, 0, false, true}, {-1, -1, false, false}, {0, 0, true, false},
                           {-4, -4, true, false}};
+    Main::EarnMoney(1000, false);  // enough for every case
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goodCount);
         auto item = unlock_item(c.goodCount, 100);

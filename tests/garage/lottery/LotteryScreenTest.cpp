@@ -106,6 +106,37 @@ TEST_F(LotteryScreenTest, TheFirstFreeSpinWinsTheHundredCoinsPaidWhenTheTipClose
     EXPECT_TRUE(screen->lottery->inAction());
 }
 
+// One more spin spins again by itself with ranges drawn for the new count:
+// the chain of spins ends on a prize of another kind, each spin counted.
+TEST_F(LotteryScreenTest, AChainOfOneMoreSpinsEndsOnAnotherPrize) {
+    LotteryReward* screen = OpenLottery();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(Click(Path("Spin")));
+    run_for(6);
+    FinishTip();
+    ASSERT_EQ(engine::prefs().get_int("HasGetRewardIndex"), 1);
+    std::size_t seen = engine().report().lines().size();
+    screen->StartAction();
+    int prizes = 0, chances = 0;
+    bool ended = false;
+    for (int second = 0; second < 120 && !ended; ++second) {
+        run_for(1);
+        const auto& lines = engine().report().lines();
+        for (; seen < lines.size(); ++seen) {
+            if (lines[seen].rfind("lottery prize ", 0) != 0) continue;
+            ++prizes;
+            if (lines[seen].find(" LotteryChance") != std::string::npos) ++chances;
+            else ended = true;
+        }
+    }
+    ASSERT_TRUE(ended) << prizes << " prizes, all one more spin";
+    EXPECT_GE(chances, 1);  // the forced one more spin came first
+    EXPECT_LE(chances, 3);
+    EXPECT_EQ(engine::prefs().get_int("HasGetRewardIndex"), 1 + prizes);
+    run_for(8);
+    EXPECT_FALSE(screen->lottery->inAction());
+}
+
 TEST_F(LotteryScreenTest, EachKindOfPrizeIsPaidOnce) {
     LotteryReward* screen = OpenLottery();
     Won(5);

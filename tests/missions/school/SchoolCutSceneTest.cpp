@@ -68,6 +68,15 @@ TEST_F(SchoolCutSceneTest, TheCutScenePlaysFromTheIntroBlackToTheEndOfItsFlight)
     EXPECT_FALSE(Shown("Canvas/EnginButton"));
     EXPECT_FALSE(Shown("Canvas/HUD/Timer"));
     EXPECT_EQ(FinishSchool::single->nowStudents.size(), 15u);
+    // Under the black the cut-scene camera already waits at its flight's first pose.
+    {
+        KeshCameraTween* flight = Point()->cameraTween.get();
+        ASSERT_TRUE(flight);
+        ASSERT_GT(flight->nowAnimNum(), 0);
+        const engine::Vector3 at = flight->transform()->local_position();
+        const engine::Vector3 first = flight->animList[0]->GetPosition();
+        EXPECT_LT(engine::math::magnitude(at - first), 1.0f) << at.x << " " << at.y << " " << at.z;
+    }
     for (const auto& student : FinishSchool::single->nowStudents) {
         ASSERT_TRUE(student);
         EXPECT_EQ(student->walkingState, DancePeople::WalkingState::None);  // all wait for their start

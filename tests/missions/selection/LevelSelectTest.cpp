@@ -145,6 +145,8 @@ TEST_F(LevelSelectTest, OnlyAnUnlockedIconStoresTheLevelAndOpensTheLevelScene) {
     open();
     ASSERT_TRUE(UiTestDriver::click(std::string(kLevels) + "level3"));
     run_for(3);
+    // The locked level answers the tap with why, and opens nothing.
+    EXPECT_TRUE(engine().report().contains("hint Level 3 is locked: win level 2 to unlock it"));
     EXPECT_EQ(engine().prefs().get_int("UserData_nowlevel", 1), 1);
     EXPECT_EQ(Loading::loadName, "");
     EXPECT_EQ(engine().scenes().active_scene()->name(), "LevelSelect");

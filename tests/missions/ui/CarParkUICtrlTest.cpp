@@ -261,10 +261,10 @@ TEST_F(HudTest, InfoAndPassengerTextsGoToTheirLabels) {
     run_for(0.6);
     EXPECT_FLOAT_EQ(ScaleOf(At("HUD/Info")), 1.0f);
     hud->UpdatePeopleCountInfo("3/8");
-    EXPECT_EQ(TextAt("HUD/People"), "3/8");
+    EXPECT_EQ(TextAt("HUD/UIBusInfo/People"), "3/8");
     hud->peopleCountText = nullptr;
     hud->UpdatePeopleCountInfo("4/8");
-    EXPECT_EQ(TextAt("HUD/People"), "3/8");
+    EXPECT_EQ(TextAt("HUD/UIBusInfo/People"), "3/8");
     EXPECT_EQ(NewErrors(), 0);
 }
 
@@ -296,7 +296,7 @@ TEST_F(HudTest, StartRemovesTheMaskLaterAndParksThePausePanelOutOfSight) {
     GameObject* pause = At("Pause");
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->active_self());
-    EXPECT_FLOAT_EQ(pause->get_component<engine::RectTransform>()->anchored_position().y, 720.0f);
+    EXPECT_FLOAT_EQ(pause->get_component<engine::RectTransform>()->anchored_position().y, 1000.0f);  // out of sight on a taller screen too
     engine::Vector2 resume;
     ASSERT_TRUE(engine::UiTestDriver::screen_center(*At("Pause/Resume"), resume));
     EXPECT_GT(resume.y, 720.0f);  // above the top edge of the screen
@@ -374,9 +374,9 @@ TEST_F(HudTest, SetNextButtonChoosesTheResultButtons) {
                (hud->levelSelectButton->active_self() ? "L" : "-") + (hud->garageButton->active_self() ? "G" : "-");
     };
 
-    // A level reward waits in the level list.
+    // A level reward waits in the level list: the list's button beside Next, no garage.
     rule->SetNextButton();
-    EXPECT_EQ(states(), "-L-");
+    EXPECT_EQ(states(), "NL-");
 
     // Claimed, and the scene's states stay with the default limit.
     row->set_hadRewarded(true);
@@ -403,7 +403,8 @@ TEST_F(HudTest, AnImmediatePaymentShowsTheResultButtonsAndSnapsRateOverShown) {
     SetAdvertReady(false);
     hud->SetRewardInfo(22, 1, 0, 0, 0, 0, 1.0f, true);
     run_for(0.6);
-    EXPECT_FALSE(hud->nextlevelButton->active_self());
+    // A career win offers the next level, and the level list where its reward waits.
+    EXPECT_TRUE(engine::UiTestDriver::can_press(*At("Win/Buttons/Next")));
     EXPECT_TRUE(engine::UiTestDriver::can_press(*At("Win/Buttons/LevelSelect")));
     EXPECT_FLOAT_EQ(ScaleOf(At("Win/RateOver")), 1.0f);
 }

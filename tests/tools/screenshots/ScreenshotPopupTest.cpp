@@ -28,8 +28,11 @@ protected:
     std::string shoot() {
         EXPECT_TRUE(click("Canvas/HUD/Screenshot"));
         step();
+        // The pop-up's own "dialog ... opened" line may come after it.
         const auto& lines = engine().report().lines();
-        return lines.empty() ? "" : lines.back();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind("screenshot ", 0) == 0) return *it;
+        return "";
     }
     engine::GameObject* object(const std::string& path) {
         engine::Transform* t = canvas->transform()->find(path);

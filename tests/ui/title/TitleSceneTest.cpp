@@ -186,13 +186,18 @@ TEST_F(TitleSceneTest, TitleMusicStartsOnceAndKeepsPlayingIntoHelpAndBack) {
     EXPECT_EQ(active(), "LevelSelect");
 }
 
-TEST_F(TitleSceneTest, BackKeyOpensOneExitDialogAndAgainAfterNo) {
+TEST_F(TitleSceneTest, BackKeyOpensOneExitDialogClosesItAndOpensItAgainAfterNo) {
     open_title();
     press_back();
     engine::GameObject* dialog = engine::GameObject::find("ExitGame");
     ASSERT_NE(dialog, nullptr);
-    press_back();
     EXPECT_EQ(engine().find_objects_of_type<ExitGame>().size(), 1u);
+    // The dialog's back is its No: closed, and not opened again in the same press.
+    press_back();
+    EXPECT_EQ(engine::GameObject::find("ExitGame"), nullptr);
+    EXPECT_TRUE(engine().find_objects_of_type<ExitGame>().empty());
+    press_back();
+    ASSERT_NE(engine::GameObject::find("ExitGame"), nullptr);
 
     ASSERT_TRUE(click("ExitGame/Panel/No"));
     EXPECT_EQ(engine::GameObject::find("ExitGame"), nullptr);
