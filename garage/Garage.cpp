@@ -295,6 +295,8 @@ void Garage::FreashPage() {
             self->UpgradeVehicleSuccess();
             self->FreshVehicleInfos();
         });
+        // An upgrade costs the vehicle's own upgrade price, as its badge reads it.
+        upgradePanel->SetCoinPrice(car->upDateMoney());
         // An upgrade is on offer while the vehicle is owned and below the top level.
         upgradePanel->SetAvailable(car->isunlock() && car->nowLevel() < kTopLevel);
     }

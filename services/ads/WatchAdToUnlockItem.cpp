@@ -27,7 +27,8 @@ WatchAdToUnlockItem* find_popup() {
 } // namespace
 
 void WatchAdToUnlockItem::AddInfo(engine::GameObject* target, const std::string& infoText,
-                                  const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback) {
+                                  const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback,
+                                  int coinPrice) {
     WatchAdToUnlockItem* popup = find_popup();
     if (!popup) return;
     popup->game_object()->set_active(true);
@@ -37,7 +38,7 @@ void WatchAdToUnlockItem::AddInfo(engine::GameObject* target, const std::string&
     if (popup->info) popup->info->set_text(infoText);
     popup->messTarget = target;
     popup->open_ = true;
-    popup->SetUnlockType(unlockItem, std::move(callback));
+    popup->SetUnlockType(unlockItem, std::move(callback), coinPrice);
 }
 
 void WatchAdToUnlockItem::CloseInfo() {
@@ -50,13 +51,14 @@ void WatchAdToUnlockItem::CloseInfo() {
 bool WatchAdToUnlockItem::IsOpen() { return sington && sington->open_; }
 
 void WatchAdToUnlockItem::SetUnlockType(const std::shared_ptr<UnLockItemData>& unlockItem,
-                                        std::function<void()> callback) {
+                                        std::function<void()> callback, int coinPrice) {
     successCallback = std::move(callback);
     if (!unlockTypePanel) return;
     engine::Ref<WatchAdToUnlockItem> self(this);
     unlockTypePanel->SetUnlockType(unlockItem, [self] {
         if (self) self->UnlockSuccess();
     });
+    if (coinPrice >= 0) unlockTypePanel->SetCoinPrice(coinPrice);
 }
 
 void WatchAdToUnlockItem::UnlockSuccess() {

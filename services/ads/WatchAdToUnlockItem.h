@@ -32,15 +32,18 @@ public:
     std::function<void()> successCallback;
     engine::Ref<UnlockTypePanel> unlockTypePanel;
 
-    // Opens the pop-up for the item (none: the item the panel last held).
+    // Opens the pop-up for the item (none: the item the panel last held). A coin
+    // price of 0 or more is what the coin way shows and charges instead of the item's coin.
     static void AddInfo(engine::GameObject* target, const std::string& infoText,
-                        const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback);
+                        const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback,
+                        int coinPrice = -1);
     // Hides the pop-up, when one was opened before.
     static void CloseInfo();
     // Whether the pop-up is open now.
     static bool IsOpen();
 
-    void SetUnlockType(const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback);
+    void SetUnlockType(const std::shared_ptr<UnLockItemData>& unlockItem, std::function<void()> callback,
+                       int coinPrice = -1);
     void UnlockSuccess();
     void update() override;
 

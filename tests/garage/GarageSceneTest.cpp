@@ -158,8 +158,10 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
     run_for(0.5);
     ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Container/Cell_7_2"));
     run_for(0.5);
+    // The paint's own price, the one its badge reads.
+    EXPECT_EQ(engine::UiTestDriver::find("Canvas/PopUp/Panel/Ways/Coin/Price")->get_component<engine::Text>()->text(), "600");
     ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
-    EXPECT_EQ(User()->money(), 700);
+    EXPECT_EQ(User()->money(), 400);
     EXPECT_TRUE(DataExtensions::TryGetCustom<ItemData>("car1_Paint3")->isunlock());
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint3");
     EXPECT_EQ(engine::prefs().get_string("car1_nowpaint"), "car1_Paint3");
@@ -211,7 +213,8 @@ TEST_F(GarageSceneTest, UpgradesRaiseTheStatsTheDriveTrainReadsAndTheBarsEaseToT
     g->upgradePanel->UnLockByCashBuy();
     g->upgradePanel->UnLockByCashBuy();
     EXPECT_EQ(Car("car1")->nowLevel(), 3);
-    EXPECT_EQ(User()->money(), 1100);
+    // Each level costs the vehicle's upgrade price.
+    EXPECT_EQ(User()->money(), 2000 - 3 * car->upDateMoney());
     const float maxspeed = car->speed() + 3 * car->speedAdd();
     EXPECT_EQ(g->speedInfo->text(), engine::text::to_text(maxspeed));
     EXPECT_EQ(speed->currentInfoText->text(), std::to_string(static_cast<int>(maxspeed)));
@@ -242,7 +245,7 @@ TEST_F(GarageSceneTest, AtTheTopLevelTheUpgradeIsNoLongerOffered) {
     EXPECT_FALSE(g->upgradePanel->game_object()->active_self());
     g->upgradePanel->UnLockByCashBuy();
     EXPECT_EQ(Car("car1")->nowLevel(), 5);
-    EXPECT_EQ(User()->money(), 4700);
+    EXPECT_EQ(User()->money(), 5000 - Car("car1")->upDateMoney());
     PropertyDisplayer* speed = g->speedProperty[0].get();
     EXPECT_FLOAT_EQ(speed->current->targetProcess, speed->target->targetProcess);
 }
