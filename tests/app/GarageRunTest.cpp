@@ -33,11 +33,11 @@ TEST_F(GarageRunTest, TheCareerRoadGoesThroughTheGarageToTheLevelListAndTheWin) 
     ASSERT_TRUE(std::regex_search(out, won, std::regex(R"(level 1 won at [0-9.]+ s stars (\d) coins (\d+))"))) << out;
     const int paid = std::stoi(won[2]);
 
-    // 500 to start, 50 from the day's bonus, 300 for the paint; then the win's coins.
+    // 500 to start, 50 from the day's bonus, 400 for the paint (its own price); then the win's coins.
     const std::vector<int> coins = summary_coins(out);
     ASSERT_GE(coins.size(), 2u) << out;
-    EXPECT_EQ(coins[0], 500 + 50 - 300);
-    EXPECT_EQ(coins.back(), 500 + 50 - 300 + paid);
+    EXPECT_EQ(coins[0], 500 + 50 - 400);
+    EXPECT_EQ(coins.back(), 500 + 50 - 400 + paid);
     EXPECT_NE(out.find("summary scene ingame bus car1(Clone)"), std::string::npos) << out;
 
     EXPECT_EQ(stored("car1_nowpaint"), "car1_Paint2");
