@@ -50,6 +50,7 @@
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
+#include "frame/audio/SceneSoundPlay.h"
 #include "garage/BuyCarControl.h"
 #include "garage/BuyCarItemView.h"
 #include "garage/CarItemsControlBase.h"
@@ -232,6 +233,9 @@ CONTENT_SCENE(7, "Garage") {
     auto* manager = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
     for (const char* group : {"Buy", "GetReward", "Menu_Click01", "paint", "wheel", "upgrade", "Click"})
         manager->create_sound_group(group, {{std::make_shared<engine::AudioClip>(group, 0.3f)}});
+    // The workshop's hum under the garage.
+    manager->create_sound_group("GarageAmbience", {{std::make_shared<engine::AudioClip>("GarageAmbience", 20.0f)}});
+    GameObject::create("Ambience")->add_component<SceneSoundPlay>()->soundName = "GarageAmbience";
 
     // The vehicle shown stands at the origin; a finger dragged over the screen turns the camera round it.
     engine::Engine::current().resources().instantiate("Garage/OrbitCamera");

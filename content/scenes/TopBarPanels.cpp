@@ -14,6 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/audio/EasySetting.h"
+#include "frame/audio/GroupPlaySound.h"
+#include "ui/animation/RotationAnimation.h"
+#include "ui/animation/ScaleAnimation.h"
+#include "ui/topbar/WidgetConflictTopBarW.h"
 #include "garage/ShopW.h"
 #include "garage/moneyShow.h"
 #include "services/ads/NoADAvailable.h"
@@ -78,6 +82,12 @@ EasySetting::AudioControl switch_button(const char* name, GameObject* panel, eng
         const bool on = std::string(name) == "Sound" ? s->sound.open : s->music.open;
         if (onNote && on) engine::notifications().post(onNote, s.get());
         if (offNote && !on) engine::notifications().post(offNote, s.get());
+    });
+    // The switch answers with a click (silent once the effects are off).
+    button->game_object()->add_component<GroupPlaySound>()->audioGroupName = "Click";
+    engine::Ref<GroupPlaySound> click(button->game_object()->get_component<GroupPlaySound>());
+    button->on_click.add_listener([click] {
+        if (click) click->PlaySound();
     });
     EasySetting::AudioControl control;
     control.On = {t::make_label(button->game_object(), std::string(what) + ": on", 26)->game_object()};
@@ -146,9 +156,14 @@ void build_photos(GameObject& root) {
     });
 }
 
+// News and contact move below the top bar when the scene has one.
+void top_bar_aware(GameObject& root) {
+    root.add_component<WidgetConflictTopBarW>()->panelRootAdjustTopAnchor = root.get_component<engine::RectTransform>();
+}
+
 void build_news(GameObject& root) {
-    root.add_component<Orvane::Widget::Widget>();
     GameObject* panel = dialog_body(root, "News", {720, 420});
+    top_bar_aware(root);
     line("Info", panel, {0, 40}, "New games from our studio", {600, 50}, 28);
     content::add_more_games_button(panel);
     panel->transform()->find("MoreGames")->game_object()->get_component<engine::RectTransform>()->set_anchored_position(
@@ -156,8 +171,8 @@ void build_news(GameObject& root) {
 }
 
 void build_info(GameObject& root) {
-    root.add_component<Orvane::Widget::Widget>();
     GameObject* panel = dialog_body(root, "Contact us", {720, 400});
+    top_bar_aware(root);
     auto* info = panel->add_component<FillInfo>();
     info->contactText = line("ContactText", panel, {0, 40}, "support@busgame-studio.example", {640, 60}, 30);
     engine::Ref<FillInfo> self(info);
@@ -205,11 +220,27 @@ void build_shop_offers(GameObject* parent) {
     auto* advert = offers->add_component<ShopWacthAd>();
     line("FreeCaption", offers, {0, 60}, "Free coins for a short video", {640, 50}, 28);
     GameObject* watchLook = look("WatchLook", offers, "WatchAd");
+    GameObject* shine = t::make_rect("Shine", watchLook, {0, -40}, {140, 140})->game_object();
+    auto* shineImage = shine->add_component<engine::Image>();
+    shineImage->set_color({1, 0.9f, 0.5f, 0.35f});
+    shineImage->set_raycast_target(false);
+    auto* turn = shine->add_component<RotationAnimation>();
+    turn->item = shine->get_component<engine::RectTransform>();
+    turn->endValue = {0, 0, 360};
+    turn->duration = 4;
+    turn->rotateMode = engine::tween::RotateMode::FastBeyond360;
     engine::Ref<ShopWacthAd> a(advert);
     engine::Button* watch = t::make_button("Watch", watchLook, {0, -40}, {420, 100}, [a] {
         if (a) a->OnWatchVideo();
     });
     t::make_label(watch->game_object(), "Watch: +" + std::to_string(advert->coinCount) + " coins", 30);
+    // The offer breathes to catch the eye.
+    auto* breathe = watch->game_object()->add_component<ScaleAnimation>();
+    breathe->item = watch->game_object()->get_component<engine::RectTransform>();
+    breathe->endValue = {1.06f, 1.06f, 1};
+    breathe->duration = 0.8f;
+    breathe->easeType = engine::tween::Ease::InOutSine;
+    breathe->loopType = engine::tween::LoopType::Yoyo;
     GameObject* noAdLook = look("NoAdLook", offers, "NoAdToWatch");
     engine::Button* noAd = t::make_button("NoAd", noAdLook, {0, -40}, {420, 100}, {});
     noAd->game_object()->get_component<engine::Image>()->set_color({0.55f, 0.55f, 0.55f, 1});

@@ -9,7 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/audio/AudioClip.h"
+#include "frame/audio/SoundOpenClose.h"
 #include "garage/lottery/DailyLotteryReward.h"
+#include "ui/controls/ButtonScaleTween.h"
+#include "ui/controls/ButtonSoundOnClick.h"
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/topbar/TopBarW.h"
@@ -28,6 +32,13 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::
     return object->add_component<engine::Image>();
 }
 
+// A bar button grows a little while pressed and carries its click sound (a
+// source the bar's sound switcher silences with the effects).
+void PressLook(engine::GameObject* button) {
+    button->add_component<ButtonScaleTween>();
+    button->add_component<ButtonSoundOnClick>()->click = std::make_shared<engine::AudioClip>("Click", 0.15f);
+}
+
 // A bar button; `point` gives it the red point its own state lights.
 ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x, const char* label,
                               bool point = false) {
@@ -35,6 +46,7 @@ ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent
     image->set_color(kButton);
     auto* button = image->game_object()->add_component<ThreeStateButton>();
     button->_button = image->game_object()->add_component<engine::Button>();
+    PressLook(image->game_object());
     engine::Image* selected = Icon("Selected", image->transform(), {0, 0}, {90, 70});
     selected->set_color({1, 0.55f, 0.1f, 1});
     selected->set_raycast_target(false);
@@ -85,10 +97,13 @@ void build_top_bar(engine::GameObject& root) {
     engine::Image* cash = Icon("Cash", root.transform(), {220, 0}, {160, 60});
     cash->set_color(kButton);
     bar->cashButton = cash->game_object()->add_component<engine::Button>();
+    PressLook(cash->game_object());
     content::title::make_label(cash->game_object(), "+ Coins", 22);
     engine::Image* gold = Icon("Gold", root.transform(), {400, 0}, {160, 60});
     gold->set_color(kButton);
     bar->golaButton = gold->game_object()->add_component<engine::Button>();
+    PressLook(gold->game_object());
+    root.add_component<SoundOpenClose>();
     content::title::make_label(gold->game_object(), "+ Gold", 22);
 }
 
