@@ -52,6 +52,8 @@
 #include "frame/data/UnlockTypeData.h"
 #include "frame/audio/SceneSoundPlay.h"
 #include "garage/BuyCarControl.h"
+#include "ui/animation/TextChangeAnimation.h"
+#include "ui/animation/UnlockAnimate.h"
 #include "garage/BuyCarItemView.h"
 #include "garage/CarItemsControlBase.h"
 #include "garage/PaintItemControl.h"
@@ -267,11 +269,16 @@ CONTENT_SCENE(7, "Garage") {
     // The coins, where reward flights land.
     GameObject* coins = t::make_rect("Coins", screen, {500, 235}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
-    coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
+    engine::Text* coinValue = t::make_text("Value", coins, {0, 0}, "");
+    // The counter counts to each new balance.
+    coinValue->game_object()->add_component<TextChangeAnimation>();
+    coins->add_component<Coins>()->text = coinValue;
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
+    // A locked vehicle's notice pops when the player reaches for it.
+    lock->add_component<UnlockAnimate>()->list = {lock->transform(), garage->describleText->transform()};
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
 
     // Stats.

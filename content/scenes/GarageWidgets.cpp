@@ -44,6 +44,8 @@
 #include "missions/selection/ModeUnlockStateItems.h"
 #include "missions/selection/NextLevelIsUnlock.h"
 #include "missions/selection/UnlockStarShow.h"
+#include "ui/tween/UITween.h"
+#include "ui/window/FreeModHit.h"
 #include "services/ads/RewardWatchAdButton.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
@@ -249,6 +251,26 @@ void build_level_page(GameObject* parent) {
     stars->ShowHintInfo->set_font_size(16);
     stars->ShowHintInfo->set_horizontal_overflow(engine::Text::HorizontalWrapMode::Overflow);
     stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>()->set_anchored_position({240, 0});
+    // A tap on the progress tells how far free ride is, in the hint line above the levels.
+    progress->add_component<engine::Image>()->set_color({0, 0, 0, 0});
+    engine::Ref<UnlockStarShow> starsRef(stars);
+    progress->add_component<engine::Button>()->on_click.add_listener([starsRef] {
+        if (starsRef) starsRef->ShowHint();
+    });
+    GameObject* freeHint = t::make_rect("FreeModeHint", parent, {0, 230}, {760, 56})->game_object();
+    freeHint->add_component<FreeModHit>();
+    engine::Text* freeText = t::make_text("Text", freeHint, {0, 0}, "");
+    freeText->set_font_size(26);
+    freeText->game_object()->get_component<engine::RectTransform>()->set_size_delta({760, 56});
+    auto* freeTween = freeText->game_object()->add_component<UITween>();
+    freeTween->tweenType = UITween::UITweenType::uiScale;
+    freeTween->tweenName = "FreeModHit";
+    freeTween->showTime = 0.2f;
+    freeTween->hideTime = 0.2f;
+    freeTween->showStartScale = {0, 0, 0};
+    freeTween->showTargetScale = {1, 1, 1};
+    freeTween->hideScale = {0, 0, 0};
+    freeText->transform()->set_local_scale({0, 0, 0});
 
     GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();
