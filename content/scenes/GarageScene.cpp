@@ -52,6 +52,7 @@
 #include "frame/data/UnlockTypeData.h"
 #include "frame/audio/SceneSoundPlay.h"
 #include "garage/BuyCarControl.h"
+#include "ui/widget/WidgetConflictDetect.h"
 #include "ui/animation/TextChangeAnimation.h"
 #include "ui/animation/UnlockAnimate.h"
 #include "garage/BuyCarItemView.h"
@@ -347,6 +348,13 @@ CONTENT_SCENE(7, "Garage") {
 
     engine::Button* back = t::make_button("Back", screen, {-585, 235}, {90, 80}, {});
     t::make_label(back->game_object(), "Back", 24);
+    // While a panel of the top bar is open, the way back to the title waits.
+    auto* watcher = back->game_object()->add_component<WidgetConflictDetect>();
+    watcher->scaleItems = {back->game_object()->get_component<engine::RectTransform>()};
+    watcher->unAvailableStateScale = {0, 0, 0};
+    using Orvane::Widget::WidgetName;
+    watcher->conflictWidgets = {WidgetName::SettingPanel, WidgetName::PhotoPanel, WidgetName::NewsPanel,
+                                WidgetName::InfoContact,  WidgetName::ShopPanle,  WidgetName::GoldShopPanel};
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";

@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "content/scenes/GarageWidgets.h"
 #include "frame/audio/EasySetting.h"
+#include "ui/widget/DelayUITween.h"
+#include "ui/widget/UITBtnTrigger.h"
 #include "frame/audio/GroupPlaySound.h"
 #include "ui/animation/RotationAnimation.h"
 #include "ui/animation/ScaleAnimation.h"
@@ -189,6 +192,11 @@ void build_shop(GameObject& root, const char* caption) {
     line("Caption", &root, {0, 260}, caption, {600, 60}, 40);
     build_shop_offers(&root);
     w::make_close_button(root);
+    // The shine goes as soon as the finger touches Close.
+    auto* trigger = root.transform()->find("Close")->game_object()->add_component<Orvane::Widget::UITBtnTrigger>();
+    trigger->type = Orvane::Widget::UITBtnTrigger::UITweenButtonEventType::OnDown;
+    trigger->useShow = false;
+    trigger->ids = {"ShopShine"};
 }
 
 // A look of the free-coin button: an object switched by its global tween id.
@@ -229,6 +237,11 @@ void build_shop_offers(GameObject* parent) {
     turn->endValue = {0, 0, 360};
     turn->duration = 4;
     turn->rotateMode = engine::tween::RotateMode::FastBeyond360;
+    // Every few seconds the shine pops in again.
+    content::add_widget_scale_tween(shine, "ShopShine", true);
+    auto* again = offers->add_component<DelayUITween>();
+    again->uitweenname = "ShopShine";
+    again->looptime = 4;
     engine::Ref<ShopWacthAd> a(advert);
     engine::Button* watch = t::make_button("Watch", watchLook, {0, -40}, {420, 100}, [a] {
         if (a) a->OnWatchVideo();
