@@ -47,6 +47,7 @@
 #include "ui/tween/UITween.h"
 #include "ui/window/FreeModHit.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "services/ads/RewardWatchAdButtonItem.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
 #include "ui/widget/UITween.h"
@@ -186,7 +187,7 @@ void build_daily_panel(GameObject& root) {
     engine::Ref<DailyBonusControl> c(control);
     control->getRewardButton = t::make_button("Claim", &root, {-160, -200}, {260, 90}, {});
     engine::Button* watch = t::make_button("Watch", &root, {160, -200}, {260, 90}, {});
-    auto* advert = watch->game_object()->add_component<RewardWatchAdButton>();
+    auto* advert = watch->game_object()->add_component<RewardWatchAdButtonItem>();
     engine::Ref<RewardWatchAdButton> a(advert);
     watch->on_click.add_listener([a] {
         if (a) a->OnClickWatchVideo();

@@ -18,6 +18,7 @@
 #include "tests/garage/GarageFixture.h"
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "ui/topbar/TopBarW.h"
 
 namespace {
@@ -155,6 +156,18 @@ TEST_F(GarageTopBarTest, EachBadgeFollowsItsOwnStateFromAFreshSave) {
     run_for(6.5);
     EXPECT_FALSE(Lit("Spin"));
 
+}
+
+// The daily bonus's advert button is the list-item kind: without a video its tip names the missing advert.
+TEST_F(GarageTopBarTest, TheDailyAdvertButtonWithoutAVideoNamesTheMissingAdvert) {
+    engine().service<engine::AdMediationSdk>().set_rewarded_video_available(false);
+    Open();
+    ASSERT_EQ(Top(), WidgetName::DailyPanel);
+    ASSERT_TRUE(Click("Canvas/DailyPanel(Clone)/Watch"));
+    run_for(0.5);
+    ASSERT_TRUE(InfoWindowsCtrl::sington);
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "No Ad Available PLEASE CHECK YOUR INTERNET CONNECTION.");
+    EXPECT_FALSE(DailyBonusControl::HasGotAdsReward());
 }
 
 } // namespace
