@@ -243,19 +243,24 @@ void Garage::CheckItemClick(const std::shared_ptr<ItemData>& item, OlvexUI::Olve
         auto* cell = dynamic_cast<CarItemsView*>(cells[position].get());
         if (cell && cell->_data && cell->_data->Key() == item->Key()) {
             cell->type = paint ? CarItemsView::ItemType::paint : CarItemsView::ItemType::wheel;
-            cell->OnClick();
+            if (listJumping_) cell->ChangeData();
+            else cell->OnClick();
             return;
         }
     }
 }
 
+bool Garage::listJumping_ = false;
+
 void Garage::ListControlJump(CarItemsControlBase* list, int index) {
     if (!list) return;
+    listJumping_ = true;
     list->JumpTo(index);
     if (auto* scroller = list->scroller.get()) {
         scroller->RefreshActive();
         scroller->Snap();
     }
+    listJumping_ = false;
 }
 
 void Garage::FreashPage() {

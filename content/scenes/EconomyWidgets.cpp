@@ -207,6 +207,17 @@ void build_maps(GameObject& root) {
 
 } // namespace
 
+ToggleItem* add_custom_state_toggle(GameObject* item) {
+    auto* toggle = item->add_component<ToggleItem>();
+    toggle->tweenItemRoot = item->transform();
+    toggle->itemType = ToggleItem::ItemType::LocalScale;
+    toggle->showValue = {1, 1, 1};
+    toggle->hideValue = {0, 0, 0};
+    toggle->inShowing = true;
+    toggle->showSpeed = 8;
+    return toggle;
+}
+
 void build_fuel_gauge(GameObject* parent, float x, float y) {
     GameObject* gauge = t::make_rect("Fuel", parent, {x, y}, {260, 40})->game_object();
     gauge->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Oil;
@@ -278,6 +289,7 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
     garage->unlockAllCars = all->game_object()->add_component<UnlockAllItems_Cars>();
     garage->unlockAllCars->unlockTypePanel = all;
     garage->unlockAllCars->analyticsKeyWord = "Unlock All Vehicles";
+    garage->hideInCustomStateUI.emplace_back(add_custom_state_toggle(all->game_object()));
 
     // The gift's stage: the screen goes, the gift scenery comes.
     GameObject* stage = GameObject::create("GiftStage");

@@ -415,7 +415,8 @@ TEST_F(GarageSceneTest, ATappedOrDraggedCellEndsAtTheCentreAndIsSelected) {
     auto* paints = g->paintScroller();
     EXPECT_EQ(CentreItem(paints), 1);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint2");
-    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
+    // Entering the tab tries the first locked paint on; its unlock pop-up waits for the player's pick.
+    EXPECT_FALSE(WatchAdToUnlockItem::IsOpen());
     const engine::Vector2 from = ScreenCentre("Canvas/Screen/PaintPanel/List");
     engine::UiTestDriver::drag(from, {from.x - 240, from.y}, 12);
     run_for(2.0);
@@ -423,6 +424,8 @@ TEST_F(GarageSceneTest, ATappedOrDraggedCellEndsAtTheCentreAndIsSelected) {
     EXPECT_NE(centred, 1);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), g->GetNowCar()->paint_list()[centred]->Key());
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint1");
+    // The player's own pick of a locked paint offers its unlock.
+    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
     // A drag back to the owned paint applies it and closes the pop-up.
     g->paintItemControl->JumpTo(0);
     paints->RefreshActive();
