@@ -18,7 +18,11 @@
 #include "ui/widget/DelayUITween.h"
 #include "ui/widget/UITBtnTrigger.h"
 #include "frame/audio/GroupPlaySound.h"
+#include "ui/animation/AnchorPositionAnimation.h"
 #include "ui/animation/RotationAnimation.h"
+#include "ui/animation/TextAnimation.h"
+#include "ui/widget/UITweenList.h"
+#include "ui/widget/UITween.h"
 #include "ui/animation/ScaleAnimation.h"
 #include "ui/topbar/WidgetConflictTopBarW.h"
 #include "garage/ShopW.h"
@@ -136,6 +140,21 @@ void build_settings(GameObject& root) {
     dot->set_color({1, 0.1f, 0.1f, 1});
     dot->set_raycast_target(false);
     panelWidget->dailyPoint = point;
+
+    // The rows come in one after the other each time the panel opens.
+    auto* rows = panel->add_component<Orvane::Widget::UITweenList>();
+    rows->showInterval = 0.08f;
+    for (const char* row : {"Sound", "Music", "Controls", "Daily"}) {
+        GameObject* item = panel->transform()->find(row)->game_object();
+        content::add_widget_scale_tween(item, "SettingRow", true);
+        auto element = std::make_shared<Orvane::Widget::UITweenList::TweenElement>();
+        element->items.emplace_back(item->get_component<Orvane::Widget::UITween>());
+        rows->elementList.push_back(element);
+    }
+    engine::Ref<Orvane::Widget::UITweenList> r(rows);
+    panelWidget->OnShow.add_listener([r] {
+        if (r) r->ShowTweens(true);
+    });
 }
 
 void build_photos(GameObject& root) {
@@ -167,10 +186,25 @@ void top_bar_aware(GameObject& root) {
 void build_news(GameObject& root) {
     GameObject* panel = dialog_body(root, "News", {720, 420});
     top_bar_aware(root);
-    line("Info", panel, {0, 40}, "New games from our studio", {600, 50}, 28);
+    engine::Text* info = line("Info", panel, {0, 40}, "", {600, 50}, 28);
+    // The news types itself out.
+    auto* typing = info->game_object()->add_component<TextAnimation>();
+    typing->item = info;
+    typing->tipInfo = "New games from our studio";
+    typing->endValue = static_cast<float>(typing->tipInfo.size());
+    typing->duration = 1.2f;
+    typing->loopCount = 1;
     content::add_more_games_button(panel);
-    panel->transform()->find("MoreGames")->game_object()->get_component<engine::RectTransform>()->set_anchored_position(
-        {0, -80});
+    auto* more = panel->transform()->find("MoreGames")->game_object()->get_component<engine::RectTransform>();
+    more->set_anchored_position({0, -80});
+    // The button bobs gently.
+    auto* bob = more->game_object()->add_component<AnchorPositionAnimation>();
+    bob->item = more;
+    bob->startValue = {0, -80, 0};
+    bob->endValue = {0, -72, 0};
+    bob->duration = 0.9f;
+    bob->easeType = engine::tween::Ease::InOutSine;
+    bob->loopType = engine::tween::LoopType::Yoyo;
 }
 
 void build_info(GameObject& root) {

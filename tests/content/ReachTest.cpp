@@ -40,7 +40,7 @@ const std::map<std::string, std::string> kUnplaced = {
 const char* const kGameFolders[] = {"frame", "ui", "vehicle", "missions", "world", "garage", "services", "tools",
                                     "content", "app"};
 
-// Registered name -> the class's C++ name, read from the ENGINE_CLASS lines of the sources.
+// Registered name (unique, where two classes share a C++ name) -> the class's C++ name, read from the ENGINE_CLASS lines of the sources.
 std::map<std::string, std::string> registered_classes() {
     const std::regex line(R"re(ENGINE_CLASS\(\s*([A-Za-z_:][A-Za-z0-9_:]*)\s*,[^,]+,\s*"([^"]+)"\s*\))re");
     std::map<std::string, std::string> classes;
@@ -94,11 +94,11 @@ TEST_F(ReachTest, EveryComponentClassIsPlacedInAShippedSceneOrTemplateOrListedWi
 
     std::set<std::string> unplaced;
     for (const auto& [name, cpp] : classes)
-        if (!met.count(name)) unplaced.insert(cpp);
-    for (const std::string& cpp : unplaced)
-        EXPECT_TRUE(kUnplaced.count(cpp)) << cpp << " stands in no scene or template";
-    for (const auto& [cpp, reason] : kUnplaced)
-        EXPECT_TRUE(unplaced.count(cpp)) << cpp << " is placed now: take it off the list";
+        if (!met.count(name)) unplaced.insert(name);
+    for (const std::string& name : unplaced)
+        EXPECT_TRUE(kUnplaced.count(name)) << name << " (" << classes.at(name) << ") stands in no scene or template";
+    for (const auto& [name, reason] : kUnplaced)
+        EXPECT_TRUE(unplaced.count(name)) << name << " is placed now: take it off the list";
 }
 
 } // namespace
