@@ -49,4 +49,23 @@ TEST_F(GarageRunTest, TheCareerRoadGoesThroughTheGarageToTheLevelListAndTheWin) 
     EXPECT_EQ(stored("UserData_money"), std::to_string(coins.back()));
 }
 
+// The shipped top-bar script opens every panel of the bar from the garage and
+// finds its own controls in each; the shop's free coins are paid once.
+TEST_F(GarageRunTest, TheTopBarScriptOpensEveryPanelWithItsOwnControls) {
+    const std::string out = run(60, "content/scripts/garage_top_bar.txt");
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    for (const char* seen :
+         {"widget SettingPanel pushed", "pressable Canvas/SettingPanel(Clone)/Panel/Sound button",
+          "pressable Canvas/SettingPanel(Clone)/Panel/Controls/Tilt button", "widget PhotoPanel pushed",
+          "pressable Canvas/PhotoPanel(Clone)/ScreenshotBrowser/Close button", "widget NewsPanel pushed",
+          "pressable Canvas/NewsPanel(Clone)/Panel/MoreGames button", "widget InfoContact pushed",
+          "pressable Canvas/InfoContact(Clone)/Panel/Copy button", "widget ShopPanle pushed",
+          "pressable Canvas/ShopPanle(Clone)/Offers/WatchLook/Watch button", "widget GoldShopPanel pushed",
+          "setting AudioManager_MusicVolume 0", "setting AudioManager_MusicVolume 1",
+          "coins +1000 (video reward) now 1550"})
+        EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
+    // Every panel closed again: the game runs on.
+    EXPECT_NE(out.find("summary scene Garage paused no dialog none"), std::string::npos) << out;
+}
+
 } // namespace
