@@ -25,6 +25,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/DialogAnchor.h"
 #include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
@@ -368,6 +369,8 @@ CONTENT_SCENE(7, "Garage") {
 
     // The top bar along the top edge, over the screen (the tabs and coins sit below it).
     content::add_garage_top_bar(canvas);
+    // The information dialogs (not enough coins, no advert) open above the screen and the bar.
+    content::add_dialog_anchor(canvas->transform());
 
     GameObject* backKey = GameObject::create("BackKey");
     backKey->add_component<CheckExitGame>()->exitGameTemplate =

@@ -64,6 +64,10 @@ TEST_F(GarageRunTest, TheTopBarScriptOpensEveryPanelWithItsOwnControls) {
           "setting AudioManager_MusicVolume 0", "setting AudioManager_MusicVolume 1",
           "coins +1000 (video reward) now 1550"})
         EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
+    // The not-enough-coins dialog's Yes leads to the same shop, with its offers.
+    const auto dialog = out.find("dialog Dialog opened");
+    ASSERT_NE(dialog, std::string::npos) << out;
+    EXPECT_NE(out.find("pressable Canvas/ShopPanle(Clone)/Close button", dialog), std::string::npos) << out;
     // Every panel closed again: the game runs on.
     EXPECT_NE(out.find("summary scene Garage paused no dialog none"), std::string::npos) << out;
 }

@@ -30,6 +30,7 @@
 #include "garage/CarItemsView.h"
 #include "garage/UnlockTypePanel.h"
 #include "services/ads/WatchAdToUnlockItem.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "missions/selection/LevelIcon.h"
 #include "missions/selection/LevelSelect.h"
 #include "missions/selection/SceneButton.h"
@@ -276,6 +277,10 @@ TEST_F(EconomyGarageTest, TheUpgradeAndPaintBadgesLightExactlyWhenTheirButtonsCa
             g->upgradePanel->UnLockByCashBuy();
             EXPECT_EQ(car->nowLevel(), lit ? 1 : 0) << key << " " << coins;
             EXPECT_EQ(User()->money(), lit ? coins - price : coins) << key << " " << coins;
+            // A refusal offers the shop; the player says no.
+            EXPECT_EQ(InfoWindowsCtrl::sington.get() != nullptr, !lit);
+            InfoWindowsCtrl::ClearInfo();
+            run_frames(2);
             car->set_nowLevel(0);
             g->FreashPage();
         }
@@ -299,6 +304,8 @@ TEST_F(EconomyGarageTest, TheUpgradeAndPaintBadgesLightExactlyWhenTheirButtonsCa
             WatchAdToUnlockItem::sington->unlockTypePanel->UnLockByCashBuy();
             EXPECT_EQ(paints[i]->isunlock(), lit) << i << " " << coins;
             EXPECT_EQ(User()->money(), lit ? 0 : coins) << i << " " << coins;
+            InfoWindowsCtrl::ClearInfo();
+            run_frames(2);
         }
     }
 }
