@@ -24,9 +24,13 @@ void CarItemsView::OnClick() {
         WatchAdToUnlockItem::CloseInfo();
     } else {
         engine::Ref<CarItemsView> self(this);
-        WatchAdToUnlockItem::AddInfo(game_object(), unlockMessage, _data->unLockItem(), [self] {
-            if (self) self->UnlockSuccess();
-        });
+        // The item's own price, the one its tab's badge reads.
+        WatchAdToUnlockItem::AddInfo(
+            game_object(), unlockMessage, _data->unLockItem(),
+            [self] {
+                if (self) self->UnlockSuccess();
+            },
+            _data->money());
     }
     ChangeData();
 }

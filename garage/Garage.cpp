@@ -259,19 +259,24 @@ void Garage::CheckItemClick(const std::shared_ptr<ItemData>& item, OlvexUI::Olve
         auto* cell = dynamic_cast<CarItemsView*>(cells[position].get());
         if (cell && cell->_data && cell->_data->Key() == item->Key()) {
             cell->type = paint ? CarItemsView::ItemType::paint : CarItemsView::ItemType::wheel;
-            cell->OnClick();
+            if (listJumping_) cell->ChangeData();
+            else cell->OnClick();
             return;
         }
     }
 }
 
+bool Garage::listJumping_ = false;
+
 void Garage::ListControlJump(CarItemsControlBase* list, int index) {
     if (!list) return;
+    listJumping_ = true;
     list->JumpTo(index);
     if (auto* scroller = list->scroller.get()) {
         scroller->RefreshActive();
         scroller->Snap();
     }
+    listJumping_ = false;
 }
 
 void Garage::FreashPage() {
@@ -311,6 +316,8 @@ void Garage::FreashPage() {
             self->UpgradeVehicleSuccess();
             self->FreshVehicleInfos();
         });
+        // An upgrade costs the vehicle's own upgrade price, as its badge reads it.
+        upgradePanel->SetCoinPrice(car->upDateMoney());
         // An upgrade is on offer while the vehicle is owned and below the top level.
         upgradePanel->SetAvailable(car->isunlock() && car->nowLevel() < kTopLevel);
     }

@@ -143,9 +143,12 @@ public:
 
 private:
     void OnCustom(GarageState state, bool paintList, bool wheelList, int index);
-    // Runs the click of the list's centre cell when it shows the item.
+    // Runs the click of the list's centre cell when it shows the item. While a
+    // tab's own jump snaps the list, the item is only tried on: the unlock
+    // pop-up waits until the player picks an item.
     static void CheckItemClick(const std::shared_ptr<ItemData>& item, OlvexUI::OlvexScroller::OlvexScroller* scroller,
                                bool paint);
+    static bool listJumping_;
     static void ListControlJump(CarItemsControlBase* list, int index);
     void ToggleCustomUI(bool show);
     bool DetectHasLockItemCustomType(GarageState state);

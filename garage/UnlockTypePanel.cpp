@@ -23,6 +23,7 @@
 
 ENGINE_CLASS(UnlockTypePanel, SDKComponent, "UnlockTypePanel") {
     c.field("analyticsKeyWord", &UnlockTypePanel::analyticsKeyWord);
+    c.field("coinPrice", &UnlockTypePanel::coinPrice);
     c.method("UnlockSuccess", &UnlockTypePanel::UnlockSuccess);
     c.method("UnLockByCashBuy", &UnlockTypePanel::UnLockByCashBuy);
     c.method("UnLockByGoldBuy", &UnlockTypePanel::UnLockByGoldBuy);
@@ -78,7 +79,10 @@ std::shared_ptr<engine::Sprite> UnlockTypePanel::GetIcon(const std::string& path
 void UnlockTypePanel::SetUnlockType(const std::shared_ptr<UnLockItemData>& item,
                                     std::function<void()> unlockSuccessCallback, bool availableFlag,
                                     std::function<void()> callbackAfterFirstpurchase) {
-    if (item) unLockItem = item;
+    if (item) {
+        unLockItem = item;
+        coinPrice = -1;
+    }
     SetUnlockSuccessCallback(std::move(unlockSuccessCallback), std::move(callbackAfterFirstpurchase));
     SetUnlockType(availableFlag);
 }
@@ -103,7 +107,17 @@ void UnlockTypePanel::SetUnlockType(const std::string& key, bool availableFlag) 
 }
 
 void UnlockTypePanel::UpdateCoinPriceText() {
-    if (coinPriceText && unLockItem) coinPriceText->set_text(std::to_string(unLockItem->coin()));
+    if (coinPriceText && (unLockItem || coinPrice >= 0)) coinPriceText->set_text(std::to_string(CoinPrice()));
+}
+
+int UnlockTypePanel::CoinPrice() const {
+    if (coinPrice >= 0) return coinPrice;
+    return unLockItem ? unLockItem->coin() : 0;
+}
+
+void UnlockTypePanel::SetCoinPrice(int price) {
+    coinPrice = price < 0 ? -1 : price;
+    UpdateCoinPriceText();
 }
 
 void UnlockTypePanel::SetUnlockSuccessCallback(std::function<void()> unlockSuccessCallback,
@@ -136,7 +150,7 @@ void UnlockTypePanel::BuyWithCoins(const std::function<void()>& click, const std
         engine::log_info("Unlock ignored: nothing is offered now", this);
         return;
     }
-    const int price = unLockItem ? unLockItem->coin() : 0;
+    const int price = CoinPrice();
     if (Main::CheckEnoughtMoney(price)) {
         // The price and what it buys are saved as one.
         engine::Prefs::Transaction purchase(engine::prefs());

@@ -54,6 +54,9 @@ public:
     engine::Ref<engine::GameObject> watchUnlockRoot;
     engine::Ref<engine::GameObject> watchUnlockMaskRoot;
     engine::Ref<engine::Text> coinPriceText;
+    // The coins the coin way shows and charges; -1: the bound unlock item's own coin.
+    // Binding another item goes back to the item's coin.
+    std::int32_t coinPrice = -1;
     // Follow-up run last after every success, when one was given.
     bool checkCallbackAfterFirstPurchase = false;
     std::function<void()> successCallbackAfterFirstpurchase;
@@ -143,6 +146,10 @@ public:
     // With a keyword the coin and advert ways send the unlock events; without, none.
     void SetUnlockAnalyticsAction(const std::string& keyword);
     void UpdateCoinPriceText();
+    // The coins the coin way asks now (what the label shows and a purchase takes).
+    int CoinPrice() const;
+    // Asks this price instead of the item's coin (a negative price: the item's) and writes the label.
+    void SetCoinPrice(int price);
 
     // The ways (bound to the panel's buttons).
     void UnLockByCashBuy();

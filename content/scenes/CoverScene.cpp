@@ -10,6 +10,7 @@
 #include "engine/audio/PlaylistController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,8 @@
 #include "content/templates/PromotionTemplates.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/title/BackKeyButton.h"
+#include "ui/controls/ONOFF.h"
+#include "ui/images/SetStarFill.h"
 #include "ui/title/CheckExitGame.h"
 #include "ui/title/Cover.h"
 #include "ui/tween/UITween.h"
@@ -96,6 +99,16 @@ CONTENT_SCENE(1, "Cover") {
         if (c) c->OnMusic(on);
     });
     t::make_label(cover->music->game_object(), "Music", 20);
+    // Each switch shows its state: the green mark while on, a grey one while off.
+    for (engine::Toggle* toggle : {cover->sound.get(), cover->music.get()}) {
+        auto* look = toggle->game_object()->add_component<ONOFF>();
+        look->on = toggle->game_object()->transform()->find("Checkmark")->game_object()->get_component<engine::Image>();
+        engine::RectTransform* offMark = t::make_rect("Off", toggle->game_object(), {0, 0}, {60, 60});
+        look->off = offMark->game_object()->add_component<engine::Image>();
+        look->off->set_color({0.55f, 0.55f, 0.58f, 1});
+        look->off->set_raycast_target(false);
+        offMark->transform()->set_sibling_index(0);
+    }
     t::make_label(t::make_button("Setting", menu, {560, 290}, {90, 90}, [c] {
                       if (c) c->OnSetting();
                   })->game_object(),
@@ -119,6 +132,16 @@ CONTENT_SCENE(1, "Cover") {
     cover->destStar = t::make_text("DestStar", free, {30, -40}, "");
     cover->nowStar->set_color(kOnButton);
     cover->destStar->set_color(kOnButton);
+    // The stars won so far against the stars that open free ride.
+    engine::RectTransform* starBar = t::make_rect("StarBar", free, {0, -58}, {240, 8});
+    auto* fill = starBar->game_object()->add_component<SetStarFill>();
+    fill->selfImage = starBar->game_object()->add_component<engine::Image>();
+    fill->selfImage->set_type(engine::Image::Type::Filled);
+    fill->selfImage->set_fill_method(engine::Image::FillMethod::Horizontal);
+    fill->selfImage->set_color({0.3f, 0.75f, 0.3f, 1});
+    fill->selfImage->set_raycast_target(false);
+    fill->CurValueText = cover->nowStar;
+    fill->maxValueText = cover->destStar;
     content::add_more_games_button(menu);
     // The house advert (300 x 250) between the title and the mode buttons: shown
     // once the house-advert service has sent one, invisible otherwise.

@@ -7,7 +7,6 @@
 //   Canvas/LevelSelectPanel(Clone)/LevelPage/UnlockAll/Ways/Coin, .../Watch   every level at once
 //   Canvas/LevelSelectPanel(Clone)/LevelPage/Maps                      the map screen
 //   Canvas/ScenePanel(Clone)/Cards/Card_<i>, .../Buy, .../Watch, .../Back, .../Next   maps
-//   Canvas/ShopPanle(Clone)/Close                                      the coin shop
 
 #include "content/scenes/EconomyWidgets.h"
 
@@ -39,7 +38,6 @@
 #include "garage/OiShowlPanel.h"
 #include "garage/OilAddCanvas.h"
 #include "garage/PPAdderCanvas.h"
-#include "garage/ShopW.h"
 #include "garage/UnlockAllItems_Cars.h"
 #include "garage/UnlockTypePanel.h"
 #include "missions/selection/LevelListMaker.h"
@@ -119,14 +117,6 @@ UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector
 void widget_root(GameObject& root, bool screen) {
     w::make_widget_root(root);
     if (screen) w::add_backdrop(root);
-}
-
-void build_shop(GameObject& root) {
-    widget_root(root, true);
-    root.add_component<ShopW>();
-    t::make_text("Caption", &root, {0, 260}, "Coin shop");
-    t::make_text("Offer", &root, {0, 0}, "Coins come with levels, gifts and adverts");
-    w::make_close_button(root);
 }
 
 void build_tip(GameObject& root) {
@@ -218,6 +208,17 @@ void build_maps(GameObject& root) {
 
 } // namespace
 
+ToggleItem* add_custom_state_toggle(GameObject* item) {
+    auto* toggle = item->add_component<ToggleItem>();
+    toggle->tweenItemRoot = item->transform();
+    toggle->itemType = ToggleItem::ItemType::LocalScale;
+    toggle->showValue = {1, 1, 1};
+    toggle->hideValue = {0, 0, 0};
+    toggle->inShowing = true;
+    toggle->showSpeed = 8;
+    return toggle;
+}
+
 void build_fuel_gauge(GameObject* parent, float x, float y) {
     GameObject* gauge = t::make_rect("Fuel", parent, {x, y}, {260, 40})->game_object();
     gauge->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Oil;
@@ -233,7 +234,6 @@ void build_fuel_gauge(GameObject* parent, float x, float y) {
 
 bool build_economy_panel(GameObject& root, WidgetName id) {
     switch (id) {
-    case WidgetName::ShopPanle: build_shop(root); return true;
     case WidgetName::OutletsTipPanel: build_tip(root); return true;
     case WidgetName::GiftPanel: build_gift(root); return true;
     case WidgetName::ScenePanel: build_maps(root); return true;
@@ -290,6 +290,7 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
     garage->unlockAllCars = all->game_object()->add_component<UnlockAllItems_Cars>();
     garage->unlockAllCars->unlockTypePanel = all;
     garage->unlockAllCars->analyticsKeyWord = "Unlock All Vehicles";
+    garage->hideInCustomStateUI.emplace_back(add_custom_state_toggle(all->game_object()));
 
     // The gift's stage: the screen goes, the gift scenery comes.
     GameObject* stage = GameObject::create("GiftStage");

@@ -11,14 +11,17 @@ class GameObject;
 }
 class Garage;
 class LevelSelect;
+class ToggleItem;
 
 namespace content {
 
 // The fuel gauge "Fuel": under the free-ride HUD, and in the garage, where it
 // also keeps the tank refilling over the clock.
 void build_fuel_gauge(engine::GameObject* parent, float x = -420, float y = -60);
-// The widget templates of the economy (ShopPanle, OutletsTipPanel, GiftPanel,
-// ScenePanel); false for any other id.
+// A scale toggle that hides the item while the garage's tabs are open.
+ToggleItem* add_custom_state_toggle(engine::GameObject* item);
+// The widget templates of the economy (OutletsTipPanel, GiftPanel, ScenePanel);
+// false for any other id.
 bool build_economy_panel(engine::GameObject& root, Orvane::Widget::WidgetName id);
 // The garage screen's badges, lives bar, vehicle unlock-all offer and gift stage.
 void build_garage_economy(engine::GameObject* screen, Garage* garage);

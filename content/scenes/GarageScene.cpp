@@ -25,6 +25,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/DialogAnchor.h"
 #include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
@@ -50,7 +51,12 @@
 #include "frame/data/Main.h"
 #include "frame/data/UnLockItemData.h"
 #include "frame/data/UnlockTypeData.h"
+#include "frame/audio/SceneSoundPlay.h"
 #include "garage/BuyCarControl.h"
+#include "ui/controls/ToggleItem.h"
+#include "ui/widget/WidgetConflictDetect.h"
+#include "ui/animation/TextChangeAnimation.h"
+#include "ui/animation/UnlockAnimate.h"
 #include "garage/BuyCarItemView.h"
 #include "garage/CarItemsControlBase.h"
 #include "garage/PaintItemControl.h"
@@ -232,6 +238,9 @@ CONTENT_SCENE(7, "Garage") {
     auto* manager = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
     for (const char* group : {"Buy", "GetReward", "Menu_Click01", "paint", "wheel", "upgrade", "Click"})
         manager->create_sound_group(group, {{std::make_shared<engine::AudioClip>(group, 0.3f)}});
+    // The workshop's hum under the garage.
+    manager->create_sound_group("GarageAmbience", {{std::make_shared<engine::AudioClip>("GarageAmbience", 20.0f)}});
+    GameObject::create("Ambience")->add_component<SceneSoundPlay>()->soundName = "GarageAmbience";
 
     // The vehicle shown stands at the origin; a finger dragged over the screen turns the camera round it.
     engine::Engine::current().resources().instantiate("Garage/OrbitCamera");
@@ -263,11 +272,16 @@ CONTENT_SCENE(7, "Garage") {
     // The coins, where reward flights land.
     GameObject* coins = t::make_rect("Coins", screen, {500, 235}, {220, 60})->game_object();
     coins->add_component<FinalPosition>()->positionType = FinalPosition::PositionType::Money;
-    coins->add_component<Coins>()->text = t::make_text("Value", coins, {0, 0}, "");
+    engine::Text* coinValue = t::make_text("Value", coins, {0, 0}, "");
+    // The counter counts to each new balance.
+    coinValue->game_object()->add_component<TextChangeAnimation>();
+    coins->add_component<Coins>()->text = coinValue;
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
+    // A locked vehicle's notice pops when the player reaches for it.
+    lock->add_component<UnlockAnimate>()->list = {lock->transform(), garage->describleText->transform()};
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
 
     // Stats.
@@ -275,6 +289,8 @@ CONTENT_SCENE(7, "Garage") {
     garage->upgradeProperty.emplace_back(make_stat("Level", stats, {0, 60}, "D1"));
     garage->speedProperty.emplace_back(make_stat("Speed", stats, {0, 0}, "D1"));
     garage->handleProperty.emplace_back(make_stat("Handling", stats, {0, -60}, "D1"));
+    // The stats make room for a tab's list while the player customises.
+    garage->hideInCustomStateUI.emplace_back(content::add_custom_state_toggle(stats));
     garage->speedInfo = t::make_text("SpeedInfo", stats, {260, 0}, "");
     garage->handInfo = t::make_text("HandInfo", stats, {260, -60}, "");
     garage->levelImg = t::make_rect("LevelBar", stats, {0, 100}, {240, 16})->game_object()->add_component<engine::Image>();
@@ -287,17 +303,20 @@ CONTENT_SCENE(7, "Garage") {
     ThreeStateButton* wheelTab = make_tab_button("Wheel", tabs, -80);
     ThreeStateButton* upgradeTab = make_tab_button("Upgrade", tabs, 80);
     button("Overview", tabs, {240, 0}, {150, 70}, "Vehicles", &Garage::BuyCarClick);
-    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, 55}, {700, 140})->game_object();
+    // The tabs' panels stand below the bus, where the stats stand in the overview.
+    GameObject* paintPanel = t::make_rect("PaintPanel", screen, {0, -232}, {700, 140})->game_object();
     content::add_widget_scale_tween(paintPanel, "PaintPanel", false);
     garage->paintItemControl = make_item_list<PaintItemControl>(paintPanel, garage, CarItemsView::ItemType::paint);
-    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, 55}, {700, 140})->game_object();
+    GameObject* wheelPanel = t::make_rect("WheelPanel", screen, {0, -232}, {700, 140})->game_object();
     content::add_widget_scale_tween(wheelPanel, "WheelPanel", false);
     garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
-    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, 55}, {700, 140})->game_object();
+    GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, -232}, {700, 140})->game_object();
     content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
-    t::make_text("Caption", upgradeRoot, {0, 50}, "One more upgrade level");
+    engine::Text* upgradeCaption = t::make_text("Caption", upgradeRoot, {0, 0}, "One more upgrade level: more speed and grip");
+    upgradeCaption->game_object()->get_component<engine::RectTransform>()->set_size_delta({680, 48});
+    upgradeCaption->set_font_size(28);
     // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
-    UnlockTypePanel* upgrade = make_unlock_panel("UpgradePanel", screen, {380, -180});
+    UnlockTypePanel* upgrade = make_unlock_panel("UpgradePanel", screen, {470, -175});
     auto price = std::make_shared<UnLockItemData>("carUpgrade");
     price->set_coin(300);
     price->set_goodCount(-1);
@@ -324,25 +343,35 @@ CONTENT_SCENE(7, "Garage") {
     // It centres itself when it opens; its panel sits below the paint and wheel lists, which stay pressable.
     GameObject* popupObject = t::make_rect("PopUp", canvas, {0, 0}, {560, 260})->game_object();
     content::add_widget_scale_tween(popupObject, WatchAdToUnlockItem::kTweenId, false);
-    auto* popupBack = t::make_rect("Back", popupObject, {0, -125}, {560, 230})->game_object()->add_component<engine::Image>();
+    // Over the bus, clear of the tab's list below it.
+    auto* popupBack = t::make_rect("Back", popupObject, {0, -45}, {560, 230})->game_object()->add_component<engine::Image>();
     popupBack->set_color({0.1f, 0.12f, 0.16f, 0.95f});
     popupBack->set_raycast_target(false);
     auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
-    popup->info = t::make_text("Info", popupObject, {0, -45}, "");
+    popup->info = t::make_text("Info", popupObject, {0, 35}, "");
     popup->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({480, 48});
-    popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -150});
-    t::make_label(t::make_button("Close", popupObject, {250, -35}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
+    popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -70});
+    t::make_label(t::make_button("Close", popupObject, {250, 45}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
                       ->game_object(),
                   "X", 24);
 
     engine::Button* back = t::make_button("Back", screen, {-585, 235}, {90, 80}, {});
     t::make_label(back->game_object(), "Back", 24);
+    // While a panel of the top bar is open, the way back to the title waits.
+    auto* watcher = back->game_object()->add_component<WidgetConflictDetect>();
+    watcher->scaleItems = {back->game_object()->get_component<engine::RectTransform>()};
+    watcher->unAvailableStateScale = {0, 0, 0};
+    using Orvane::Widget::WidgetName;
+    watcher->conflictWidgets = {WidgetName::SettingPanel, WidgetName::PhotoPanel, WidgetName::NewsPanel,
+                                WidgetName::InfoContact,  WidgetName::ShopPanle,  WidgetName::GoldShopPanel};
     auto* backButton = back->game_object()->add_component<MainBackButton>();
     backButton->backButton = back;
     backButton->backSceneName = "Cover";
 
     // The top bar along the top edge, over the screen (the tabs and coins sit below it).
     content::add_garage_top_bar(canvas);
+    // The information dialogs (not enough coins, no advert) open above the screen and the bar.
+    content::add_dialog_anchor(canvas->transform());
 
     // The back key closes the panel on top, then leaves a customisation tab
     // for the overview, then goes back to the title like the Back button.

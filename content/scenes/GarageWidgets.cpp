@@ -44,8 +44,11 @@
 #include "missions/selection/ModeUnlockStateItems.h"
 #include "missions/selection/NextLevelIsUnlock.h"
 #include "missions/selection/UnlockStarShow.h"
+#include "ui/tween/UITween.h"
+#include "ui/window/FreeModHit.h"
 #include "services/ads/RewardWatchAdButton.h"
 #include "services/ads/SDKBannerAdComponent.h"
+#include "services/ads/RewardWatchAdButtonItem.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
 #include "ui/widget/UITween.h"
@@ -191,7 +194,7 @@ void build_daily_panel(GameObject& root) {
     t::make_label(control->getRewardButton->game_object(), "Claim");
     engine::Button* watch = t::make_button("Watch", &root, {160, -200}, {260, 90}, {});
     t::make_label(watch->game_object(), "Double it: advert", 24);
-    auto* advert = watch->game_object()->add_component<RewardWatchAdButton>();
+    auto* advert = watch->game_object()->add_component<RewardWatchAdButtonItem>();
     engine::Ref<RewardWatchAdButton> a(advert);
     watch->on_click.add_listener([a] {
         if (a) a->OnClickWatchVideo();
@@ -258,6 +261,26 @@ void build_level_page(GameObject* parent) {
     engine::RectTransform* hintRect = stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>();
     hintRect->set_size_delta({340, 56});
     hintRect->set_anchored_position({130, 0});
+    // A tap on the progress tells how far free ride is, in the hint line above the levels.
+    progress->add_component<engine::Image>()->set_color({0, 0, 0, 0});
+    engine::Ref<UnlockStarShow> starsRef(stars);
+    progress->add_component<engine::Button>()->on_click.add_listener([starsRef] {
+        if (starsRef) starsRef->ShowHint();
+    });
+    GameObject* freeHint = t::make_rect("FreeModeHint", parent, {0, 230}, {760, 56})->game_object();
+    freeHint->add_component<FreeModHit>();
+    engine::Text* freeText = t::make_text("Text", freeHint, {0, 0}, "");
+    freeText->set_font_size(26);
+    freeText->game_object()->get_component<engine::RectTransform>()->set_size_delta({760, 56});
+    auto* freeTween = freeText->game_object()->add_component<UITween>();
+    freeTween->tweenType = UITween::UITweenType::uiScale;
+    freeTween->tweenName = "FreeModHit";
+    freeTween->showTime = 0.2f;
+    freeTween->hideTime = 0.2f;
+    freeTween->showStartScale = {0, 0, 0};
+    freeTween->showTargetScale = {1, 1, 1};
+    freeTween->hideScale = {0, 0, 0};
+    freeText->transform()->set_local_scale({0, 0, 0});
 
     GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();

@@ -197,9 +197,10 @@ void build_lottery_panel(GameObject& root) {
     reward->lottery = wheel;
     for (LotteryBaseControl* spinner : {static_cast<LotteryBaseControl*>(wheel), static_cast<LotteryBaseControl*>(row),
                                         static_cast<LotteryBaseControl*>(frame)}) {
+        // The prize first, so that the spin's markers and badges read the state it leaves.
         spinner->callbackEvents.rewardItemEvent.add_listener([r, d](LotteryBaseElement* prize) {
-            if (d) d->FinishSpinAction();
             if (r) r->OnReward(prize);
+            if (d) d->FinishSpinAction();
         });
     }
 

@@ -73,6 +73,57 @@ MobileScreenshotElement* Page(const std::string& name, GameObject* parent, Vecto
 }
 } // namespace
 
+GameObject* build_screenshot_browser(GameObject& parent, MobileScreenshotManager* manager, std::function<void()> close) {
+    GameObject* browser = Panel("ScreenshotBrowser", &parent, {0, 0}, kScreen, engine::Color(0.08f, 0.1f, 0.14f, 1))
+                              ->game_object();
+    auto* view = browser->add_component<MobileScreenshotScrollView>();
+    view->manager = manager;
+    GameObject* viewport = Rect("Viewport", browser, {0, 20}, {660, 380});
+    viewport->add_component<engine::RectMask2D>();
+    view->showPosition = viewport->get_component<engine::RectTransform>();
+    GameObject* strip = Rect("Strip", viewport, {0, 0}, {640, 360});
+    view->pageRoot = strip->get_component<engine::RectTransform>();
+    // A finger's drag moves the strip; letting go glides to the nearest page.
+    viewport->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0));
+    auto* drag = viewport->add_component<MobileScreenshotScrollRect>();
+    drag->set_content(view->pageRoot.get());
+    drag->set_viewport(viewport->get_component<engine::RectTransform>());
+    drag->set_horizontal(true);
+    drag->set_vertical(false);
+    drag->set_movement_type(engine::ScrollRect::MovementType::Unrestricted);
+    drag->set_inertia(false);
+    engine::Ref<MobileScreenshotScrollView> dragView(view);
+    drag->onBeginDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnBeginDrag();
+    });
+    drag->onDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnDrag();
+    });
+    drag->onEndDragEvent.add_listener([dragView] {
+        if (dragView) dragView->OnEndDrag();
+    });
+    view->pageScrollRect = drag;
+    view->elementTemplate = Page("Element", strip, {0, 0}, {640, 360});
+    engine::Image* loading = Panel("Loading", browser, {0, 20}, {48, 48}, engine::Color(1, 1, 1, 0.8f));
+    loading->set_raycast_target(false);
+    view->loadingFlag = loading->transform();
+    view->rotationSpeed = 180;
+    view->emptyListTip = Label("EmptyTip", browser, {0, 20}, "No screenshots yet", {400, 50}, 28)->game_object();
+    view->pageIndexText = Label("PageIndex", browser, {0, -210}, "0 / 0", {200, 40}, 26);
+    engine::Ref<MobileScreenshotScrollView> viewRef(view);
+    view->leftButton = MakeButton("Left", browser, {-480, 20}, "<", {80, 80});
+    view->leftButton->on_click.add_listener([viewRef] {
+        if (viewRef) viewRef->PageStep(-1);
+    });
+    view->rightButton = MakeButton("Right", browser, {480, 20}, ">", {80, 80});
+    view->rightButton->on_click.add_listener([viewRef] {
+        if (viewRef) viewRef->PageStep(1);
+    });
+    MakeButton("Close", browser, {0, -290}, "Close", {200, 70})->on_click.add_listener(std::move(close));
+    manager->scrollViewCanvas = view;
+    return browser;
+}
+
 void build_screenshot_ui(GameObject& canvas) {
     engine::Transform* hudTransform = canvas.transform()->find("HUD");
     GameObject* hud = hudTransform ? hudTransform->game_object() : &canvas;
@@ -121,57 +172,11 @@ void build_screenshot_ui(GameObject& canvas) {
     manager->screenshotAutoShow = show;
 
     // The browser of stored shots.
-    GameObject* browser = Panel("ScreenshotBrowser", &canvas, {0, 0}, kScreen, engine::Color(0.08f, 0.1f, 0.14f, 1))
-                              ->game_object();
-    auto* view = browser->add_component<MobileScreenshotScrollView>();
-    view->manager = manager;
-    GameObject* viewport = Rect("Viewport", browser, {0, 20}, {660, 380});
-    viewport->add_component<engine::RectMask2D>();
-    view->showPosition = viewport->get_component<engine::RectTransform>();
-    GameObject* strip = Rect("Strip", viewport, {0, 0}, {640, 360});
-    view->pageRoot = strip->get_component<engine::RectTransform>();
-    // A finger's drag moves the strip; letting go glides to the nearest page.
-    viewport->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0));
-    auto* drag = viewport->add_component<MobileScreenshotScrollRect>();
-    drag->set_content(view->pageRoot.get());
-    drag->set_viewport(viewport->get_component<engine::RectTransform>());
-    drag->set_horizontal(true);
-    drag->set_vertical(false);
-    drag->set_movement_type(engine::ScrollRect::MovementType::Unrestricted);
-    drag->set_inertia(false);
-    engine::Ref<MobileScreenshotScrollView> dragView(view);
-    drag->onBeginDragEvent.add_listener([dragView] {
-        if (dragView) dragView->OnBeginDrag();
-    });
-    drag->onDragEvent.add_listener([dragView] {
-        if (dragView) dragView->OnDrag();
-    });
-    drag->onEndDragEvent.add_listener([dragView] {
-        if (dragView) dragView->OnEndDrag();
-    });
-    view->pageScrollRect = drag;
-    view->elementTemplate = Page("Element", strip, {0, 0}, {640, 360});
-    engine::Image* loading = Panel("Loading", browser, {0, 20}, {48, 48}, engine::Color(1, 1, 1, 0.8f));
-    loading->set_raycast_target(false);
-    view->loadingFlag = loading->transform();
-    view->rotationSpeed = 180;
-    view->emptyListTip = Label("EmptyTip", browser, {0, 20}, "No screenshots yet", {400, 50}, 28)->game_object();
-    view->pageIndexText = Label("PageIndex", browser, {0, -210}, "0 / 0", {200, 40}, 26);
-    engine::Ref<MobileScreenshotScrollView> viewRef(view);
-    view->leftButton = MakeButton("Left", browser, {-480, 20}, "<", {80, 80});
-    view->leftButton->on_click.add_listener([viewRef] {
-        if (viewRef) viewRef->PageStep(-1);
-    });
-    view->rightButton = MakeButton("Right", browser, {480, 20}, ">", {80, 80});
-    view->rightButton->on_click.add_listener([viewRef] {
-        if (viewRef) viewRef->PageStep(1);
-    });
-    engine::Button* closeBrowser = MakeButton("Close", browser, {0, -290}, "Close", {200, 70});
-    closeBrowser->on_click.add_listener([self] {
+    GameObject* browser = build_screenshot_browser(canvas, manager, [self] {
         if (self) self->Hide();
     });
-    make_modal(browser, {closeBrowser});
-    manager->scrollViewCanvas = view;
+    engine::Transform* closeBrowser = browser->transform()->find("Close");
+    make_modal(browser, {closeBrowser ? closeBrowser->game_object()->get_component<engine::Button>() : nullptr});
     // Both start hidden (the manager hides them too when it wakes after this).
     popup->set_active(false);
     browser->set_active(false);

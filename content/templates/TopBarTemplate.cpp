@@ -7,7 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/audio/AudioClip.h"
+#include "frame/audio/SoundOpenClose.h"
+#include "garage/lottery/DailyLotteryReward.h"
+#include "ui/controls/ButtonScaleTween.h"
+#include "ui/controls/ButtonSoundOnClick.h"
+#include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/topbar/TopBarW.h"
 #include "ui/widget/UITween.h"
@@ -25,11 +32,21 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::
     return object->add_component<engine::Image>();
 }
 
-ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x, const char* label) {
+// A bar button grows a little while pressed and carries its click sound (a
+// source the bar's sound switcher silences with the effects).
+void PressLook(engine::GameObject* button) {
+    button->add_component<ButtonScaleTween>();
+    button->add_component<ButtonSoundOnClick>()->click = std::make_shared<engine::AudioClip>("Click", 0.15f);
+}
+
+// A bar button; `point` gives it the red point its own state lights.
+ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent, float x, const char* label,
+                              bool point = false) {
     engine::Image* image = Icon(name, parent, {x, 0}, {90, 70});
     image->set_color(kButton);
     auto* button = image->game_object()->add_component<ThreeStateButton>();
     button->_button = image->game_object()->add_component<engine::Button>();
+    PressLook(image->game_object());
     engine::Image* selected = Icon("Selected", image->transform(), {0, 0}, {90, 70});
     selected->set_color({1, 0.55f, 0.1f, 1});
     selected->set_raycast_target(false);
@@ -40,10 +57,12 @@ ThreeStateButton* StateButton(const std::string& name, engine::Transform* parent
     button->unSelectedObj = unselected->game_object();
     button->selectedObj->set_active(false);
     content::title::make_label(image->game_object(), label, 20);
-    engine::Image* point = Icon("RedPoint", image->transform(), {35, 25}, {20, 20});
-    point->set_color({1, 0.1f, 0.1f, 1});
-    point->set_raycast_target(false);
-    button->redPoint = point;
+    if (!point) return button;
+    engine::Image* dot = Icon("RedPoint", image->transform(), {35, 25}, {20, 20});
+    dot->set_color({1, 0.1f, 0.1f, 1});
+    dot->set_raycast_target(false);
+    dot->game_object()->set_active(false);
+    button->redPoint = dot;
     return button;
 }
 
@@ -57,19 +76,34 @@ void build_top_bar(engine::GameObject& root) {
     auto* fade = content::widgets::add_fade(root);
     auto* bar = root.add_component<TopBarW>();
     bar->m_tween = fade;
-    bar->dailyButton = StateButton("Daily", root.transform(), -540, "Daily");
-    bar->dailySpinButton = StateButton("Spin", root.transform(), -430, "Spin");
+    // The daily bonus's point: today's advert extra still to take.
+    bar->dailyButton = StateButton("Daily", root.transform(), -540, "Daily", true);
+    // The prize wheel's point: the first free spin still to take.
+    bar->dailySpinButton = StateButton("Spin", root.transform(), -430, "Spin", true);
+    auto* spin = root.add_component<DailyLotteryReward>();
+    spin->normalButton = bar->dailySpinButton->redPoint->game_object();
     bar->photosButton = StateButton("Photos", root.transform(), -320, "Photos");
+    // The photos' badge: the shots saved since the browser was last opened.
+    engine::Image* badge = Icon("Badge", bar->photosButton->transform(), {35, 25}, {26, 26});
+    badge->set_color({1, 0.1f, 0.1f, 1});
+    badge->set_raycast_target(false);
+    badge->transform()->set_local_scale({0, 0, 0});
+    auto* unseen = badge->game_object()->add_component<MobileScreenshot::MobileScreenshotBrowerButton>();
+    unseen->dotFlag = badge->transform();
+    unseen->targetElementCountText = content::title::make_label(badge->game_object(), "0", 16);
     bar->newsButton = StateButton("News", root.transform(), -210, "News");
     bar->infoButton = StateButton("Info", root.transform(), -100, "Info");
     bar->settingButton = StateButton("Setting", root.transform(), 540, "Settings");
     engine::Image* cash = Icon("Cash", root.transform(), {220, 0}, {160, 60});
     cash->set_color(kButton);
     bar->cashButton = cash->game_object()->add_component<engine::Button>();
+    PressLook(cash->game_object());
     content::title::make_label(cash->game_object(), "+ Coins", 22);
     engine::Image* gold = Icon("Gold", root.transform(), {400, 0}, {160, 60});
     gold->set_color(kButton);
     bar->golaButton = gold->game_object()->add_component<engine::Button>();
+    PressLook(gold->game_object());
+    root.add_component<SoundOpenClose>();
     content::title::make_label(gold->game_object(), "+ Gold", 22);
 }
 

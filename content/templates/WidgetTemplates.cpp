@@ -1,7 +1,7 @@
 // The widget database "WidgetDatabase" and the widget templates it names, one
-// row for every widget id. Panels whose screens come later are the widget base
-// with its fade only; the dialog panel brings its own canvas, drawn above the
-// scene's UI.
+// row for every widget id. Panels without a screen of their own in this game
+// are the widget base with its fade only; the dialog panel brings its own
+// canvas, drawn above the scene's UI.
 
 #include <vector>
 
@@ -9,6 +9,7 @@
 #include "content/scenes/EconomyWidgets.h"
 #include "content/scenes/GarageWidgets.h"
 #include "content/scenes/LotteryWidgets.h"
+#include "content/scenes/TopBarPanels.h"
 #include "content/scenes/WidgetBuilders.h"
 #include "content/templates/TopBarTemplate.h"
 #include "engine/core/GameObject.h"
@@ -20,8 +21,6 @@
 #include "ui/widget/UITween.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetDatabase.h"
-#include "ui/images/FillInfo.h"
-#include "ui/topbar/SettingPanelW.h"
 
 namespace {
 
@@ -78,6 +77,7 @@ void build_panel(engine::GameObject& root, WidgetName id) {
     if (id == WidgetName::DailyPanel) return content::build_daily_panel(root);
     if (id == WidgetName::LevelSelectPanel) return content::build_level_select_panel(root);
     if (id == WidgetName::SpinPrizeWheelPanel) return content::build_lottery_panel(root);
+    if (content::build_top_bar_panel(root, id)) return;
     if (content::build_economy_panel(root, id)) return;
     auto* rect = root.add_component<engine::RectTransform>();
     rect->set_anchors({0, 0}, {1, 1});
@@ -91,9 +91,7 @@ void build_panel(engine::GameObject& root, WidgetName id) {
     fade->showEase = engine::tween::Ease::OutQuad;
     fade->hideEase = engine::tween::Ease::InQuad;
     if (is_composite(id)) root.add_component<Orvane::Widget::CompositieWidget>();
-    else if (id == WidgetName::SettingPanel) root.add_component<SettingPanelW>();
     else root.add_component<Orvane::Widget::Widget>();
-    if (id == WidgetName::InfoContact) root.add_component<FillInfo>();
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // above the menus, each with its title and a close button.
 
 #include "content/Registry.h"
+#include "content/scenes/TopBarPanels.h"
 #include "content/templates/ButtonMessage.h"
+#include "engine/core/Transform.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -53,7 +55,10 @@ void BuildWindow(engine::GameObject& root, GameWindow kind, const char* title) {
 
 } // namespace
 
-CONTENT_TEMPLATE("Window/ShopWindow") { BuildWindow(root, GameWindow::Shop, "Shop"); }
+CONTENT_TEMPLATE("Window/ShopWindow") {
+    BuildWindow(root, GameWindow::Shop, "Shop");
+    content::build_shop_offers(root.transform()->find("Frame")->game_object());
+}
 CONTENT_TEMPLATE("Window/DailyBonusWindow") { BuildWindow(root, GameWindow::DailyBonus, "Daily Bonus"); }
 CONTENT_TEMPLATE("Window/LevelWindow") { BuildWindow(root, GameWindow::LevelSelect, "Levels"); }
 CONTENT_TEMPLATE("Window/SettingWindow") { BuildWindow(root, GameWindow::Setting, "Settings"); }

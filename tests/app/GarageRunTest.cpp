@@ -33,11 +33,11 @@ TEST_F(GarageRunTest, TheCareerRoadGoesThroughTheGarageToTheLevelListAndTheWin) 
     ASSERT_TRUE(std::regex_search(out, won, std::regex(R"(level 1 won at [0-9.]+ s stars (\d) coins (\d+))"))) << out;
     const int paid = std::stoi(won[2]);
 
-    // 500 to start, 50 from the day's bonus, 300 for the paint; then the win's coins.
+    // 500 to start, 50 from the day's bonus, 400 for the paint (its own price); then the win's coins.
     const std::vector<int> coins = summary_coins(out);
     ASSERT_GE(coins.size(), 2u) << out;
-    EXPECT_EQ(coins[0], 500 + 50 - 300);
-    EXPECT_EQ(coins.back(), 500 + 50 - 300 + paid);
+    EXPECT_EQ(coins[0], 500 + 50 - 400);
+    EXPECT_EQ(coins.back(), 500 + 50 - 400 + paid);
     EXPECT_NE(out.find("summary scene ingame bus car1(Clone)"), std::string::npos) << out;
 
     EXPECT_EQ(stored("car1_nowpaint"), "car1_Paint2");
@@ -47,6 +47,29 @@ TEST_F(GarageRunTest, TheCareerRoadGoesThroughTheGarageToTheLevelListAndTheWin) 
     EXPECT_EQ(stored("level1_isLevelCompleted"), "1");
     EXPECT_EQ(stored("level1_nowStars"), won[1].str());
     EXPECT_EQ(stored("UserData_money"), std::to_string(coins.back()));
+}
+
+// The shipped top-bar script opens every panel of the bar from the garage and
+// finds its own controls in each; the shop's free coins are paid once.
+TEST_F(GarageRunTest, TheTopBarScriptOpensEveryPanelWithItsOwnControls) {
+    const std::string out = run(60, "content/scripts/garage_top_bar.txt");
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    for (const char* seen :
+         {"widget SettingPanel pushed", "pressable Canvas/SettingPanel(Clone)/Panel/Sound button",
+          "pressable Canvas/SettingPanel(Clone)/Panel/Controls/Tilt button", "widget PhotoPanel pushed",
+          "pressable Canvas/PhotoPanel(Clone)/ScreenshotBrowser/Close button", "widget NewsPanel pushed",
+          "pressable Canvas/NewsPanel(Clone)/Panel/MoreGames button", "widget InfoContact pushed",
+          "pressable Canvas/InfoContact(Clone)/Panel/Copy button", "widget ShopPanle pushed",
+          "pressable Canvas/ShopPanle(Clone)/Offers/WatchLook/Watch button", "widget GoldShopPanel pushed",
+          "setting AudioManager_MusicVolume 0", "setting AudioManager_MusicVolume 1",
+          "coins +1000 (video reward) now 1550"})
+        EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
+    // The not-enough-coins dialog's Yes leads to the same shop, with its offers.
+    const auto dialog = out.find("dialog Dialog opened");
+    ASSERT_NE(dialog, std::string::npos) << out;
+    EXPECT_NE(out.find("pressable Canvas/ShopPanle(Clone)/Close button", dialog), std::string::npos) << out;
+    // Every panel closed again: the game runs on.
+    EXPECT_NE(out.find("summary scene Garage paused no dialog none"), std::string::npos) << out;
 }
 
 } // namespace

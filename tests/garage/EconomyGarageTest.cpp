@@ -2,6 +2,7 @@
 // layouts and pay-outs, the level list's pending rewards, the unlock-all
 // offers, the badges, the gift and the map screen.
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,6 +26,11 @@
 #include "garage/ItemsLayout.h"
 #include "garage/ItemsTipW.h"
 #include "garage/UnlockAllItems_Cars.h"
+#include "garage/PaintItemControl.h"
+#include "garage/CarItemsView.h"
+#include "garage/UnlockTypePanel.h"
+#include "services/ads/WatchAdToUnlockItem.h"
+#include "ui/dialogs/InfoWindowsCtrl.h"
 #include "missions/selection/LevelIcon.h"
 #include "missions/selection/LevelSelect.h"
 #include "missions/selection/SceneButton.h"
@@ -239,6 +245,68 @@ TEST_F(EconomyGarageTest, TheBadgesFollowWhatTheCoinsCover) {
     run_for(0.3);
     for (const char* name : {"PaintBadge", "WheelBadge", "UpgradeBadge"}) EXPECT_FALSE(badge(name)->active_self()) << name;
     EXPECT_TRUE(badge("VehicleBadge")->active_self());
+}
+
+// A badge lights exactly when the button under it can charge: the price it reads
+// is the one the button shows and takes, for every vehicle's upgrade and every paint.
+TEST_F(EconomyGarageTest, TheUpgradeAndPaintBadgesLightExactlyWhenTheirButtonsCanCharge) {
+    Garage* g = Open();
+    PopAll();
+    auto* check = engine::UiTestDriver::find("Canvas/Screen/Badges")->get_component<GarageUnlockCheck>();
+    auto label = [](const std::string& path) {
+        return engine::UiTestDriver::find(path)->get_component<engine::Text>()->text();
+    };
+    auto index = [g](const std::string& key) {
+        for (std::size_t i = 0; i < g->cars.size(); ++i)
+            if (g->cars[i]->Key() == key) return static_cast<int>(i);
+        return -1;
+    };
+    for (const char* key : {"car1", "car2", "car8"}) {
+        g->cars[index(key)]->set_isunlock(true);
+        g->JumpToCar(index(key));
+        auto car = g->GetNowCar();
+        ASSERT_EQ(car->Key(), key);
+        const int price = car->upDateMoney();
+        EXPECT_EQ(label("Canvas/Screen/UpgradePanel/Ways/Coin/Price"), std::to_string(price)) << key;
+        for (int coins : {price - 1, price}) {
+            User()->set_money(coins);
+            run_for(0.3);
+            const bool lit = check->upgradeAvailable->active_self();
+            EXPECT_EQ(lit, coins >= price) << key << " " << coins;
+            g->upgradePanel->UnLockByCashBuy();
+            EXPECT_EQ(car->nowLevel(), lit ? 1 : 0) << key << " " << coins;
+            EXPECT_EQ(User()->money(), lit ? coins - price : coins) << key << " " << coins;
+            // A refusal offers the shop; the player says no.
+            EXPECT_EQ(InfoWindowsCtrl::sington.get() != nullptr, !lit);
+            InfoWindowsCtrl::ClearInfo();
+            run_frames(2);
+            car->set_nowLevel(0);
+            g->FreashPage();
+        }
+    }
+    // The paints of the city bus, through the unlock pop-up its tab opens.
+    g->JumpToCar(index("car1"));
+    ASSERT_TRUE(Click("Canvas/Screen/Tabs/Paint"));
+    run_for(0.5);
+    auto paints = g->GetNowCar()->paint_list();
+    for (int i = 1; i < static_cast<int>(paints.size()); ++i) {
+        const int price = paints[i]->money();
+        for (int coins : {price - 1, price}) {
+            User()->set_money(coins);
+            run_for(0.3);
+            const bool lit = check->paintUnlockAvailable->active_self();
+            // The lowest locked paint decides the badge.
+            EXPECT_EQ(lit, coins >= price) << i << " " << coins;
+            g->paintItemControl->VisibleCellOf(i)->OnClick();
+            ASSERT_TRUE(WatchAdToUnlockItem::IsOpen());
+            EXPECT_EQ(label("Canvas/PopUp/Panel/Ways/Coin/Price"), std::to_string(price)) << i;
+            WatchAdToUnlockItem::sington->unlockTypePanel->UnLockByCashBuy();
+            EXPECT_EQ(paints[i]->isunlock(), lit) << i << " " << coins;
+            EXPECT_EQ(User()->money(), lit ? 0 : coins) << i << " " << coins;
+            InfoWindowsCtrl::ClearInfo();
+            run_frames(2);
+        }
+    }
 }
 
 TEST_F(EconomyGarageTest, TheGiftOpensOncePerRunNeverOnTheFirstVisitAndPaysWithinItsBounds) {

@@ -172,8 +172,10 @@ TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShow
     run_for(0.5);
     ASSERT_TRUE(Click("Canvas/Screen/PaintPanel/List/Container/Cell_7_2"));
     run_for(0.5);
+    // The paint's own price, the one its badge reads.
+    EXPECT_EQ(engine::UiTestDriver::find("Canvas/PopUp/Panel/Ways/Coin/Price")->get_component<engine::Text>()->text(), "600");
     ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin"));
-    EXPECT_EQ(User()->money(), 700);
+    EXPECT_EQ(User()->money(), 400);
     EXPECT_TRUE(DataExtensions::TryGetCustom<ItemData>("car1_Paint3")->isunlock());
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint3");
     EXPECT_EQ(engine::prefs().get_string("car1_nowpaint"), "car1_Paint3");
@@ -225,7 +227,8 @@ TEST_F(GarageSceneTest, UpgradesRaiseTheStatsTheDriveTrainReadsAndTheBarsEaseToT
     g->upgradePanel->UnLockByCashBuy();
     g->upgradePanel->UnLockByCashBuy();
     EXPECT_EQ(Car("car1")->nowLevel(), 3);
-    EXPECT_EQ(User()->money(), 1100);
+    // Each level costs the vehicle's upgrade price.
+    EXPECT_EQ(User()->money(), 2000 - 3 * car->upDateMoney());
     const float maxspeed = car->speed() + 3 * car->speedAdd();
     EXPECT_EQ(g->speedInfo->text(), engine::text::to_text(maxspeed));
     EXPECT_EQ(speed->currentInfoText->text(), std::to_string(static_cast<int>(maxspeed)));
@@ -256,7 +259,7 @@ TEST_F(GarageSceneTest, AtTheTopLevelTheUpgradeIsNoLongerOffered) {
     EXPECT_FALSE(g->upgradePanel->game_object()->active_self());
     g->upgradePanel->UnLockByCashBuy();
     EXPECT_EQ(Car("car1")->nowLevel(), 5);
-    EXPECT_EQ(User()->money(), 4700);
+    EXPECT_EQ(User()->money(), 5000 - Car("car1")->upDateMoney());
     PropertyDisplayer* speed = g->speedProperty[0].get();
     EXPECT_FLOAT_EQ(speed->current->targetProcess, speed->target->targetProcess);
 }
@@ -426,7 +429,8 @@ TEST_F(GarageSceneTest, ATappedOrDraggedCellEndsAtTheCentreAndIsSelected) {
     auto* paints = g->paintScroller();
     EXPECT_EQ(CentreItem(paints), 1);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), "car1_Paint2");
-    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
+    // Entering the tab tries the first locked paint on; its unlock pop-up waits for the player's pick.
+    EXPECT_FALSE(WatchAdToUnlockItem::IsOpen());
     const engine::Vector2 from = ScreenCentre("Canvas/Screen/PaintPanel/List");
     engine::UiTestDriver::drag(from, {from.x - 240, from.y}, 12);
     run_for(2.0);
@@ -434,6 +438,8 @@ TEST_F(GarageSceneTest, ATappedOrDraggedCellEndsAtTheCentreAndIsSelected) {
     EXPECT_NE(centred, 1);
     EXPECT_EQ(Car("car1")->temppaint()->Key(), g->GetNowCar()->paint_list()[centred]->Key());
     EXPECT_EQ(Car("car1")->nowpaint()->Key(), "car1_Paint1");
+    // The player's own pick of a locked paint offers its unlock.
+    EXPECT_TRUE(WatchAdToUnlockItem::IsOpen());
     // A drag back to the owned paint applies it and closes the pop-up.
     g->paintItemControl->JumpTo(0);
     paints->RefreshActive();
