@@ -141,16 +141,21 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// PLAIN: the vertex colour alone (untextured images and panels, most of the UI's pixels).
+const char* kUiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform int u_alpha_only;
 out vec4 frag;
 void main() {
+#if PLAIN
+    frag = v_color;
+#else
     vec4 t = texture(u_texture, v_uv);
     if (u_alpha_only == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     frag = t * v_color;
+#endif
 }
 )";
 
@@ -279,8 +284,9 @@ bool GlRenderer::ready() {
 }
 
 bool GlRenderer::init() {
-    ui_program_ = link(kUiVertex, kUiFragment);
-    if (!ui_program_ || !mesh_program(kTextured | kLit)->id) return false;
+    ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
+    ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
+    if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
     glGenVertexArrays(1, &ui_vao_);
     glGenBuffers(1, &ui_vbo_);
     glBindVertexArray(ui_vao_);
@@ -338,6 +344,7 @@ void GlRenderer::shutdown() {
     for (auto& [variant, program] : mesh_programs_) glDeleteProgram(program->id);
     mesh_programs_.clear();
     glDeleteProgram(ui_program_);
+    glDeleteProgram(ui_plain_program_);
     if (pixel_query_) glDeleteQueries(1, &pixel_query_);
     pixel_query_ = 0;
     initialised_ = false;
@@ -1040,10 +1047,18 @@ void GlRenderer::render_ui(int width, int height) {
 
 void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height) {
     if (batches.empty()) return;
+    // One upload of every batch's vertices; each batch draws its range.
+    std::vector<UiVertex> vertices;
+    std::size_t total = 0;
+    for (const UiBatch& b : batches) total += b.vertices.size();
+    vertices.reserve(total);
+    for (const UiBatch& b : batches) vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
     glViewport(0, 0, width, height);
-    glUseProgram(ui_program_);
-    glUniform2f(uniform(ui_program_, "u_screen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(uniform(ui_program_, "u_texture"), 0);
+    for (unsigned program : {ui_plain_program_, ui_program_}) {
+        glUseProgram(program);
+        glUniform2f(uniform(program, "u_screen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(uniform(program, "u_texture"), 0);
+    }
     const int u_alpha = uniform(ui_program_, "u_alpha_only");
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -1051,7 +1066,14 @@ void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(ui_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, ui_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    unsigned bound = ui_program_;
+    int alpha_only = -1;
+    GLint first = 0;
     for (const UiBatch& b : batches) {
+        const GLint start = first;
+        first += static_cast<GLint>(b.vertices.size());
         if (b.clipped) {
             if (b.clip[2] <= 0 || b.clip[3] <= 0) continue;
             glEnable(GL_SCISSOR_TEST);
@@ -1059,11 +1081,19 @@ void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glUniform1i(u_alpha, b.alpha_only ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(UiVertex)), b.vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        const unsigned program = b.texture == white_texture_ && !b.alpha_only ? ui_plain_program_ : ui_program_;
+        if (program != bound) {
+            glUseProgram(program);
+            bound = program;
+        }
+        if (program == ui_program_) {
+            if (alpha_only != (b.alpha_only ? 1 : 0)) {
+                alpha_only = b.alpha_only ? 1 : 0;
+                glUniform1i(u_alpha, alpha_only);
+            }
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+        }
+        glDrawArrays(GL_TRIANGLES, start, static_cast<GLsizei>(b.vertices.size()));
         ++stats_.draw_calls;
         stats_.triangles += static_cast<int>(b.vertices.size() / 3);
     }

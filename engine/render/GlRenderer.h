@@ -108,7 +108,7 @@ private:
     bool external_context_ = false;
     bool initialised_ = false;
     bool failed_ = false;
-    unsigned ui_program_ = 0;
+    unsigned ui_program_ = 0, ui_plain_program_ = 0;
     std::unordered_map<int, std::unique_ptr<MeshProgram>> mesh_programs_;
     std::uint64_t camera_pass_ = 0;
     std::uint64_t frame_index_ = 0;
