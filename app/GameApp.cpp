@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/FrameCapture.h"
+#include "app/FramePacer.h"
 #include "app/ScriptRunner.h"
 #include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
@@ -30,7 +31,7 @@
 namespace busgame {
 
 namespace {
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = FramePacer::kFrame;
 constexpr double kDefaultSeconds = 30.0;
 // The longest run --seconds asks for: a day of game time.
 constexpr double kMaxSeconds = 86400.0;
@@ -253,12 +254,19 @@ int GameApp::run(const AppOptions& options) {
 
     content::register_content(engine);
     if (options.dev) tools::DeveloperTools::Enable();
+    if (options.dev && options.window) tools::DeveloperTools::ShowFrameRate();
     if (!options.test_scene.empty()) engine.scenes().load_scene(options.test_scene);
     else if (engine.scenes().build_list_count() > 0) engine.scenes().load_scene(0);
     else engine::log_warning("The build list is empty: nothing to show");
 
+    const FramePacer::Mode mode = !options.window ? FramePacer::Mode::Fixed
+                                  : has_script  ? FramePacer::Mode::Replay
+                                                : FramePacer::Mode::RealTime;
+    FramePacer pacer(mode);
+    // A window on the wall clock bounds --seconds by game time: its frames are of any length.
+    const bool bound_by_time = mode == FramePacer::Mode::RealTime && options.seconds >= 0 && options.frames < 0;
     long max_frames = options.frames >= 0 ? options.frames
-                      : options.seconds >= 0 ? static_cast<long>(options.seconds / kFrame + 0.5)
+                      : options.seconds >= 0 && !bound_by_time ? static_cast<long>(options.seconds / kFrame + 0.5)
                       : has_script || options.window ? -1
                                    : static_cast<long>(kDefaultSeconds / kFrame + 0.5);
     // A window stays until it is closed (a day of frames at most).
@@ -268,34 +276,54 @@ int GameApp::run(const AppOptions& options) {
     auto summary = [&] { print_summary(engine); };
     bool quit = false;  // the game quit itself: the run is complete, whatever the script still waits for
     using Clock = std::chrono::steady_clock;
-    Clock::time_point next_frame = Clock::now();
+    Clock::time_point next_frame = Clock::now(), last_frame = next_frame;
     bool unsaved_told = false;
-    for (long frame = 0; frame < max_frames; ++frame) {
+    long frame = 0;
+    bool done = max_frames <= 0 || (bound_by_time && options.seconds <= 0);
+    long frames_drawn = 0;
+    double drawing_seconds = 0;  // wall time of the drawn frames, from one frame's start to the next
+    while (!done) {
+        const Clock::time_point frame_start = Clock::now();
+        const double wall = std::chrono::duration<double>(frame_start - last_frame).count();
+        last_frame = frame_start;
         if (window.is_open()) window.poll_events(engine);
-        engine.step(kFrame);
-        // The game comes to the front once its first scene is in place.
-        if (frame == 0) engine.send_application_focus(true);
-        tell_unsaved_progress(engine, unsaved_told, !prefs_error.empty());
-        if (has_script) {
-            script.advance(engine, summary);
-            if (script.failed()) break;
-            // A bound is the longest a run lasts: a script that has played to its end ends it sooner.
-            if (script.finished() && !options.window) break;
+        for (const FramePacer::Step& step : pacer.steps(wall)) {
+            engine.step(step.game_dt, step.real_dt);
+            // The game comes to the front once its first scene is in place.
+            if (frame == 0) engine.send_application_focus(true);
+            ++frame;
+            tell_unsaved_progress(engine, unsaved_told, !prefs_error.empty());
+            if (has_script) {
+                script.advance(engine, summary);
+                // A bound is the longest a run lasts: a script that has played to its end ends it sooner.
+                if (script.failed() || script.finished()) done = true;
+            }
+            if (engine.application().quit_requested()) {
+                engine.send_application_quit();
+                quit = true;
+                done = true;
+            }
+            if (frame >= max_frames || (bound_by_time && engine.time().unscaled_time() + 1e-9 >= options.seconds))
+                done = true;
+            if (done) break;
         }
-        if (window.is_open()) {
+        if (window.is_open() && !quit) {
             engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
             window.swap();
-            // Real time: 60 frames a second, the game's clock stays the fixed step.
+            if (frames_drawn > 0) drawing_seconds += wall;
+            ++frames_drawn;
+            // At most 60 frames a second; a slow frame is not caught up by hurrying the next ones.
             next_frame += std::chrono::microseconds(16667);
             Clock::time_point now = Clock::now();
             if (next_frame > now) std::this_thread::sleep_until(next_frame);
-            else if (now - next_frame > std::chrono::milliseconds(100)) next_frame = now;  // too slow: do not catch up
+            else next_frame = now;
         }
-        if (engine.application().quit_requested()) {
-            engine.send_application_quit();
-            quit = true;
-            break;
-        }
+    }
+    if (options.window && frames_drawn > 1) {
+        // A window's frames as the player saw them: how many, and their mean length on the wall clock.
+        engine.report().line("frames drawn " + std::to_string(frames_drawn) + " mean " +
+                             engine::text::fixed(drawing_seconds * 1000.0 / static_cast<double>(frames_drawn - 1), 1) +
+                             " ms");
     }
     if (options.list) ScriptRunner::list(engine, "");
     if (!options.screenshot.empty()) {

@@ -9,7 +9,8 @@
 //
 // Without a bound the run lasts until the script ends, or 30 seconds. --list
 // prints the objects a player could press when the run ends. --window plays
-// in a window (keyboard and mouse) on real time until the window closes;
+// in a window (keyboard and mouse) on the wall clock (see FramePacer) until
+// the window closes or its script ends, and closes with the frames drawn;
 // --screenshot saves the last frame as a PNG file.
 
 #include <string>

@@ -198,6 +198,8 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     camera->clear_flags = engine::CameraClearFlags::SolidColor;
     camera->background_color = Color(0.16f, 0.2f, 0.16f, 1);
     camera->depth = -10;
+    // A map a few hundred pixels across over the HUD: twenty pictures a second are plenty.
+    camera->render_interval = 3;
     auto* follow = camera_object->add_component<MiniMapCamera>();
     follow->minimap = minimap;
     follow->picture = picture;

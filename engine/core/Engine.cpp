@@ -109,9 +109,11 @@ void Engine::run_hooks(Phase phase) {
 
 // --- the frame ---------------------------------------------------------------------
 
-void Engine::step(double unscaled_dt) {
+void Engine::step(double unscaled_dt) { step(unscaled_dt, -1); }
+
+void Engine::step(double unscaled_dt, double real_dt) {
     in_frame_ = true;
-    time_.begin_frame(unscaled_dt);
+    time_.begin_frame(unscaled_dt, real_dt);
     input_->begin_frame();
     run_hooks(Phase::BeginFrame);
     run_pending_starts();

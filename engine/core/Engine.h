@@ -86,6 +86,8 @@ public:
 
     // --- driving the frame loop
     void step(double unscaled_dt);
+    // A frame of unscaled_dt game time that took real_dt of wall time (a window's frame).
+    void step(double unscaled_dt, double real_dt);
     void run_for(double seconds, double frame_dt = 1.0 / 60.0);
     void run_frames(int frames, double frame_dt = 1.0 / 60.0);
     // Runs frames until the predicate holds (checked after each frame), at most max_seconds.

@@ -54,6 +54,10 @@ public:
     ViewportRect rect;
     // Where the camera draws: this texture, or the screen when none.
     std::shared_ptr<RenderTexture> target_texture;
+    // A camera with a target texture draws into it every n-th rendered frame
+    // (1: every frame; and always when the texture is new or resized); the
+    // texture keeps its last picture in between.
+    int render_interval = 1;
 
     static Camera* main();
     // Enabled cameras on active objects, in creation order.

@@ -61,7 +61,11 @@ void main() {
 }
 )";
 
-const char* kMeshFragment = R"(#version 330 core
+// The mesh shader's variants: TEXTURED (a texture to sample; else white), LIT
+// (the sun, the ambient light and, with POINTS, up to four point or spot
+// lights) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 squared), so that
+// a fragment pays only for what its draw uses.
+const char* kMeshFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
@@ -69,7 +73,6 @@ in vec4 v_color;
 uniform vec4 u_color;
 uniform sampler2D u_texture;
 uniform vec3 u_emission;
-uniform int u_lit;
 uniform vec3 u_eye;
 uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
@@ -78,38 +81,48 @@ uniform int u_point_count;
 uniform vec4 u_point_position[4];
 uniform vec3 u_point_color[4];
 uniform vec4 u_point_spot[4];
-uniform int u_fog_mode;
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;
 out vec4 frag;
 void main() {
+#if TEXTURED
     vec4 base = texture(u_texture, v_uv) * u_color * v_color;
+#else
+    vec4 base = u_color * v_color;
+#endif
     vec3 c = base.rgb;
     vec3 to_eye = u_eye - v_world;
-    if (u_lit == 1) {
-        vec3 n = v_normal;
-        float len = length(n);
-        n = len > 1e-6 ? n / len : normalize(to_eye);
-        if (dot(n, to_eye) < 0.0) n = -n;
-        vec3 light = u_ambient + u_light_color * max(dot(n, -u_light_direction), 0.0);
-        for (int i = 0; i < u_point_count; ++i) {
-            vec3 l = u_point_position[i].xyz - v_world;
-            float d = length(l);
-            float fall = clamp(1.0 - d / u_point_position[i].w, 0.0, 1.0);
-            float cone = 1.0;
-            if (u_point_spot[i].w > 0.0)
-                cone = smoothstep(u_point_spot[i].w, u_point_spot[i].w + 0.05, dot(-l / max(d, 1e-4), u_point_spot[i].xyz));
-            light += u_point_color[i] * max(dot(n, l / max(d, 1e-4)), 0.0) * fall * fall * cone;
-        }
-        c *= light;
+#if LIT
+    vec3 n = v_normal;
+    float len = length(n);
+    n = len > 1e-6 ? n / len : normalize(to_eye);
+    if (dot(n, to_eye) < 0.0) n = -n;
+    vec3 light = u_ambient + u_light_color * max(dot(n, -u_light_direction), 0.0);
+#if POINTS
+    for (int i = 0; i < u_point_count; ++i) {
+        vec3 l = u_point_position[i].xyz - v_world;
+        float d = length(l);
+        float fall = clamp(1.0 - d / u_point_position[i].w, 0.0, 1.0);
+        float cone = 1.0;
+        if (u_point_spot[i].w > 0.0)
+            cone = smoothstep(u_point_spot[i].w, u_point_spot[i].w + 0.05, dot(-l / max(d, 1e-4), u_point_spot[i].xyz));
+        light += u_point_color[i] * max(dot(n, l / max(d, 1e-4)), 0.0) * fall * fall * cone;
     }
+#endif
+    c *= light;
+#endif
     c += u_emission;
-    if (u_fog_mode > 0) {
-        float z = length(to_eye);
-        float f = u_fog_mode == 1 ? clamp((u_fog.z - z) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0)
-                : u_fog_mode == 2 ? exp(-u_fog.x * z) : exp(-(u_fog.x * z) * (u_fog.x * z));
-        c = mix(u_fog_color, c, f);
-    }
+#if FOG_MODE > 0
+    float z = length(to_eye);
+#if FOG_MODE == 1
+    float f = clamp((u_fog.z - z) / max(u_fog.z - u_fog.y, 1e-4), 0.0, 1.0);
+#elif FOG_MODE == 2
+    float f = exp(-u_fog.x * z);
+#else
+    float f = exp(-(u_fog.x * z) * (u_fog.x * z));
+#endif
+    c = mix(u_fog_color, c, f);
+#endif
     frag = vec4(c, base.a);
 }
 )";
@@ -128,16 +141,21 @@ void main() {
 }
 )";
 
-const char* kUiFragment = R"(#version 330 core
+// PLAIN: the vertex colour alone (untextured images and panels, most of the UI's pixels).
+const char* kUiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D u_texture;
 uniform int u_alpha_only;
 out vec4 frag;
 void main() {
+#if PLAIN
+    frag = v_color;
+#else
     vec4 t = texture(u_texture, v_uv);
     if (u_alpha_only == 1) t = vec4(1.0, 1.0, 1.0, t.r);
     frag = t * v_color;
+#endif
 }
 )";
 
@@ -178,12 +196,6 @@ unsigned link(const char* vertex, const char* fragment) {
     return program;
 }
 
-std::uint64_t fnv(const void* data, std::size_t size, std::uint64_t h = 1469598103934665603ull) {
-    auto p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
-
 int uniform(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
 
 bool transparent(const Material& m) {
@@ -209,20 +221,31 @@ std::array<int, 4> pixel_box(const std::array<Vector3, 4>& corners) {
 
 struct GlRenderer::GpuMesh {
     std::weak_ptr<Mesh> source;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0;  // the mesh's version uploaded
     GLuint vao = 0, vbo = 0, ibo = 0;
     int index_count = 0;
 };
 
 struct GlRenderer::GpuTexture {
     std::weak_ptr<Texture2D> source;
-    std::uint64_t hash = 0;
+    std::uint64_t hash = 0;  // the texture's version uploaded
     int width = 0, height = 0;
     GLuint id = 0;
 };
 
+struct GlRenderer::MeshProgram {
+    GLuint id = 0;
+    int u_model = -1, u_normal = -1, u_color = -1, u_emission = -1, u_uv = -1;
+    std::uint64_t pass = 0;  // the camera pass whose uniforms it holds
+};
+
+namespace {
+constexpr int kTextured = 1, kLit = 2, kPoints = 4, kFogShift = 3;
+} // namespace
+
 struct GlRenderer::GpuTarget {
     int width = 0, height = 0;
+    bool drawn = false;  // holds a picture of its size
     GLuint fbo = 0, color = 0, depth = 0;
 };
 
@@ -261,9 +284,9 @@ bool GlRenderer::ready() {
 }
 
 bool GlRenderer::init() {
-    mesh_program_ = link(kMeshVertex, kMeshFragment);
-    ui_program_ = link(kUiVertex, kUiFragment);
-    if (!mesh_program_ || !ui_program_) return false;
+    ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
+    ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
+    if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
     glGenVertexArrays(1, &ui_vao_);
     glGenBuffers(1, &ui_vbo_);
     glBindVertexArray(ui_vao_);
@@ -318,22 +341,43 @@ void GlRenderer::shutdown() {
     glDeleteTextures(1, &white_texture_);
     glDeleteBuffers(1, &ui_vbo_);
     glDeleteVertexArrays(1, &ui_vao_);
-    glDeleteProgram(mesh_program_);
+    for (auto& [variant, program] : mesh_programs_) glDeleteProgram(program->id);
+    mesh_programs_.clear();
     glDeleteProgram(ui_program_);
+    glDeleteProgram(ui_plain_program_);
+    if (pixel_query_) glDeleteQueries(1, &pixel_query_);
+    pixel_query_ = 0;
     initialised_ = false;
     offscreen_.reset();
 }
 
 // --- resources -------------------------------------------------------------
 
+GlRenderer::MeshProgram* GlRenderer::mesh_program(int variant) {
+    auto& slot = mesh_programs_[variant];
+    if (slot) return slot.get();
+    slot = std::make_unique<MeshProgram>();
+    const std::string defines = "#version 330 core\n#define TEXTURED " + std::to_string(variant & kTextured ? 1 : 0) +
+                                "\n#define LIT " + std::to_string(variant & kLit ? 1 : 0) + "\n#define POINTS " +
+                                std::to_string(variant & kPoints ? 1 : 0) + "\n#define FOG_MODE " +
+                                std::to_string(variant >> kFogShift) + "\n";
+    slot->id = link(kMeshVertex, (defines + kMeshFragment).c_str());
+    if (slot->id) {
+        slot->u_model = uniform(slot->id, "u_model");
+        slot->u_normal = uniform(slot->id, "u_normal_matrix");
+        slot->u_color = uniform(slot->id, "u_color");
+        slot->u_emission = uniform(slot->id, "u_emission");
+        slot->u_uv = uniform(slot->id, "u_uv_transform");
+    }
+    return slot.get();
+}
+
 GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
     if (!mesh || mesh->triangles().empty()) return nullptr;
     const auto& v = mesh->vertices();
-    std::uint64_t h = fnv(v.data(), v.size() * sizeof(Vector3));
-    h = fnv(mesh->triangles().data(), mesh->triangles().size() * sizeof(int), h);
-    h = fnv(mesh->colors().data(), mesh->colors().size() * sizeof(Color), h);
+    const std::uint64_t h = mesh->version();
     auto& slot = meshes_[mesh.get()];
-    if (slot && slot->source.lock() == mesh && slot->hash == h) return slot.get();
+    if (slot && slot->hash == h && slot->source.lock() == mesh) return slot.get();
     if (!slot) {
         slot = std::make_unique<GpuMesh>();
         glGenVertexArrays(1, &slot->vao);
@@ -378,10 +422,11 @@ GlRenderer::GpuMesh* GlRenderer::mesh_for(const std::shared_ptr<Mesh>& mesh) {
 unsigned GlRenderer::texture_for(const std::shared_ptr<Texture2D>& texture) {
     if (!texture || texture->width() <= 0 || texture->height() <= 0) return white_texture_;
     if (auto* rt = dynamic_cast<const RenderTexture*>(texture.get())) return target_for(*rt)->color;
-    std::uint64_t h = fnv(texture->pixels().data(), texture->pixels().size());
+    const Texture2D& source = *texture;
+    const std::uint64_t h = source.version();
     auto& slot = textures_[texture.get()];
-    if (slot && slot->source.lock() == texture && slot->hash == h && slot->width == texture->width() &&
-        slot->height == texture->height())
+    if (slot && slot->hash == h && slot->source.lock() == texture && slot->width == source.width() &&
+        slot->height == source.height())
         return slot->id;
     if (!slot) {
         slot = std::make_unique<GpuTexture>();
@@ -394,7 +439,7 @@ unsigned GlRenderer::texture_for(const std::shared_ptr<Texture2D>& texture) {
     glBindTexture(GL_TEXTURE_2D, slot->id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, slot->width, slot->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixels().data());
+                 source.pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -413,6 +458,7 @@ GlRenderer::GpuTarget* GlRenderer::target_for(const RenderTexture& texture) {
     }
     slot->width = std::max(1, texture.width());
     slot->height = std::max(1, texture.height());
+    slot->drawn = false;
     glBindTexture(GL_TEXTURE_2D, slot->color);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, slot->width, slot->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -541,14 +587,22 @@ bool GlRenderer::read_back(RenderTexture& texture) {
 
 void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     stats_ = {};
+    ++frame_index_;
     purge();
+    if (count_pixels_) {
+        if (!pixel_query_) glGenQueries(1, &pixel_query_);
+        glBeginQuery(GL_SAMPLES_PASSED, pixel_query_);
+    }
     std::vector<Camera*> cameras = Camera::all_cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     // Render textures first, so that the screen's cameras and images show this frame's picture.
     for (Camera* c : cameras)
         if (c->target_texture && c->target_texture->width() > 0 && c->target_texture->height() > 0) {
             GpuTarget* t = target_for(*c->target_texture);
+            if (t->drawn && c->render_interval > 1 && frame_index_ % static_cast<unsigned>(c->render_interval) != 0)
+                continue;
             render_camera(*c, t->fbo, t->width, t->height);
+            t->drawn = true;
             c->target_texture->note_render();
         }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -560,6 +614,12 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     for (Camera* c : cameras)
         if (!c->target_texture) render_camera(*c, framebuffer, width, height);
     render_ui(width, height);
+    if (count_pixels_) {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 passed = 0;
+        glGetQueryObjectui64v(pixel_query_, GL_QUERY_RESULT, &passed);
+        stats_.pixels = static_cast<long long>(passed);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -658,9 +718,11 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         Matrix4x4 model = sr->transform()->local_to_world_matrix() * glm::scale(Matrix4x4(1.0f), Vector3(size, 1));
         consider(sr, quad_mesh_, model, sr->sprite->texture(), sr->color, false);
     }
+    // Opaque draws near to far (the depth test then spares the rasteriser what is hidden), then
+    // transparent ones far to near.
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
         if (a.blend != b.blend) return !a.blend;
-        return a.blend && a.distance > b.distance;
+        return a.blend ? a.distance > b.distance : a.distance < b.distance;
     });
 
     // Lights.
@@ -685,59 +747,75 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         points.resize(4);
     }
     const RenderSettings& settings = engine_.service<RenderSettings>();
-
-    glUseProgram(mesh_program_);
-    glUniformMatrix4fv(uniform(mesh_program_, "u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
-    glUniform3f(uniform(mesh_program_, "u_eye"), eye.x, eye.y, eye.z);
-    glUniform3f(uniform(mesh_program_, "u_light_direction"), light_dir.x, light_dir.y, light_dir.z);
-    glUniform3f(uniform(mesh_program_, "u_light_color"), light_color.r, light_color.g, light_color.b);
-    Color ambient = settings.ambient_sky_color * settings.ambient_intensity;
-    glUniform3f(uniform(mesh_program_, "u_ambient"), ambient.r, ambient.g, ambient.b);
-    glUniform1i(uniform(mesh_program_, "u_point_count"), static_cast<int>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        Light* l = points[i];
-        Vector3 p = l->transform()->position(), f = glm::normalize(l->transform()->forward());
-        Color c = l->color * l->intensity;
-        std::string idx = "[" + std::to_string(i) + "]";
-        glUniform4f(uniform(mesh_program_, ("u_point_position" + idx).c_str()), p.x, p.y, p.z, std::max(l->range, 1e-3f));
-        glUniform3f(uniform(mesh_program_, ("u_point_color" + idx).c_str()), c.r, c.g, c.b);
-        float cos_half = l->type == LightType::Spot ? std::cos(l->spot_angle * 0.5f * math::kDeg2Rad) : 0.0f;
-        glUniform4f(uniform(mesh_program_, ("u_point_spot" + idx).c_str()), f.x, f.y, f.z, cos_half);
-    }
-    int fog_mode = !settings.fog ? 0 : settings.fog_mode == FogMode::Linear ? 1 : settings.fog_mode == FogMode::Exponential ? 2 : 3;
-    glUniform1i(uniform(mesh_program_, "u_fog_mode"), fog_mode);
-    glUniform3f(uniform(mesh_program_, "u_fog_color"), settings.fog_color.r, settings.fog_color.g, settings.fog_color.b);
-    glUniform3f(uniform(mesh_program_, "u_fog"), settings.fog_density, settings.fog_start_distance, settings.fog_end_distance);
-    glUniform1i(uniform(mesh_program_, "u_texture"), 0);
-    const int u_model = uniform(mesh_program_, "u_model"), u_normal = uniform(mesh_program_, "u_normal_matrix"),
-              u_color = uniform(mesh_program_, "u_color"), u_emission = uniform(mesh_program_, "u_emission"),
-              u_uv = uniform(mesh_program_, "u_uv_transform"), u_lit = uniform(mesh_program_, "u_lit");
+    const int fog_mode = !settings.fog ? 0 : settings.fog_mode == FogMode::Linear ? 1
+                                          : settings.fog_mode == FogMode::Exponential ? 2 : 3;
+    const Color ambient = settings.ambient_sky_color * settings.ambient_intensity;
+    ++camera_pass_;
+    // The camera's own uniforms, set in each variant once a pass.
+    auto set_camera_uniforms = [&](unsigned program) {
+        glUniformMatrix4fv(uniform(program, "u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection));
+        glUniform3f(uniform(program, "u_eye"), eye.x, eye.y, eye.z);
+        glUniform3f(uniform(program, "u_light_direction"), light_dir.x, light_dir.y, light_dir.z);
+        glUniform3f(uniform(program, "u_light_color"), light_color.r, light_color.g, light_color.b);
+        glUniform3f(uniform(program, "u_ambient"), ambient.r, ambient.g, ambient.b);
+        glUniform1i(uniform(program, "u_point_count"), static_cast<int>(points.size()));
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            Light* l = points[i];
+            Vector3 p = l->transform()->position(), f = glm::normalize(l->transform()->forward());
+            Color c = l->color * l->intensity;
+            std::string idx = "[" + std::to_string(i) + "]";
+            glUniform4f(uniform(program, ("u_point_position" + idx).c_str()), p.x, p.y, p.z, std::max(l->range, 1e-3f));
+            glUniform3f(uniform(program, ("u_point_color" + idx).c_str()), c.r, c.g, c.b);
+            float cos_half = l->type == LightType::Spot ? std::cos(l->spot_angle * 0.5f * math::kDeg2Rad) : 0.0f;
+            glUniform4f(uniform(program, ("u_point_spot" + idx).c_str()), f.x, f.y, f.z, cos_half);
+        }
+        glUniform3f(uniform(program, "u_fog_color"), settings.fog_color.r, settings.fog_color.g, settings.fog_color.b);
+        glUniform3f(uniform(program, "u_fog"), settings.fog_density, settings.fog_start_distance, settings.fog_end_distance);
+        glUniform1i(uniform(program, "u_texture"), 0);
+    };
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glActiveTexture(GL_TEXTURE0);
+    MeshProgram* bound = nullptr;
+    int blending = -1;
     for (const Draw& d : draws) {
-        if (d.blend) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-        } else {
-            glDisable(GL_BLEND);
-            glDepthMask(GL_TRUE);
+        if (static_cast<int>(d.blend) != blending) {
+            blending = d.blend ? 1 : 0;
+            if (d.blend) {
+                glEnable(GL_BLEND);
+                glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+                glDepthMask(GL_FALSE);
+            } else {
+                glDisable(GL_BLEND);
+                glDepthMask(GL_TRUE);
+            }
+        }
+        const unsigned texture = texture_for(d.texture);
+        const int variant = (texture != white_texture_ ? kTextured : 0) | (d.lit ? kLit : 0) |
+                            (d.lit && !points.empty() ? kPoints : 0) | (fog_mode << kFogShift);
+        MeshProgram* program = mesh_program(variant);
+        if (!program->id) continue;
+        if (program != bound) {
+            glUseProgram(program->id);
+            bound = program;
+        }
+        if (program->pass != camera_pass_) {
+            set_camera_uniforms(program->id);
+            program->pass = camera_pass_;
         }
         glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        glUniformMatrix4fv(u_model, 1, GL_FALSE, glm::value_ptr(d.model));
-        glUniformMatrix3fv(u_normal, 1, GL_FALSE, glm::value_ptr(normal_matrix));
+        glUniformMatrix4fv(program->u_model, 1, GL_FALSE, glm::value_ptr(d.model));
+        glUniformMatrix3fv(program->u_normal, 1, GL_FALSE, glm::value_ptr(normal_matrix));
         Color c = d.material->color();
         c = {c.r * d.tint.r, c.g * d.tint.g, c.b * d.tint.b, c.a * d.tint.a};
-        glUniform4f(u_color, c.r, c.g, c.b, c.a);
+        glUniform4f(program->u_color, c.r, c.g, c.b, c.a);
         Color e = d.material->has_color("_EmissionColor") ? d.material->get_color("_EmissionColor") : Color(0, 0, 0, 0);
-        glUniform3f(u_emission, e.r, e.g, e.b);
+        glUniform3f(program->u_emission, e.r, e.g, e.b);
         Vector2 scale = d.material->main_texture_scale(), offset = d.material->main_texture_offset();
-        glUniform4f(u_uv, scale.x, scale.y, offset.x, offset.y);
-        glUniform1i(u_lit, d.lit ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, texture_for(d.texture));
+        glUniform4f(program->u_uv, scale.x, scale.y, offset.x, offset.y);
+        glBindTexture(GL_TEXTURE_2D, texture);
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
         ++stats_.draw_calls;
@@ -994,10 +1072,18 @@ void GlRenderer::render_ui(int width, int height) {
 
 void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height) {
     if (batches.empty()) return;
+    // One upload of every batch's vertices; each batch draws its range.
+    std::vector<UiVertex> vertices;
+    std::size_t total = 0;
+    for (const UiBatch& b : batches) total += b.vertices.size();
+    vertices.reserve(total);
+    for (const UiBatch& b : batches) vertices.insert(vertices.end(), b.vertices.begin(), b.vertices.end());
     glViewport(0, 0, width, height);
-    glUseProgram(ui_program_);
-    glUniform2f(uniform(ui_program_, "u_screen"), static_cast<float>(width), static_cast<float>(height));
-    glUniform1i(uniform(ui_program_, "u_texture"), 0);
+    for (unsigned program : {ui_plain_program_, ui_program_}) {
+        glUseProgram(program);
+        glUniform2f(uniform(program, "u_screen"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1i(uniform(program, "u_texture"), 0);
+    }
     const int u_alpha = uniform(ui_program_, "u_alpha_only");
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -1005,7 +1091,14 @@ void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width,
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(ui_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, ui_vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    unsigned bound = ui_program_;
+    int alpha_only = -1;
+    GLint first = 0;
     for (const UiBatch& b : batches) {
+        const GLint start = first;
+        first += static_cast<GLint>(b.vertices.size());
         if (b.clipped) {
             if (b.clip[2] <= 0 || b.clip[3] <= 0) continue;
             glEnable(GL_SCISSOR_TEST);
@@ -1013,11 +1106,19 @@ void GlRenderer::draw_ui_batches(const std::vector<UiBatch>& batches, int width,
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glUniform1i(u_alpha, b.alpha_only ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, b.texture);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(b.vertices.size() * sizeof(UiVertex)), b.vertices.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b.vertices.size()));
+        const unsigned program = b.texture == white_texture_ && !b.alpha_only ? ui_plain_program_ : ui_program_;
+        if (program != bound) {
+            glUseProgram(program);
+            bound = program;
+        }
+        if (program == ui_program_) {
+            if (alpha_only != (b.alpha_only ? 1 : 0)) {
+                alpha_only = b.alpha_only ? 1 : 0;
+                glUniform1i(u_alpha, alpha_only);
+            }
+            glBindTexture(GL_TEXTURE_2D, b.texture);
+        }
+        glDrawArrays(GL_TRIANGLES, start, static_cast<GLsizei>(b.vertices.size()));
         ++stats_.draw_calls;
         stats_.triangles += static_cast<int>(b.vertices.size() / 3);
     }

@@ -63,14 +63,19 @@ public:
         int draw_calls = 0;
         int triangles = 0;
         int cameras = 0;
+        // Fragments written (those that passed the depth test), when counted.
+        long long pixels = 0;
     };
     const FrameStats& last_frame() const { return stats_; }
+    // Counts the pixels of each frame (a query the frame then waits for: benchmarks only).
+    void set_count_pixels(bool count) { count_pixels_ = count; }
 
     void shutdown() override;
 
 private:
     struct GpuMesh;
     struct GpuTexture;
+    struct MeshProgram;
     struct GpuTarget;
     struct UiVertex {
         float x, y, u, v, r, g, b, a;
@@ -91,6 +96,8 @@ private:
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                     int& sequence);
     void draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height);
+    // The mesh shader variant (see kMeshFragment), compiled when first asked for.
+    MeshProgram* mesh_program(int variant);
     GpuMesh* mesh_for(const std::shared_ptr<Mesh>& mesh);
     unsigned texture_for(const std::shared_ptr<Texture2D>& texture);
     GpuTarget* target_for(const RenderTexture& texture);
@@ -102,7 +109,10 @@ private:
     bool external_context_ = false;
     bool initialised_ = false;
     bool failed_ = false;
-    unsigned mesh_program_ = 0, ui_program_ = 0;
+    unsigned ui_program_ = 0, ui_plain_program_ = 0;
+    std::unordered_map<int, std::unique_ptr<MeshProgram>> mesh_programs_;
+    std::uint64_t camera_pass_ = 0;
+    std::uint64_t frame_index_ = 0;
     unsigned ui_vao_ = 0, ui_vbo_ = 0;
     unsigned white_texture_ = 0;
     unsigned capture_fbo_ = 0, capture_color_ = 0, capture_depth_ = 0;
@@ -130,6 +140,8 @@ private:
     };
     std::unordered_map<const void*, FitEntry> fitted_;
     FrameStats stats_;
+    bool count_pixels_ = false;
+    unsigned pixel_query_ = 0;
 };
 
 } // namespace engine

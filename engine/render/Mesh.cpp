@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,11 @@ void Bounds::encapsulate(const Vector3& p) {
     size = hi - lo;
 }
 
+void Mesh::touch() {
+    static std::atomic<std::uint64_t> next{1};
+    version_ = next++;
+}
+
 void Mesh::set_triangles(std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
         log_error("The triangle list of mesh \"" + name() + "\" must hold three indices a triangle");
@@ -30,6 +36,7 @@ void Mesh::set_triangles(std::vector<int> triangles) {
         }
     triangles_ = std::move(triangles);
     submesh_starts_.assign(1, 0);
+    touch();
 }
 
 std::vector<int> Mesh::submesh_triangles(int submesh) const {
@@ -61,6 +68,7 @@ void Mesh::set_submeshes(const std::vector<std::vector<int>>& submeshes) {
         }
     triangles_ = std::move(all);
     submesh_starts_ = std::move(starts);
+    touch();
 }
 
 void Mesh::recalculate_normals() {
@@ -77,6 +85,7 @@ void Mesh::recalculate_normals() {
     }
     for (auto& n : sums) n = math::normalized(n);
     normals_ = std::move(sums);
+    touch();
 }
 
 void Mesh::recalculate_bounds() {
@@ -102,6 +111,7 @@ void Mesh::clear() {
     submesh_starts_.assign(1, 0);
     tangents_.clear();
     bounds_ = {};
+    touch();
 }
 
 } // namespace engine

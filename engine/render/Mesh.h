@@ -3,6 +3,7 @@
 // triangles (three vertex indices each), with its local bounds. Vehicles dent
 // their body meshes by moving vertices and then recalculating normals and bounds.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,15 +32,15 @@ public:
     Mesh& operator=(const Mesh&) = default;
 
     const std::vector<Vector3>& vertices() const { return vertices_; }
-    void set_vertices(std::vector<Vector3> v) { vertices_ = std::move(v); }
+    void set_vertices(std::vector<Vector3> v) { vertices_ = std::move(v); touch(); }
     int vertex_count() const { return static_cast<int>(vertices_.size()); }
     const std::vector<Vector3>& normals() const { return normals_; }
-    void set_normals(std::vector<Vector3> n) { normals_ = std::move(n); }
+    void set_normals(std::vector<Vector3> n) { normals_ = std::move(n); touch(); }
     const std::vector<Vector2>& uv() const { return uv_; }
-    void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); }
+    void set_uv(std::vector<Vector2> uv) { uv_ = std::move(uv); touch(); }
     // Per-vertex colours, multiplied with the material's (none: white).
     const std::vector<Color>& colors() const { return colors_; }
-    void set_colors(std::vector<Color> c) { colors_ = std::move(c); }
+    void set_colors(std::vector<Color> c) { colors_ = std::move(c); touch(); }
     const std::vector<int>& triangles() const { return triangles_; }
     // A list whose length is not a multiple of 3, or that names a vertex the
     // mesh does not have, logs an error and is not taken.
@@ -54,7 +55,7 @@ public:
     void set_submeshes(const std::vector<std::vector<int>>& submeshes);
     // Per-vertex tangents (xyz direction, w the bitangent's sign).
     const std::vector<Vector4>& tangents() const { return tangents_; }
-    void set_tangents(std::vector<Vector4> t) { tangents_ = std::move(t); }
+    void set_tangents(std::vector<Vector4> t) { tangents_ = std::move(t); touch(); }
 
     const Bounds& bounds() const { return bounds_; }
     void set_bounds(const Bounds& b) { bounds_ = b; }
@@ -68,7 +69,14 @@ public:
     void recalculate_bounds();
     void clear();
 
+    // A value that changes with every change of the mesh's vertex data or
+    // triangles (no two meshes share one): the renderer uploads a mesh again
+    // when it differs from the one uploaded.
+    std::uint64_t version() const { return version_; }
+
 private:
+    void touch();
+
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
@@ -77,6 +85,7 @@ private:
     std::vector<int> submesh_starts_{0};
     std::vector<Vector4> tangents_;
     Bounds bounds_;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace engine

@@ -26,7 +26,11 @@ public:
     bool has_mipmaps() const { return mipmaps_; }
     // Pixels row by row from the bottom row up, 4 bytes each (RGBA).
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
-    std::vector<std::uint8_t>& pixels() { return pixels_; }
+    // Taking the pixels to write counts as a change of them (see version()).
+    std::vector<std::uint8_t>& pixels() {
+        touch();
+        return pixels_;
+    }
     Color get_pixel(int x, int y) const;  // clamped to the edges
     void set_pixel(int x, int y, const Color& c);
     // Resizes, dropping the content (all pixels black: transparent for RGBA32,
@@ -34,12 +38,19 @@ public:
     void resize(int width, int height);
     // Sets every pixel to the colour.
     void fill(const Color& c);
+    // A value that changes with every change of the pixels or the size (no
+    // two textures share one): the renderer uploads a texture again when it
+    // differs from the one uploaded.
+    std::uint64_t version() const { return version_; }
 
 private:
+    void touch();
+
     int width_, height_;
     TextureFormat format_;
     bool mipmaps_;
     std::vector<std::uint8_t> pixels_;
+    std::uint64_t version_ = 0;
 };
 
 } // namespace engine

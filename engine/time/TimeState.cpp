@@ -4,12 +4,12 @@
 
 namespace engine {
 
-void TimeState::begin_frame(double unscaled_dt) {
+void TimeState::begin_frame(double unscaled_dt, double real_dt) {
     if (unscaled_dt < 0) unscaled_dt = 0;
     ++frame_count_;
     unscaled_delta_time_ = unscaled_dt;
     unscaled_time_ += unscaled_dt;
-    realtime_ += unscaled_dt;
+    realtime_ += real_dt < 0 ? unscaled_dt : real_dt;
     delta_time_ = unscaled_dt * time_scale_;
     time_ += delta_time_;
     fixed_accumulator_ += delta_time_;

@@ -30,7 +30,9 @@ public:
     const double* realtime_source() const { return &realtime_; }
 
     // --- the frame loop's side
-    void begin_frame(double unscaled_dt);
+    // A frame of unscaled_dt game time; the real-time counter advances by
+    // real_dt (the wall time of a window's frame), else by the game time.
+    void begin_frame(double unscaled_dt, double real_dt = -1);
     // True while another fixed step is due this frame; enters it.
     bool begin_fixed_step();
     void end_fixed_step() { in_fixed_step_ = false; }

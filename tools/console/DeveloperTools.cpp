@@ -5,6 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticReset.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tools/debug/ShowTestInfo.h"
 #include "frame/data/Main.h"
 #include "frame/data/MoneyReason.h"
 #include "tools/console/ConsoleCenter.h"
@@ -50,6 +55,28 @@ void DeveloperTools::Enable() {
                                                 KeshHintInfo::HintInfoManage::ShowHint(std::to_string(i) + ": " +
                                                                                        scenes[i]);
                                         }));
+}
+
+void DeveloperTools::ShowFrameRate() {
+    engine::GameObject* canvas = engine::GameObject::create("FrameRateCanvas");
+    canvas->add_component<engine::RectTransform>();
+    // Above the game's canvases, the console's included.
+    canvas->add_component<engine::Canvas>()->set_sorting_order(32000);
+    auto* scaler = canvas->add_component<engine::CanvasScaler>();
+    scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_reference_resolution({1280, 720});
+    engine::GameObject* line = engine::GameObject::create("Fps", canvas->transform());
+    auto* rect = line->add_component<engine::RectTransform>();
+    rect->set_anchors({0, 1}, {0, 1});
+    rect->set_pivot({0, 1});
+    rect->set_size_delta({160, 30});
+    rect->set_anchored_position({8, -4});
+    auto* text = line->add_component<engine::Text>();
+    text->set_font_size(20);
+    text->set_color(engine::Color(1, 1, 0.4f, 1));
+    text->set_raycast_target(false);
+    line->add_component<ShowTestInfo>()->info = text;
+    engine::dont_destroy_on_load(canvas);
 }
 
 } // namespace tools

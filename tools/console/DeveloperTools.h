@@ -18,6 +18,9 @@ public:
     static const std::vector<std::string>& TestScenes();
     // Idempotent within an engine.
     static void Enable();
+    // The frame-rate readout in the screen's top left corner, above every
+    // canvas and kept across scene loads (a window run with --dev).
+    static void ShowFrameRate();
     static bool Enabled();
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -284,6 +286,57 @@ TEST_F(GlRendererTest, RenderTextureOfOneCameraFeedsARawImageSeenByAnother) {
     ASSERT_TRUE(target->read_pixels());
     EXPECT_TRUE(is(target->get_pixel(16, 16), Color::red()));
     EXPECT_TRUE(is(target->get_pixel(0, 0), Color::green()));
+}
+
+TEST_F(GlRendererTest, ATargetCameraWithARenderIntervalDrawsEveryNthFrameAndWhenResized) {
+    auto target = std::make_shared<RenderTexture>("Minimap", 32, 32);
+    Camera* map = make_camera("MapCamera", Color::green());
+    map->target_texture = target;
+    map->render_interval = 3;
+    make_camera("Eye", Color::blue())->depth = 1;
+    std::vector<int> counts;
+    for (int frame = 0; frame < 7; ++frame) {
+        ASSERT_TRUE(capture());
+        counts.push_back(target->render_count());
+    }
+    // The first frame draws the new texture; then every third frame.
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 2, 2, 2, 3, 3}));
+    target->resize(48, 48);
+    ASSERT_TRUE(capture());
+    EXPECT_EQ(target->render_count(), 4) << "a resized texture is drawn at once";
+    ASSERT_TRUE(target->read_pixels());
+    EXPECT_TRUE(is(target->get_pixel(47, 47), Color::green()));
+}
+
+TEST_F(GlRendererTest, MeshesAndTexturesChangedInPlaceShowTheirChange) {
+    make_camera("Eye", Color::blue());
+    GameObject* box = make_box("Box", {0, 0, 5}, Color::red());
+    auto mesh = box->get_component<MeshFilter>()->shared_mesh();
+    GameObject* canvas = make_canvas();
+    auto texture = std::make_shared<Texture2D>("Swatch", 2, 2);
+    texture->fill(Color::white());
+    auto sprite = std::make_shared<Sprite>("Swatch", Vector2(2, 2), texture);
+    make_rect("Swatch", canvas, {10, 10}, {20, 20})->game_object()->add_component<Image>()->set_sprite(sprite);
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(80, 60), Color::red()));
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::white()));
+    // The same mesh and texture objects, changed: the next picture shows the new vertices and pixels.
+    std::vector<Vector3> moved = mesh->vertices();
+    for (Vector3& v : moved) v.x += 3;
+    mesh->set_vertices(moved);
+    mesh->recalculate_bounds();
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->set_pixel(x, y, Color::green());
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(80, 60), Color::blue())) << "the box moved off the centre";
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::green()));
+    auto& pixels = texture->pixels();
+    for (std::size_t i = 0; i < pixels.size(); i += 4) pixels[i + 1] = 0;  // green to black, written in place
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::black()));
 }
 
 TEST_F(GlRendererTest, ScreenshotPngDecodesBackToTheSamePixels) {
