@@ -117,10 +117,10 @@ TEST_F(AuthoringToolsTest, SceneToolsActOnTheNamedObjectsOfAScene) {
     std::string out;
     ASSERT_EQ(run({"select", "--scene", "TestDebugOverlays", "--root", "SnowEffects", "--name-has", "snow"}, out), 0);
     EXPECT_TRUE(Has(out, "select: 3 found")) << out;  // FastSnow, FluffySnow and their parent
-    EXPECT_TRUE(Has(out, "SnowEffects/FastSnow Transform")) << out;
-    ASSERT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "SnowEffects", "--property", "scale", "--op",
+    EXPECT_TRUE(Has(out, "SnowEffects/FastSnow RectTransform")) << out;
+    ASSERT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "ShortLived", "--property", "scale", "--op",
                    "multiply", "--value", "2,2,2"}, out), 0);
-    EXPECT_TRUE(Has(out, "transform: SnowEffects position 0,0,0 rotation 0,0,0 scale 2,2,2")) << out;
+    EXPECT_TRUE(Has(out, "transform: ShortLived position 0,0,0 rotation 0,0,0 scale 2,2,2")) << out;
     ASSERT_EQ(run({"rename", "--scene", "TestDebugOverlays", "--object", "SnowEffects/Blizzard", "--new", "_LOD", "--tail"}, out), 0);
     EXPECT_TRUE(Has(out, "rename: Blizzard -> Blizzard_LOD")) << out;
     ASSERT_EQ(run({"grid", "--scene", "TestDebugOverlays", "--root", "SnowEffects", "--columns", "2", "--offset", "10,0,10"}, out), 0);
