@@ -18,12 +18,14 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/ui/UiPressCheck.h"
+#include "frame/catalogue/CatalogueGenerator.h"
 #include "tools/authoring/GetColorData.h"
 #include "tools/authoring/GridSetPosition.h"
 #include "tools/authoring/MaterialReplace.h"
@@ -738,6 +740,32 @@ void ColourText(Call& c) {
     std::printf("%s\n", colour->colordata.c_str());
 }
 
+// The source tree's catalogue folder, found from the content folder the game runs on (a build folder links it).
+std::string SourceCatalogueFolder(engine::Engine& eng) {
+    std::error_code ec;
+    const auto content = std::filesystem::canonical(eng.resources().content_dir(), ec);
+    if (ec) return "";
+    const auto folder = content.parent_path() / "frame" / "catalogue";
+    return std::filesystem::is_directory(folder, ec) ? folder.string() : "";
+}
+
+void Catalogue(Call& c) {
+    engine::Engine& eng = c.engine(true);
+    const std::string folder = c.has("--out") ? c.text("--out") : SourceCatalogueFolder(eng);
+    if (folder.empty()) throw Bad("there is no source tree beside the content folder: give --out DIR");
+    const auto files = CatalogueGenerator::Generate(eng);
+    const auto differ = CatalogueGenerator::Differences(files, folder);
+    if (c.has("--check")) {
+        for (const auto& f : differ) std::printf("catalogue: %s/%s is not what the content gives\n", folder.c_str(), f.c_str());
+        if (!differ.empty()) throw Failed("the catalogues are out of date: run busgame --tool catalogue");
+        std::printf("catalogue: %s is up to date\n", folder.c_str());
+        return;
+    }
+    std::string error;
+    if (!CatalogueGenerator::Write(files, folder, &error)) throw Failed(error);
+    std::printf("catalogue: %zu of %zu files changed in %s\n", differ.size(), files.size(), folder.c_str());
+}
+
 const std::vector<Tool>& Tools() {
     static const std::vector<Tool> tools{
         {"spline-fence", "--points P --out FILE.obj [--height H] [--closed] [--faces F] [--texture-unit U,V] [--texture-offset U,V] [--name N]",
@@ -792,6 +820,9 @@ const std::vector<Tool>& Tools() {
          "replaces materials on the renderers a renderer condition keeps",
          {"--scene", "--old", "--new", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader"},
          {"--single-material", "--multi-material", "--active-only"}, ReplaceMaterials},
+        {"catalogue", "[--out DIR] [--check]",
+         "writes the scene and resource catalogues from the content (into the source tree's frame/catalogue); --check only compares",
+         {"--out"}, {"--check"}, Catalogue},
         {"color", "--color R,G,B,A [--apostrophe] [--plain]", "a colour (0..1) as text: '255,127,0,255", {"--color"},
          {"--apostrophe", "--plain"}, ColourText},
     };

@@ -24,6 +24,9 @@
 #include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/time/TimeManager.h"
+#include "garage/DailyBonusControl.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
 #include "support/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "tools/authoring/ObjectSet.h"
@@ -160,6 +163,25 @@ TEST_F(TestPanelsTest, TheDialogPanelShowsHintsMessageBoxesAndRewindsTheBonusDay
     TimeManager::set_scale(1.0f);
     run_for(1.2);
     EXPECT_TRUE(hinted("第一句话特别特别特别特别特别特别特别特别特别长"));
+}
+
+TEST_F(TestPanelsTest, TheBonusButtonOpensTheDailyBonusDialogWhoseClaimPaysAndWhoseCloseRemovesIt) {
+    open("TestDialogs");
+    const int before = Main::Sington()->GetUserData()->money();
+    click("Canvas/DailyBonus");
+    run_frames(2);
+    engine::GameObject* dialog = engine::GameObject::find("DailyBonusCanvas(Clone)");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->get_component_in_children<DailyBonusControl>(), nullptr);
+    // The dialog covers the panel: its buttons take no press meanwhile.
+    EXPECT_FALSE(engine::UiPressCheck::check("Canvas/OneDayLater").ok());
+    click("DailyBonusCanvas(Clone)/DailyPanel/Claim");
+    run_for(2);
+    EXPECT_GT(Main::Sington()->GetUserData()->money(), before);
+    click("DailyBonusCanvas(Clone)/DailyPanel/Close");
+    run_frames(2);
+    EXPECT_EQ(engine::GameObject::find("DailyBonusCanvas(Clone)"), nullptr);
+    EXPECT_TRUE(engine::UiPressCheck::check("Canvas/OneDayLater").ok());
 }
 
 TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
