@@ -27,6 +27,9 @@
 #include "garage/DailyBonusControl.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "tools/debug/ColorSlot.h"
+#include "content/scenes/ScreenPickArm.h"
+#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "tools/authoring/ObjectSet.h"
@@ -182,6 +185,37 @@ TEST_F(TestPanelsTest, TheBonusButtonOpensTheDailyBonusDialogWhoseClaimPaysAndWh
     run_frames(2);
     EXPECT_EQ(engine::GameObject::find("DailyBonusCanvas(Clone)"), nullptr);
     EXPECT_TRUE(engine::UiPressCheck::check("Canvas/OneDayLater").ok());
+}
+
+TEST_F(TestPanelsTest, TheColourPickersArrowDotAndScreenPickFollowThePointer) {
+    open("TestColorPicker");
+    auto* slot = panel<ColorSlot>();
+    ASSERT_TRUE(slot && slot->hArrowTransform && slot->svDotTransform);
+    // Red at start: the arrow at the strip's foot, the dot at the square's top right.
+    EXPECT_EQ(slot->hArrowTransform->anchored_position(), engine::Vector2(25, -180));
+    EXPECT_EQ(slot->svDotTransform->anchored_position(), engine::Vector2(128, 128));
+    // Holding the strip's middle drags the hue to about half way.
+    engine::GameObject* strip = engine::UiTestDriver::find("Canvas/HueStrip");
+    ASSERT_TRUE(strip && engine::UiTestDriver::press(*strip));
+    run_frames(2);
+    engine().input().set_mouse_button(0, false);
+    run_frames(2);
+    EXPECT_NEAR(slot->_h, 179, 2);
+    EXPECT_NEAR(slot->hArrowTransform->anchored_position().y, 0, 1);
+    EXPECT_FALSE(slot->_inChangeSlotFlag);
+    // A press on the square's middle puts the dot there: half saturation, half brightness.
+    click("Canvas/Square");
+    EXPECT_NEAR(slot->_s, 50, 1);
+    EXPECT_NEAR(slot->_v, 50, 1);
+    EXPECT_NEAR(slot->svDotTransform->anchored_position().x, 0, 1);
+    // The screen pick takes the next press's pixel.
+    click("Canvas/ScreenPick");
+    auto* arm = panel<ScreenPickArm>();
+    ASSERT_TRUE(arm && arm->armed);
+    click("Canvas/H");
+    run_frames(2);
+    EXPECT_FALSE(arm->armed);
+    EXPECT_TRUE(arm->status->text().starts_with("Picked ")) << arm->status->text();
 }
 
 TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
