@@ -3,7 +3,7 @@
 // menus. Each has a Back button to the title.
 //   TestServices     adverts, more games, rate-me, analytics, time freeze, preferences
 //   TestDialogs      hints, message boxes, the daily bonus and its day rewind
-//   TestEngineSound  the bus's engine sounds
+//   TestEngineSound  leads to the level, where the engine-sound panel is
 //   TestPathLog      the application's folders and a copy into the cache
 //   TestColorPicker  the colour picker and a colour viewer
 
@@ -93,16 +93,14 @@ void BuildTestDialogs(engine::Scene&) {
                      {"OneDayLater", ts::Call(bonus, [](DailyBonusExample& b) { b.OneDayLater(); })}});
 }
 
+// The engine-sound panel needs a bus with its sounds: it is in the level (with --dev); this scene leads there.
 void BuildTestEngineSound(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Engine sound test", true);
-    auto* panel = GameObject::create("TestEngineSound")->add_component<VantorSoundErrorTest>();
-    panel->audioInfoText = ts::make_line(canvas, "AudioInfo", {0, -200}, {600, 200});
-    Buttons(canvas, {{"EngineOn", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(true); })},
-                     {"EngineOff", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(false); })},
-                     {"TestClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseTestEngineSound(); })},
-                     {"NormalClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseNormalEngineSound(); })},
-                     {"PlayTest", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(true); })},
-                     {"PlayNormal", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(false); })}});
+    ts::make_line(canvas, "Where", {0, 120}, {900, 80})
+        ->set_text("The engine-sound panel is in the level: press Sound at its left edge.");
+    t::make_label(t::make_button("Level", canvas, {0, -40}, {280, 80}, [] { SceneLoading::LoadLevel("ingame"); })
+                      ->game_object(),
+                  "Play the level", 26);
 }
 
 void BuildTestPathLog(engine::Scene&) {

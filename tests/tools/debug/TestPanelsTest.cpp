@@ -30,6 +30,7 @@
 #include "tools/debug/ColorSlot.h"
 #include "content/scenes/ScreenPickArm.h"
 #include "engine/input/Input.h"
+#include "tools/console/DeveloperTools.h"
 #include "support/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "tools/authoring/ObjectSet.h"
@@ -218,21 +219,33 @@ TEST_F(TestPanelsTest, TheColourPickersArrowDotAndScreenPickFollowThePointer) {
     EXPECT_TRUE(arm->status->text().starts_with("Picked ")) << arm->status->text();
 }
 
-TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
+TEST_F(TestPanelsTest, TheEngineSoundPanelIsInTheLevelUnderDevAndShowsAndSwapsTheBusSound) {
+    tools::DeveloperTools::Enable();
     open("TestEngineSound");
+    click("Canvas/Level");
+    ASSERT_TRUE(engine().run_until([] { return engine::Engine::current().scenes().active_scene() && engine::Engine::current().scenes().active_scene()->name() == "ingame"; }, 20));
+    run_for(1);
+    click("DevEngineSound/Sound");
     auto* sound = panel<VantorSoundErrorTest>();
     ASSERT_TRUE(sound && sound->audioInfoText);
-    EXPECT_EQ(sound->audioInfoText->text(), "Null Vechile");
+    ASSERT_TRUE(sound->vehicle) << "the level's bus";
+    EXPECT_TRUE(sound->audioInfoText->text().starts_with("Name: ")) << sound->audioInfoText->text();
+    click("DevEngineSound/Panel/EngineOn");
+    EXPECT_TRUE(sound->displayEngineOnSound);
+    click("DevEngineSound/Panel/TestClip");
+    ASSERT_TRUE(sound->targetDisplayAudio());
+    EXPECT_EQ(sound->targetDisplayAudio()->clip, sound->engineOnTestClip);
     // Its own source plays a clip for comparison.
-    sound->engineOffTestClip = std::make_shared<engine::AudioClip>("TestOff", 2.0f);
-    click("Canvas/PlayTest");
+    click("DevEngineSound/Panel/PlayTest");
     ASSERT_TRUE(sound->normalAudioSound);
-    EXPECT_EQ(sound->normalAudioSound->clip, sound->engineOffTestClip);
+    EXPECT_EQ(sound->normalAudioSound->clip, sound->engineOnTestClip);
     EXPECT_TRUE(sound->normalAudioSound->is_playing());
     auto* probe = engine::GameObject::create("Engine")->add_component<engine::AudioSource>();
     sound->FreshDisplayInfo(probe);
     EXPECT_EQ(sound->audioInfoText->text(),
               "Name: Engine\nClip: None\nisPlaying: False\nmute: False\npitch: 1.00\nvolume: 1.00\nreverbZoneMix: 1.00");
+    click("DevEngineSound/Panel/Close");
+    EXPECT_FALSE(sound->game_object()->active_self());
 }
 
 TEST_F(TestPanelsTest, ThePathLoggerListsTheFoldersAndCopiesIntoTheCacheOnly) {
