@@ -46,11 +46,13 @@ const char* kUsage =
     "  --log           also print the game's log on standard error\n"
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
     "  --screenshot F  save the last frame as a PNG file\n"
-    "  --dev           developer tools: Return opens the command console\n"
+    "  --dev           developer tools: Return opens the command console; the level's Sound button\n"
+    "                  opens the engine-sound panel\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
     "                  TestPathLog, TestColorPicker, TestDebugOverlays, TestPromotion,\n"
-    "                  TestVideo, TestBanner), with the developer tools\n"
-    "  --tool NAME ...  the authoring tools (spline meshes, terrain, transform, selectors); --tool help lists them\n";
+    "                  TestVideo, TestBanner, TestAuthored), with the developer tools\n"
+    "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
+    "                  catalogues); busgame --tool help lists them\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
