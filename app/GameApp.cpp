@@ -47,11 +47,13 @@ const char* kUsage =
     "  --log           also print the game's log on standard error\n"
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
     "  --screenshot F  save the last frame as a PNG file\n"
-    "  --dev           developer tools: Return opens the command console\n"
+    "  --dev           developer tools: Return opens the command console; the level's Sound button\n"
+    "                  opens the engine-sound panel\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
     "                  TestPathLog, TestColorPicker, TestDebugOverlays, TestPromotion,\n"
-    "                  TestVideo, TestBanner), with the developer tools\n"
-    "  --tool export-mesh --scene NAME --out FILE.obj   write a scene's meshes as an OBJ file\n";
+    "                  TestVideo, TestBanner, TestAuthored), with the developer tools\n"
+    "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
+    "                  catalogues); busgame --tool help lists them\n";
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
@@ -175,7 +177,8 @@ int GameApp::main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     // The authoring tools run on their own engine and never start the game.
     if (!args.empty() && args[0] == "--tool")
-        return AuthoringCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), content::register_content);
+        return AuthoringCommand::Run(std::vector<std::string>(args.begin() + 1, args.end()), content::register_content,
+                                     default_data_dir());
     for (const auto& a : args)
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);

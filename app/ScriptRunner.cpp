@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "engine/gui/Gui.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -107,7 +109,8 @@ bool ScriptRunner::load(const std::string& text_in, std::string& error) {
                   (c == "axis" && step.args.size() == 2) || (c == "tilt" && step.args.size() == 3) ||
                   (c == "print" && step.args.empty()) || (c == "screenshot" && step.args.size() == 1) ||
                   (c == "type" && !step.args.empty()) || (c == "dev" && step.args.empty()) ||
-                  (c == "weather" && step.args.size() == 1) || (c == "pref" && step.args.size() == 2);
+                  (c == "weather" && step.args.size() == 1) || (c == "pref" && step.args.size() == 2) ||
+                  (c == "gui" && !step.args.empty());
         if (!ok) {
             error = "line " + std::to_string(number) + ": cannot read '" + line + "'";
             return false;
@@ -186,6 +189,10 @@ void ScriptRunner::list(engine::Engine& engine, const std::string& under) {
     }
     for (const auto& item : engine::UiPressCheck::pressables(under))
         engine.report().line("pressable " + item.path + " " + item.kind);
+    // The buttons of the immediate-mode GUI, by label (the script's gui step).
+    if (auto* gui = engine.find_service<engine::Gui>(); gui && under.empty())
+        for (const auto& call : gui->calls())
+            if (call.kind == engine::GuiCall::Kind::Button) engine.report().line("pressable gui " + call.text + " button");
 }
 
 bool ScriptRunner::check_press(engine::Engine& engine, const Step& step, const std::string& path) {
@@ -283,6 +290,14 @@ bool ScriptRunner::run(engine::Engine& engine, const Step& s, const std::functio
     }
     if (s.command == "list") {
         list(engine, s.args.empty() ? std::string() : s.args[0]);
+        return true;
+    }
+    if (s.command == "gui") {
+        // A button of the immediate-mode GUI by its label, when the last GUI pass drew it.
+        engine::Gui* gui = engine.find_service<engine::Gui>();
+        if (gui && gui->has_button(s.rest)) gui->press_button(s.rest);
+        else engine.report().line("script line " + std::to_string(s.line) + ": cannot press GUI button " + s.rest +
+                                  ": no such button on the screen");
         return true;
     }
     if (s.command == "click") {

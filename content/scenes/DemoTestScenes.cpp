@@ -10,10 +10,20 @@
 
 #include "content/Registry.h"
 #include "content/scenes/CityLayout.h"
+#include "content/scenes/SnowFlakes.h"
 #include "content/scenes/TestSceneWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "tools/authoring/SplineRoadMaker.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/spline/Spline.h"
 #include "engine/ui/Button.h"
@@ -200,23 +210,74 @@ void BuildTestVideo(engine::Scene&) {
     }
 }
 
+// One snow effect: a full-screen layer of falling flakes with its particle settings.
+GameObject* SnowEffect(const char* name, GameObject* parent, int count, float fall, float drift, float minSize,
+                       float maxSize, unsigned seed) {
+    GameObject* effect = t::make_rect(name, parent, {0, 0}, {1280, 720})->game_object();
+    auto* particles = effect->add_component<engine::ParticleSystem>();
+    particles->rate_over_time = static_cast<float>(count);
+    particles->start_speed = fall / 100.0f;
+    particles->start_size = maxSize / 100.0f;
+    auto* flakes = effect->add_component<SnowFlakes>();
+    flakes->count = count;
+    flakes->fallSpeed = fall;
+    flakes->drift = drift;
+    flakes->minSize = minSize;
+    flakes->maxSize = maxSize;
+    flakes->seed = seed;
+    return effect;
+}
+
 void BuildTestDebugOverlays(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Debug overlays", false);
     GameObject* holder = GameObject::create("TestDebugOverlays");
-    holder->add_component<ShowTestInfo>()->info = ts::make_line(canvas, "Fps", {-500, 300}, {200, 40});
+    // Bottom left, clear of the snow switcher's buttons at the top left.
+    holder->add_component<ShowTestInfo>()->info = ts::make_line(canvas, "Fps", {-520, -320}, {200, 40});
 
-    GameObject* effects = GameObject::create("SnowEffects");
+    // The snow over the world, under the panel and the switcher (the GUI pass draws over every canvas).
+    GameObject* effects = t::make_canvas("SnowEffects", -1);
     auto* snow = effects->add_component<Snow>();
-    snow->Blizzard = GameObject::create("Blizzard", effects->transform());
-    snow->FastSnow = GameObject::create("FastSnow", effects->transform());
-    snow->FluffySnow = GameObject::create("FluffySnow", effects->transform());
+    snow->Blizzard = SnowEffect("Blizzard", effects, 260, 420, 260, 2, 4, 11);
+    snow->FastSnow = SnowEffect("FastSnow", effects, 160, 360, 0, 3, 5, 22);
+    snow->FluffySnow = SnowEffect("FluffySnow", effects, 70, 60, 15, 8, 14, 33);
 
+    // The city's streets with a mover driving them; its camera looks down on it from behind.
     GameObject* city = GameObject::create("City");
+    engine::GameObject* sun = GameObject::create("Sun", city->transform());
+    sun->transform()->set_rotation(engine::math::euler(50, 30, 0));
+    auto* light = sun->add_component<engine::Light>();
+    light->type = engine::LightType::Directional;
+    light->intensity = 0.9f;
+    engine::RenderSettings::current().ambient_sky_color = engine::Color(0.5f, 0.53f, 0.58f, 1);
     GridRoadBuilder::Options options;
     options.cellSize = content::kCityCell;
     options.pointSpacing = 30;
     const auto network = GridRoadBuilder::Build(*city, content::CityGrid(), options);
+    auto asphalt = std::make_shared<engine::Material>("Road");
+    asphalt->set_color(engine::Color(0.22f, 0.22f, 0.25f, 1));
+    for (engine::Spline* road : network.roads) {
+        // Each lane's own strip, laid by the road maker from the lane's spline.
+        GameObject* strip = GameObject::create(road->game_object()->name() + "_Mesh", road->transform());
+        strip->add_component<engine::MeshFilter>();
+        strip->add_component<engine::MeshRenderer>()->set_shared_material(asphalt);
+        auto* maker = strip->add_component<SplineRoadMaker>();
+        maker->targetSpline = road;
+        maker->roadWidth = 6;
+        maker->meshColliderFlag = false;
+        maker->GetRequireComponent();
+    }
+    GameObject* ground = GameObject::create("Ground", city->transform());
+    ground->transform()->set_position({0, -0.05f, 0});
+    ground->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::plane(2000, 2000));
+    auto grass = std::make_shared<engine::Material>("Grass");
+    grass->set_color(engine::Color(0.3f, 0.5f, 0.27f, 1));
+    ground->add_component<engine::MeshRenderer>()->set_shared_material(grass);
+
     GameObject* mover = GameObject::create("Mover");
+    mover->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({3, 3, 3}));
+    auto paint = std::make_shared<engine::Material>("Mover");
+    paint->set_color(engine::Color(0.95f, 0.75f, 0.15f, 1));
+    mover->add_component<engine::MeshRenderer>()->set_shared_material(paint);
     auto* move = mover->add_component<SimpleMoveDemo>();
     move->speed = 12;
     if (!network.roads.empty()) {
@@ -224,6 +285,14 @@ void BuildTestDebugOverlays(engine::Scene&) {
         mover->transform()->set_position(start->world_position());
         move->SetTargetPoint(start);
     }
+    GameObject* eye = GameObject::create("MainCamera", mover->transform());
+    eye->set_tag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->add_component<engine::Camera>();
+    camera->far_clip_plane = 1500;
+    camera->clear_flags = engine::CameraClearFlags::SolidColor;
+    camera->background_color = engine::Color(0.55f, 0.65f, 0.78f, 1);
+    eye->transform()->set_local_position({0, 45, -55});
+    eye->transform()->look_at(mover->transform()->position());
 
     GameObject* shortLived = GameObject::create("ShortLived");
     shortLived->add_component<DelayDistroy>();

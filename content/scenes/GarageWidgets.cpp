@@ -13,13 +13,18 @@
 
 #include <string>
 
+#include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
+#include "content/templates/ButtonMessage.h"
 #include "content/scenes/WidgetBuilders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +54,7 @@
 #include "services/ads/RewardWatchAdButton.h"
 #include "services/ads/SDKBannerAdComponent.h"
 #include "services/ads/RewardWatchAdButtonItem.h"
+#include "tools/authoring/ObjectSet.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
 #include "ui/widget/UITween.h"
@@ -296,3 +302,26 @@ void build_level_select_panel(GameObject& root) {
 }
 
 } // namespace content
+
+// The daily-bonus dialog on a canvas of its own, for the developer tools' opener: the
+// daily panel over the screen; its close button removes the canvas.
+CONTENT_TEMPLATE("DailyBonusCanvas") {
+    using engine::GameObject;
+    root.add_component<engine::RectTransform>();
+    auto* canvas = root.add_component<engine::Canvas>();
+    canvas->set_sorting_order(100);
+    auto* scaler = root.add_component<engine::CanvasScaler>();
+    scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->set_reference_resolution({1280, 720});
+    root.add_component<engine::GraphicRaycaster>();
+    root.add_component<ObjectSet>();
+    content::widgets::add_backdrop(root);  // over the scene, which takes no press meanwhile
+    GameObject* panel = GameObject::create("DailyPanel", root.transform());  // its widget root fills the canvas
+    content::build_daily_panel(*panel);
+    for (const char* name : {"Claim", "Watch"})
+        if (engine::Transform* b = panel->transform()->find(name)) content::title::make_label(b->game_object(), name);
+    if (engine::Transform* close = panel->transform()->find("Close")) {
+        close->game_object()->get_component<engine::Button>()->on_click.remove_all_listeners();
+        close->game_object()->add_component<content::ButtonMessage>()->method = "Destroy";
+    }
+}

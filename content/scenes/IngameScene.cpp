@@ -9,6 +9,8 @@
 
 #include "content/scenes/EconomyWidgets.h"
 #include "content/Registry.h"
+#include "content/scenes/EngineSoundDevPanel.h"
+#include "tools/console/DeveloperTools.h"
 #include "content/scenes/BusStopServices.h"
 #include "content/scenes/CityTraffic.h"
 #include "content/scenes/DialogAnchor.h"
@@ -199,6 +201,8 @@ CONTENT_SCENE(4, "ingame") {
 
     // The free ride's quit question opens here, above the HUD.
     add_dialog_anchor(canvas->transform());
+    // For developers: the engine-sound panel on the level's bus.
+    if (tools::DeveloperTools::Enabled()) build_engine_sound_dev_panel();
 
     // The streets to drive on: the city comes in with the first level of a run.
     engine::GameObject* city_loader = engine::GameObject::create("CityLoader");

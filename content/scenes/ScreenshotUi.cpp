@@ -1,5 +1,8 @@
 #include "content/scenes/ScreenshotUi.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "content/scenes/ModalPanel.h"
@@ -7,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -19,6 +24,7 @@
 #include "tools/screenshots/MobileScreenshotManager.h"
 #include "tools/screenshots/MobileScreenshotScrollRect.h"
 #include "tools/screenshots/MobileScreenshotScrollView.h"
+#include "content/Registry.h"
 
 namespace content {
 
@@ -71,7 +77,37 @@ MobileScreenshotElement* Page(const std::string& name, GameObject* parent, Vecto
     page->image = image;
     return page;
 }
+constexpr const char* kLogoPath = "Screenshot/Logo";
+
+// The logo stamped on every shot: a yellow badge with a bus on it, soft at its edges.
+std::shared_ptr<engine::Texture2D> MakeLogo() {
+    constexpr int W = 192, H = 72;
+    auto logo = std::make_shared<engine::Texture2D>("Logo", W, H, engine::TextureFormat::RGBA32);
+    const engine::Color badge(0.98f, 0.78f, 0.1f, 1), dark(0.12f, 0.12f, 0.14f, 1), glass(0.55f, 0.8f, 0.95f, 1);
+    auto inside = [](int x, int y, int x0, int y0, int x1, int y1) { return x >= x0 && x < x1 && y >= y0 && y < y1; };
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            // Rounded corners of radius 14, with a one-pixel soft rim.
+            const float cx = std::clamp(static_cast<float>(x), 14.0f, W - 15.0f);
+            const float cy = std::clamp(static_cast<float>(y), 14.0f, H - 15.0f);
+            const float d = std::hypot(x - cx, y - cy);
+            const float alpha = std::clamp(15.0f - d, 0.0f, 1.0f) * 0.9f;
+            engine::Color c = badge;
+            const int bx = 24, by = 18;  // the bus: body, windows, wheels
+            if (inside(x, y, bx, by, bx + 144, by + 40)) c = dark;
+            for (int w = 0; w < 6; ++w)
+                if (inside(x, y, bx + 8 + 22 * w, by + 20, bx + 26 + 22 * w, by + 34)) c = glass;
+            for (int wx : {bx + 28, bx + 116})
+                if (std::hypot(x - wx, y - (by + 2)) < 9.0f) c = (std::hypot(x - wx, y - (by + 2)) < 4.0f) ? badge : dark;
+            c.a = alpha;
+            logo->set_pixel(x, y, c);
+        }
+    }
+    return logo;
+}
 } // namespace
+
+CONTENT_SETUP(screenshot_logo) { engine.resources().register_asset(kLogoPath, MakeLogo()); }
 
 GameObject* build_screenshot_browser(GameObject& parent, MobileScreenshotManager* manager, std::function<void()> close) {
     GameObject* browser = Panel("ScreenshotBrowser", &parent, {0, 0}, kScreen, engine::Color(0.08f, 0.1f, 0.14f, 1))
@@ -128,6 +164,7 @@ void build_screenshot_ui(GameObject& canvas) {
     engine::Transform* hudTransform = canvas.transform()->find("HUD");
     GameObject* hud = hudTransform ? hudTransform->game_object() : &canvas;
     auto* manager = GameObject::create("ScreenshotManager", canvas.transform())->add_component<MobileScreenshotManager>();
+    manager->screenshotLogo = engine::Engine::current().resources().load<engine::Texture2D>(kLogoPath);
 
     // The HUD: capture, and the browser with its badge.
     engine::Button* shoot = MakeButton("Screenshot", hud, {-330, 315}, "Shot", {80, 60});

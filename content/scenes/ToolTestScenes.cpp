@@ -3,17 +3,21 @@
 // menus. Each has a Back button to the title.
 //   TestServices     adverts, more games, rate-me, analytics, time freeze, preferences
 //   TestDialogs      hints, message boxes, the daily bonus and its day rewind
-//   TestEngineSound  the bus's engine sounds
+//   TestEngineSound  leads to the level, where the engine-sound panel is
 //   TestPathLog      the application's folders and a copy into the cache
 //   TestColorPicker  the colour picker and a colour viewer
 
 #include <string>
 
 #include "content/Registry.h"
+#include "content/scenes/ScreenPickArm.h"
 #include "content/scenes/TestSceneWidgets.h"
 #include "content/scenes/TitleWidgets.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/input/Input.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -89,16 +93,14 @@ void BuildTestDialogs(engine::Scene&) {
                      {"OneDayLater", ts::Call(bonus, [](DailyBonusExample& b) { b.OneDayLater(); })}});
 }
 
+// The engine-sound panel needs a bus with its sounds: it is in the level (with --dev); this scene leads there.
 void BuildTestEngineSound(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Engine sound test", true);
-    auto* panel = GameObject::create("TestEngineSound")->add_component<VantorSoundErrorTest>();
-    panel->audioInfoText = ts::make_line(canvas, "AudioInfo", {0, -200}, {600, 200});
-    Buttons(canvas, {{"EngineOn", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(true); })},
-                     {"EngineOff", ts::Call(panel, [](VantorSoundErrorTest& p) { p.ToggleEngineSountTap(false); })},
-                     {"TestClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseTestEngineSound(); })},
-                     {"NormalClip", ts::Call(panel, [](VantorSoundErrorTest& p) { p.UseNormalEngineSound(); })},
-                     {"PlayTest", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(true); })},
-                     {"PlayNormal", ts::Call(panel, [](VantorSoundErrorTest& p) { p.SinglePlaySound(false); })}});
+    ts::make_line(canvas, "Where", {0, 120}, {900, 80})
+        ->set_text("The engine-sound panel is in the level: press Sound at its left edge.");
+    t::make_label(t::make_button("Level", canvas, {0, -40}, {280, 80}, [] { SceneLoading::LoadLevel("ingame"); })
+                      ->game_object(),
+                  "Play the level", 26);
 }
 
 void BuildTestPathLog(engine::Scene&) {
@@ -116,9 +118,55 @@ void BuildTestPathLog(engine::Scene&) {
 void BuildTestColorPicker(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Colour picker", true);
     auto* slot = GameObject::create("ColorPicker")->add_component<ColorSlot>();
-    slot->slotTextureImage = t::make_rect("HueStrip", canvas, {-400, 0}, {30, 360})->game_object()->add_component<engine::Image>();
-    slot->colorTextureImage = t::make_rect("Square", canvas, {-150, 0}, {256, 256})->game_object()->add_component<engine::Image>();
+    engine::RectTransform* strip = t::make_rect("HueStrip", canvas, {-400, 0}, {30, 360});
+    slot->slotTextureImage = strip->game_object()->add_component<engine::Image>();
+    engine::RectTransform* square = t::make_rect("Square", canvas, {-150, 0}, {256, 256});
+    slot->colorTextureImage = square->game_object()->add_component<engine::Image>();
     slot->ColorImage = t::make_rect("Preview", canvas, {100, 100}, {120, 120})->game_object()->add_component<engine::Image>();
+    // The hue arrow beside the strip, from hue 0 at its foot to 359 at its top.
+    engine::RectTransform* arrow = t::make_rect("HueArrow", strip->game_object(), {25, -180}, {20, 12});
+    auto* arrowImage = arrow->game_object()->add_component<engine::Image>();
+    arrowImage->set_color(engine::Color(1, 1, 1, 1));
+    arrowImage->set_raycast_target(false);
+    slot->hArrowTransform = arrow;
+    slot->hArrowBeginPositon = {25, -180, 0};
+    slot->hArrowEndPosition = {25, 180, 0};
+    // The dot on the square: saturation to the right, brightness upwards.
+    engine::RectTransform* dot = t::make_rect("Dot", square->game_object(), {128, 128}, {14, 14});
+    auto* dotImage = dot->game_object()->add_component<engine::Image>();
+    dotImage->set_color(engine::Color(1, 1, 1, 1));
+    dotImage->set_raycast_target(false);
+    slot->svDotTransform = dot;
+    slot->svDotBeginPositon = {-128, -128, 0};
+    slot->svDotEndPosition = {128, 128, 0};
+    engine::Ref<ColorSlot> picker(slot);
+    // Holding the strip drags the hue; pressing or dragging on the square moves the dot.
+    auto* hue = strip->game_object()->add_component<engine::EventTrigger>();
+    hue->add_entry(engine::EventTriggerType::PointerDown).add_listener([picker](engine::PointerEventData&) {
+        if (picker) picker->_inChangeSlotFlag = true;
+    });
+    hue->add_entry(engine::EventTriggerType::PointerUp).add_listener([picker](engine::PointerEventData&) {
+        if (picker) picker->_inChangeSlotFlag = false;
+    });
+    auto* sv = square->game_object()->add_component<engine::EventTrigger>();
+    for (auto kind : {engine::EventTriggerType::PointerDown, engine::EventTriggerType::Drag})
+        sv->add_entry(kind).add_listener([picker](engine::PointerEventData&) {
+            if (picker) picker->OnUpdateColorTransform();
+        });
+    sv->add_entry(engine::EventTriggerType::BeginDrag).add_listener([picker](engine::PointerEventData&) {
+        if (picker) picker->_inChangeColorFlag = true;
+    });
+    sv->add_entry(engine::EventTriggerType::EndDrag).add_listener([picker](engine::PointerEventData&) {
+        if (picker) picker->_inChangeColorFlag = false;
+    });
+    auto* arm = slot->game_object()->add_component<ScreenPickArm>();
+    arm->slot = slot;
+    arm->status = ts::make_line(canvas, "PickStatus", {100, -220}, {360, 40});
+    engine::Ref<ScreenPickArm> armRef(arm);
+    t::make_label(t::make_button("ScreenPick", canvas, {100, -160}, {220, 60}, [armRef] {
+                      if (armRef) armRef->Arm();
+                  })->game_object(),
+                  "Screen pick", 24);
     slot->_ColorValue = {255, 0, 0, 255};
     const char* names[6] = {"H", "S", "V", "R", "G", "B"};
     engine::Ref<engine::InputField>* fields[6] = {&slot->hInputField, &slot->sInputField, &slot->vInputField,

@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/GuiPainter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -614,6 +615,7 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     for (Camera* c : cameras)
         if (!c->target_texture) render_camera(*c, framebuffer, width, height);
     render_ui(width, height);
+    GuiPainter::paint(*this, width, height);
     if (count_pixels_) {
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint64 passed = 0;

@@ -73,6 +73,7 @@ public:
     void shutdown() override;
 
 private:
+    friend class GuiPainter;  // draws the immediate-mode GUI pass with the canvases' batches
     struct GpuMesh;
     struct GpuTexture;
     struct MeshProgram;

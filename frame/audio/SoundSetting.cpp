@@ -50,7 +50,9 @@ engine::StaticReset reset_sound_setting([] {
 
 bool is_off(const std::optional<float>& stored) { return stored.has_value() && *stored == 0.0f; }
 
-std::string seconds_now() { return engine::text::to_text(engine::Engine::current().time().realtime_since_startup()); }
+std::string seconds_now() {
+    return engine::text::to_text(static_cast<float>(engine::Engine::current().time().realtime_since_startup()));
+}
 
 bool listed(const SoundSetting::SourceList& list, engine::AudioSource* source) {
     return std::any_of(list.begin(), list.end(), [source](const auto& r) { return r && r.get() == source; });

@@ -1,71 +1,928 @@
 #include "tools/authoring/AuthoringCommand.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineControlPoint.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/ui/UiPressCheck.h"
+#include "frame/catalogue/CatalogueGenerator.h"
+#include "tools/authoring/GetColorData.h"
+#include "tools/authoring/GridSetPosition.h"
+#include "tools/authoring/MaterialReplace.h"
+#include "tools/authoring/MultipleRename.h"
+#include "tools/authoring/ObjectSelector.h"
 #include "tools/authoring/SaveMesh.h"
+#include "tools/authoring/SelectorMeshFilterCondition.h"
+#include "tools/authoring/SelectorNameCondition.h"
+#include "tools/authoring/SelectorRendererCondition.h"
+#include "tools/authoring/SetObjectLayer.h"
+#include "tools/authoring/SnapTransformValue.h"
+#include "tools/authoring/SplineConnector.h"
+#include "tools/authoring/SplineCustom.h"
+#include "tools/authoring/SplineFenceMaker.h"
+#include "tools/authoring/SplinePlaneMaker.h"
+#include "tools/authoring/SplineRectangleMaker.h"
+#include "tools/authoring/SplineRoadMaker.h"
+#include "tools/authoring/SplineSegmentManager.h"
+#include "tools/authoring/SplineSelector.h"
+#include "tools/authoring/TerrainDataViewer.h"
+#include "tools/authoring/TerrainFile.h"
+#include "tools/authoring/TerrainPlaneSetter.h"
+#include "tools/authoring/TransformAdjust.h"
+#include "tools/authoring/TriangleCounter.h"
 
-const char* AuthoringCommand::Usage() {
-    return "Authoring tools:\n"
-           "  busgame --tool export-mesh --scene NAME --out FILE.obj\n"
-           "      writes the meshes of the scene's objects (world space) as a Wavefront OBJ file\n";
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+// A tool's failure: the message goes to standard error and the run ends with `code`.
+struct ToolError {
+    std::string message;
+    int code = 1;
+};
+ToolError Bad(std::string message) { return {std::move(message), 2}; }
+ToolError Failed(std::string message) { return {std::move(message), 1}; }
+
+struct Tool;
+
+// One run of a tool: its parsed options and what it reaches.
+class Call {
+public:
+    Call(const Tool& tool, std::string data_dir, const std::function<void(engine::Engine&)>& content)
+        : tool_(tool), data_dir_(std::move(data_dir)), content_(content) {}
+
+    void parse(const std::vector<std::string>& args);
+    bool has(const std::string& name) const { return values_.count(name) > 0 || flags_.count(name) > 0; }
+    const std::string& text(const std::string& name) const;
+    std::string text_or(const std::string& name, const std::string& fallback) const {
+        return has(name) ? text(name) : fallback;
+    }
+    const std::vector<std::string>& all(const std::string& name) const;
+    float number(const std::string& name, float fallback) const;
+    int whole(const std::string& name, int fallback) const;
+    Vector3 vector3(const std::string& name, Vector3 fallback) const;
+    Vector2 vector2(const std::string& name, Vector2 fallback) const;
+    std::vector<Vector3> points(const std::string& name) const;
+    // --out made a path: relative names go into the data folder's authored files.
+    std::string out_path() const;
+    const std::string& data_dir() const { return data_dir_; }
+    const char* name() const;
+
+    // A headless engine; with_content fills its build list (scene tools).
+    engine::Engine& engine(bool with_content);
+    // Loads --scene and runs its first frame.
+    engine::Scene& scene();
+    // The object at --object (a name or a path from a root).
+    GameObject& object(const std::string& option = "--object");
+
+private:
+    const Tool& tool_;
+    std::string data_dir_;
+    const std::function<void(engine::Engine&)>& content_;
+    std::map<std::string, std::vector<std::string>> values_;
+    std::set<std::string> flags_;
+    std::unique_ptr<engine::Engine> engine_;
+    engine::Scene* scene_ = nullptr;
+};
+
+struct Tool {
+    const char* name;
+    const char* usage;    // the options, as help shows them
+    const char* summary;  // what it does
+    std::vector<std::string> options;   // take a value (may be repeated)
+    std::vector<std::string> switches;  // take none
+    void (*run)(Call&);
+};
+
+const char* Call::name() const { return tool_.name; }
+
+bool ParseFloat(const std::string& s, float& out) {
+    double d = 0;
+    if (!engine::text::parse_double(s, d) || !std::isfinite(d)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+std::vector<std::string> Split(const std::string& s, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+std::vector<float> Numbers(const std::string& option, const std::string& value, std::size_t count) {
+    std::vector<std::string> parts = Split(value, ',');
+    std::vector<float> out;
+    for (const auto& p : parts) {
+        float f = 0;
+        if (!ParseFloat(p, f)) break;
+        out.push_back(f);
+    }
+    if (parts.size() != count || out.size() != count)
+        throw Bad(option + " takes " + std::to_string(count) + " numbers separated by commas, not \"" + value + "\"");
+    return out;
+}
+
+void Call::parse(const std::vector<std::string>& args) {
+    auto listed = [](const std::vector<std::string>& list, const std::string& a) {
+        return std::find(list.begin(), list.end(), a) != list.end();
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (listed(tool_.switches, a)) {
+            flags_.insert(a);
+        } else if (listed(tool_.options, a)) {
+            if (i + 1 >= args.size()) throw Bad(a + " needs a value");
+            values_[a].push_back(args[++i]);
+        } else {
+            throw Bad(std::string(tool_.name) + " does not take \"" + a + "\"");
+        }
+    }
+}
+
+const std::string& Call::text(const std::string& name) const {
+    auto it = values_.find(name);
+    if (it == values_.end() || it->second.empty()) throw Bad(std::string(tool_.name) + " needs " + name);
+    return it->second.back();
+}
+
+const std::vector<std::string>& Call::all(const std::string& name) const {
+    static const std::vector<std::string> none;
+    auto it = values_.find(name);
+    return it == values_.end() ? none : it->second;
+}
+
+float Call::number(const std::string& name, float fallback) const {
+    if (!has(name)) return fallback;
+    return Numbers(name, text(name), 1)[0];
+}
+
+int Call::whole(const std::string& name, int fallback) const {
+    if (!has(name)) return fallback;
+    long long v = 0;
+    if (!engine::text::parse_long(text(name), v) || v < -1000000 || v > 1000000)
+        throw Bad(name + " takes a whole number, not \"" + text(name) + "\"");
+    return static_cast<int>(v);
+}
+
+Vector3 Call::vector3(const std::string& name, Vector3 fallback) const {
+    if (!has(name)) return fallback;
+    auto n = Numbers(name, text(name), 3);
+    return {n[0], n[1], n[2]};
+}
+
+Vector2 Call::vector2(const std::string& name, Vector2 fallback) const {
+    if (!has(name)) return fallback;
+    auto n = Numbers(name, text(name), 2);
+    return {n[0], n[1]};
+}
+
+std::vector<Vector3> Call::points(const std::string& name) const {
+    std::vector<Vector3> list;
+    for (const std::string& p : Split(text(name), ';')) {
+        if (p.empty()) continue;
+        auto n = Numbers(name, p, 3);
+        list.emplace_back(n[0], n[1], n[2]);
+    }
+    return list;
+}
+
+std::string Call::out_path() const {
+    std::filesystem::path p(text("--out"));
+    if (p.is_relative()) p = std::filesystem::path(AuthoringCommand::AuthoredFolder(data_dir_)) / p;
+    return p.string();
+}
+
+engine::Engine& Call::engine(bool with_content) {
+    if (!engine_) {
+        engine::EngineOptions options;
+        engine_ = std::make_unique<engine::Engine>(std::move(options));
+        engine_->log().set_echo_level(engine::LogLevel::Error);
+        if (with_content) content_(*engine_);
+    }
+    return *engine_;
+}
+
+engine::Scene& Call::scene() {
+    if (scene_) return *scene_;
+    const std::string& name = text("--scene");
+    engine::Engine& eng = engine(true);
+    if (!eng.scenes().load_scene(name)) throw Failed("there is no scene \"" + name + "\" in the build list");
+    eng.step(1.0 / 60.0);  // its objects wake and start
+    engine::Scene* scene = eng.scenes().get_scene_by_name(name);
+    if (!scene) throw Failed("the scene \"" + name + "\" did not load");
+    scene_ = scene;
+    return *scene;
+}
+
+GameObject& Call::object(const std::string& option) {
+    const std::string& path = text(option);
+    GameObject* go = GameObject::find(path);
+    if (!go) throw Failed("there is no object \"" + path + "\" in the scene");
+    return *go;
+}
+
+std::string Vec(const Vector3& v) {
+    return engine::text::to_text(v.x) + "," + engine::text::to_text(v.y) + "," + engine::text::to_text(v.z);
+}
+
+std::string PathOf(const GameObject& go) { return engine::UiPressCheck::path_of(go); }
+
+NormalDirection Faces(Call& c) {
+    const std::string f = c.text_or("--faces", "front");
+    if (f == "none") return NormalDirection::None;
+    if (f == "front") return NormalDirection::Front;
+    if (f == "back") return NormalDirection::Back;
+    if (f == "both") return NormalDirection::Both;
+    throw Bad("--faces is one of none, front, back, both");
+}
+
+SectionVerticeUvMode UvMode(Call& c) {
+    const std::string m = c.text_or("--uv-mode", "point");
+    if (m == "vertex") return SectionVerticeUvMode::VerticsPostion;
+    if (m == "point") return SectionVerticeUvMode::ControlPointPosition;
+    if (m == "mixed") return SectionVerticeUvMode::VerticsAndControlPointPosition;
+    throw Bad("--uv-mode is one of vertex, point, mixed");
+}
+
+// A spline object through the given points (in its own space, at the origin).
+engine::Spline* MakeSpline(const std::string& name, const std::vector<Vector3>& points, bool closed) {
+    GameObject* go = GameObject::create(name);
+    auto* spline = go->add_component<engine::Spline>();
+    for (const auto& p : points) spline->add_control_point(p);
+    spline->closed = closed;
+    spline->recompute();
+    return spline;
+}
+
+std::string PointsText(const engine::Spline& s) {
+    std::string t;
+    for (auto* p : s.control_points()) t += (t.empty() ? "" : ";") + Vec(p->world_position());
+    return t;
+}
+
+// A mesh maker on a spline through --points, its mesh written to --out as OBJ.
+template <typename Maker>
+void RunMaker(Call& c, const std::function<void(Maker&)>& configure) {
+    c.engine(false);
+    const std::string name = c.text_or("--name", std::filesystem::path(c.text("--out")).stem().string());
+    engine::Spline* spline = MakeSpline(name, c.points("--points"), c.has("--closed"));
+    GameObject* go = spline->game_object();
+    go->add_component<engine::MeshFilter>();
+    go->add_component<engine::MeshRenderer>()->set_shared_material(std::make_shared<engine::Material>(name));
+    auto* maker = go->add_component<Maker>();
+    maker->meshColliderFlag = false;
+    maker->GetRequireComponent();
+    maker->normalDirection = Faces(c);
+    maker->textureUnitSize = c.vector2("--texture-unit", {1, 1});
+    maker->textureUVOffset = c.vector2("--texture-offset", {0, 0});
+    configure(*maker);
+    maker->UpdateMesh();
+    if (maker->refresh || !maker->targetMeshFilter->shared_mesh())
+        throw Failed(std::string("no mesh was built (") + (c.engine(false).log().entries().empty()
+                                                                ? "see the log"
+                                                                : c.engine(false).log().entries().back().text) + ")");
+    const std::string out = c.out_path();
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
+    std::string error;
+    SaveMesh::MeshData data{go->transform(), maker->targetMeshFilter->shared_mesh()};
+    if (!SaveMesh::MeshesToFile(data, out, &error)) throw Failed(out + " was not written: " + error);
+    const auto& mesh = *maker->targetMeshFilter->shared_mesh();
+    std::printf("%s: %d vertices, %zu triangles written to %s\n", c.name(),
+                mesh.vertex_count(), mesh.triangles().size() / 3, out.c_str());
+}
+
+void ExportMesh(Call& c) {
+    engine::Scene& scene = c.scene();
+    std::vector<SaveMesh::MeshData> list;
+    for (GameObject* root : scene.root_objects())
+        for (auto& d : SaveMesh::MeshData::InitMeshDataList(root, c.has("--include-inactive")))
+            if (d.targetMesh) list.push_back(std::move(d));
+    const std::string out = c.out_path();
+    std::error_code ec;
+    bool existed = std::filesystem::exists(out, ec);
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
+    std::string error;
+    if (!SaveMesh::MeshesToFile(list, out, &error)) throw Failed(out + " was not written: " + error);
+    std::printf("export-mesh: %zu meshes, %d vertices written to %s%s\n", list.size(), SaveMesh::vertexOffset,
+                out.c_str(), existed ? " (the old file was replaced)" : "");
+}
+
+void Fence(Call& c) {
+    RunMaker<SplineFenceMaker>(c, [&](SplineFenceMaker& m) { m.fenceHeight = c.number("--height", 1); });
+}
+void Plane(Call& c) {
+    RunMaker<SplinePlaneMaker>(c, [](SplinePlaneMaker&) {});
+}
+void Road(Call& c) {
+    RunMaker<SplineRoadMaker>(c, [&](SplineRoadMaker& m) {
+        m.roadWidth = c.number("--width", 12);
+        if (!(m.roadWidth > 0)) throw Bad("--width must be above 0");
+        m.uvMode = UvMode(c);
+    });
+}
+void Tube(Call& c) {
+    RunMaker<SplineRectangleMaker>(c, [&](SplineRectangleMaker& m) {
+        m.rectangeSize = c.vector2("--size", {1, 1});
+        m.hollowShapePercent = c.vector2("--hollow", {0, 0});
+        m.capFlag = c.has("--caps");
+        const std::string mirror = c.text_or("--mirror", "horizontal");
+        if (mirror != "horizontal" && mirror != "vertical") throw Bad("--mirror is horizontal or vertical");
+        m.mirrorDirection = mirror == "vertical" ? SplineRectangleMaker::MirrorDirection::Vertical
+                                                 : SplineRectangleMaker::MirrorDirection::Horizontal;
+        m.pointDirectionType = c.has("--follow-bends") ? PointDirectionType::CaculateDirection
+                                                       : PointDirectionType::PointDirection;
+        m.uvMode = UvMode(c);
+    });
+}
+
+void Connect(Call& c) {
+    c.engine(false);
+    auto* go = GameObject::create("Connector");
+    auto* connector = go->add_component<SplineConnector>();
+    int n = 0;
+    for (const std::string& points : c.all("--spline")) {
+        std::vector<Vector3> list;
+        for (const std::string& p : Split(points, ';'))
+            if (!p.empty()) {
+                auto v = Numbers("--spline", p, 3);
+                list.emplace_back(v[0], v[1], v[2]);
+            }
+        connector->sourceSplineList.push_back(MakeSpline("Spline" + std::to_string(++n), list, false));
+    }
+    if (n < 2) throw Bad("spline-connect needs two --spline lists or more");
+    connector->connectMaxOffset = c.number("--max-offset", 0.5f);
+    connector->ignoreHeighOffset = !c.has("--with-height");
+    connector->combineTheTwoConnectPointToOnePoint = !c.has("--keep-both-points");
+    const std::string type = c.text_or("--type", "last-first");
+    if (type == "last-first") connector->targetConnectType = SplineConnectorType::LastConnectFirst;
+    else if (type == "first-first") connector->targetConnectType = SplineConnectorType::FirstConnectFirst;
+    else if (type == "last-last") connector->targetConnectType = SplineConnectorType::LastConnectLast;
+    else throw Bad("--type is one of last-first, first-first, last-last");
+    connector->ConnectSplines();
+    c.engine(false).step(1.0 / 60.0);  // the absorbed splines' objects go
+    std::printf("spline-connect: %d splines became %zu\n", n, connector->sourceSplineList.size());
+    for (const auto& s : connector->sourceSplineList)
+        if (s) std::printf("%s %s\n", s->game_object()->name().c_str(), PointsText(*s).c_str());
+}
+
+void Segments(Call& c) {
+    c.engine(false);
+    engine::Spline* spline = MakeSpline("Spline", c.points("--points"), false);
+    auto* manager = spline->game_object()->add_component<SplineSegmentManager>();
+    manager->maxAngleOffset = c.number("--max-angle", 1);
+    manager->minDistance = c.number("--min-distance", 10);
+    manager->maxDistance = c.number("--max-distance", 0);
+    const int before = spline->control_point_count();
+    if (c.has("--cull")) manager->CullSegment(spline);
+    if (c.has("--add")) {
+        if (!(manager->maxDistance > 0)) throw Bad("--add needs --max-distance above 0");
+        manager->AddSegment(spline);
+    }
+    if (!c.has("--cull") && !c.has("--add")) throw Bad("spline-segments needs --cull or --add (or both)");
+    std::printf("spline-segments: %d points became %d\n%s\n", before, spline->control_point_count(),
+                PointsText(*spline).c_str());
+}
+
+void Nearest(Call& c) {
+    c.engine(false);
+    engine::Spline* spline = MakeSpline("Spline", c.points("--points"), false);
+    auto* finder = spline->game_object()->add_component<SplineCustom>();
+    finder->Reset();
+    finder->paintedPosition = c.vector3("--at", {0, 0, 0});
+    finder->CheckNearestPoint();
+    if (!finder->nearstPoint) throw Failed("the spline has no points");
+    const auto points = spline->control_points();
+    const auto at = std::find(points.begin(), points.end(), finder->nearstPoint.get()) - points.begin();
+    std::printf("spline-nearest: point %td at %s, %s away\n", at, Vec(finder->nearstPoint->world_position()).c_str(),
+                engine::text::to_text(finder->minDistance).c_str());
+}
+
+void SelectSplines(Call& c) {
+    c.scene();
+    auto* go = GameObject::create("SplineSelector");
+    auto* selector = go->add_component<SplineSelector>();
+    selector->root = c.object("--root").transform();
+    selector->parentKeyStr = c.text_or("--key", "");
+    selector->SearchChildrenSpline();
+    std::printf("spline-select: %zu splines\n", selector->childrenSpline.size());
+    for (const auto& s : selector->childrenSpline)
+        if (s) std::printf("%s %d points\n", PathOf(*s->game_object()).c_str(), s->control_point_count());
+}
+
+// A terrain object for a terrain file, read from --file (or new).
+engine::Terrain* TerrainFrom(Call& c, const std::string& path, bool read) {
+    c.engine(false);
+    auto data = std::make_shared<engine::TerrainData>();
+    std::string error;
+    if (read && !TerrainFile::Read(path, *data, &error)) throw Failed(error);
+    auto* terrain = GameObject::create("Terrain")->add_component<engine::Terrain>();
+    terrain->set_terrain_data(data);
+    return terrain;
+}
+
+std::string TerrainPath(Call& c, const std::string& option) {
+    std::filesystem::path p(c.text(option));
+    if (p.is_relative() && !std::filesystem::exists(p))
+        p = std::filesystem::path(AuthoringCommand::AuthoredFolder(c.data_dir())) / p;
+    return p.string();
+}
+
+void WriteTerrain(const engine::TerrainData& data, const std::string& path) {
+    std::string error;
+    if (!TerrainFile::Write(path, data, &error)) throw Failed(error);
+}
+
+void TerrainNew(Call& c) {
+    engine::Terrain* terrain = TerrainFrom(c, "", false);
+    auto& data = *terrain->terrain_data();
+    const int resolution = c.whole("--resolution", 33);
+    if (resolution < 2 || resolution > TerrainFile::kMaxResolution)
+        throw Bad("--resolution is within 2.." + std::to_string(TerrainFile::kMaxResolution));
+    data.set_heightmap_resolution(resolution);
+    const Vector3 size = c.vector3("--size", {100, 30, 100});
+    if (!(size.x > 0 && size.y > 0 && size.z > 0)) throw Bad("every side of --size must be above 0");
+    data.set_size(size);
+    const float base = c.number("--height", 0);
+    // An optional round hill: centre x,z, radius and top, as fractions of the terrain.
+    const bool hill = c.has("--hill");
+    std::vector<float> h = hill ? Numbers("--hill", c.text("--hill"), 4) : std::vector<float>{};
+    for (int z = 0; z < resolution; ++z)
+        for (int x = 0; x < resolution; ++x) {
+            float value = base;
+            if (hill && h[2] > 0) {
+                const float fx = static_cast<float>(x) / static_cast<float>(resolution - 1) - h[0];
+                const float fz = static_cast<float>(z) / static_cast<float>(resolution - 1) - h[1];
+                const float d = std::sqrt(fx * fx + fz * fz) / h[2];
+                if (d < 1) value += h[3] * 0.5f * (1 + std::cos(d * 3.14159265f));
+            }
+            data.set_height(x, z, value);
+        }
+    const std::string out = c.out_path();
+    WriteTerrain(data, out);
+    std::printf("terrain-new: %dx%d grid over %s written to %s\n", resolution, resolution, Vec(size).c_str(), out.c_str());
+}
+
+void TerrainSet(Call& c) {
+    const std::string path = TerrainPath(c, "--file");
+    engine::Terrain* terrain = TerrainFrom(c, path, true);
+    auto* setter = terrain->game_object()->add_component<TerrainPlaneSetter>();
+    setter->targetTerrain = terrain;
+    setter->FreshUnit();
+    const std::string mode = c.text_or("--mode", "any");
+    TerrainPlaneSetter::TerrainSetterMode m = TerrainPlaneSetter::TerrainSetterMode::TargetHeight;
+    if (mode == "raise") m = TerrainPlaneSetter::TerrainSetterMode::OnlyIncreaseHeight;
+    else if (mode == "lower") m = TerrainPlaneSetter::TerrainSetterMode::OnlyDecreaseHeigh;
+    else if (mode != "any") throw Bad("--mode is one of any, raise, lower");
+    if (c.all("--at").empty()) throw Bad("terrain-set needs --at x,y,z (one or more)");
+    int changed = 0;
+    for (const std::string& at : c.all("--at")) {
+        auto v = Numbers("--at", at, 3);
+        const Vector3 world(v[0], v[1], v[2]);
+        const int revision = terrain->terrain_data()->revision();
+        const Vector3 p = setter->SetTerrainHeight(world, m);
+        const bool did = terrain->terrain_data()->revision() != revision;
+        changed += did ? 1 : 0;
+        std::printf("terrain-set: grid point %d,%d %s\n", static_cast<int>(p.x), static_cast<int>(p.z),
+                    did ? ("now " + engine::text::to_text(setter->GetTerrainHeight(static_cast<int>(p.x), static_cast<int>(p.z)))).c_str()
+                        : "unchanged");
+    }
+    WriteTerrain(*terrain->terrain_data(), path);
+    std::printf("terrain-set: %d of %zu points changed in %s\n", changed, c.all("--at").size(), path.c_str());
+}
+
+void TerrainInfo(Call& c) {
+    const std::string path = TerrainPath(c, "--file");
+    engine::Terrain* terrain = TerrainFrom(c, path, true);
+    auto* viewer = terrain->game_object()->add_component<TerrainDataViewer>();
+    viewer->targetTerrain = terrain;
+    viewer->FreshData();
+    auto* setter = terrain->game_object()->add_component<TerrainPlaneSetter>();
+    setter->targetTerrain = terrain;
+    setter->FreshUnit();
+    const auto& data = *terrain->terrain_data();
+    float low = 1, high = 0;
+    for (float h : data.heights()) {
+        low = std::min(low, h);
+        high = std::max(high, h);
+    }
+    std::printf("terrain-info: %s\nresolution %d, size %s, grid unit %s\nheights %s..%s\ntrees %d, tree kinds %zu, "
+                "layers %zu, details %zu\n",
+                path.c_str(), data.heightmap_resolution(), Vec(data.size()).c_str(), Vec(setter->targetUnit).c_str(),
+                engine::text::to_text(low).c_str(), engine::text::to_text(high).c_str(), viewer->treeCount,
+                viewer->treeTemplates.size(), viewer->terrainTextures.size(), viewer->detailObject.size());
+}
+
+void PrintPose(const char* tool, GameObject& go) {
+    const engine::Transform* t = go.transform();
+    std::printf("%s: %s position %s rotation %s scale %s\n", tool, PathOf(go).c_str(), Vec(t->local_position()).c_str(),
+                Vec(t->local_euler_angles()).c_str(), Vec(t->local_scale()).c_str());
+}
+
+void Transform(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* adjust = go.add_component<TransformAdjust>();
+    const std::string space = c.text_or("--space", "self"), property = c.text_or("--property", "position"),
+                      op = c.text_or("--op", "add");
+    if (space == "world") adjust->targetSpace = TransformAdjustSpace::World;
+    else if (space == "self") adjust->targetSpace = TransformAdjustSpace::Self;
+    else if (space == "local") adjust->targetSpace = TransformAdjustSpace::Local;
+    else throw Bad("--space is one of world, self, local");
+    if (property == "position") adjust->targetProperties = TransformProperties::Position;
+    else if (property == "rotation") adjust->targetProperties = TransformProperties::Rotaition;
+    else if (property == "scale") adjust->targetProperties = TransformProperties::Scale;
+    else throw Bad("--property is one of position, rotation, scale");
+    if (op == "add") adjust->targetCaculation = TransformAdjustCalculation::Addition;
+    else if (op == "multiply") adjust->targetCaculation = TransformAdjustCalculation::multiply;
+    else if (op == "set") adjust->targetCaculation = TransformAdjustCalculation::SetValue;
+    else throw Bad("--op is one of add, multiply, set");
+    adjust->adjustValue = c.vector3("--value", {0, 0, 0});
+    PrintPose("transform (before)", go);
+    adjust->Adjust();
+    PrintPose("transform", go);
+}
+
+void Grid(Call& c) {
+    c.scene();
+    GameObject& root = c.object("--root");
+    auto* grid = root.add_component<GridSetPosition>();
+    grid->Reset();
+    grid->columnCount = c.whole("--columns", 5);
+    grid->rowCount = c.whole("--rows", 5);
+    if (grid->columnCount < 1 || grid->rowCount < 1) throw Bad("--columns and --rows must be 1 or more");
+    grid->offset = c.vector3("--offset", {10, 0, 10});
+    grid->startPosition = c.vector3("--start", {0, 0, 0});
+    grid->ignoreHeight = c.has("--keep-height");
+    grid->SortPosition();
+    std::printf("grid: %d active children of %s laid out\n", grid->activeCount, PathOf(root).c_str());
+    for (engine::Transform* child : root.transform()->children())
+        if (child->game_object()->active_self()) PrintPose("grid", *child->game_object());
+}
+
+void Snap(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* snap = go.add_component<SnapTransformValue>();
+    snap->localPositionSnapUnit = c.vector3("--position-unit", {0, 0, 0});
+    snap->localRotationSnapUnit = c.vector3("--rotation-unit", {0, 0, 0});
+    snap->localScaleSnapUnit = c.vector3("--scale-unit", {0, 0, 0});
+    snap->SnapValue();
+    PrintPose("snap", go);
+}
+
+void Rename(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    const std::string before = go.name();
+    auto* rename = go.add_component<MultipleRename>();
+    if (c.has("--mesh-name")) {
+        rename->RenameWithMeshName();
+    } else {
+        rename->oldName = c.text_or("--old", "*");
+        if (rename->oldName.empty()) throw Bad("--old must not be empty");
+        rename->targetName = c.text("--new");
+        rename->addTailMark = c.has("--tail");
+        rename->RenameObject();
+    }
+    std::printf("rename: %s -> %s\n", before.c_str(), go.name().c_str());
+}
+
+void CountTriangles(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* counter = go.add_component<TriangleCounter>();
+    counter->includeChildrend = c.has("--children");
+    counter->includeInactive = c.has("--include-inactive");
+    const int total = counter->CountTriangle();
+    std::printf("count-triangles: %d triangles in %zu meshes; the object is now named %s\n", total,
+                counter->filterList.size(), go.name().c_str());
+}
+
+void SetLayer(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    const std::string layer = c.text("--layer");
+    if (engine::LayerMask::name_to_layer(layer) < 0) throw Failed("there is no layer \"" + layer + "\"");
+    auto* setter = go.add_component<SetObjectLayer>();
+    setter->targetlayerName = layer;
+    setter->includeChildren = !c.has("--only-self");
+    setter->SetToTargetLayer();
+    std::printf("set-layer: %s%s on layer %s (%d)\n", PathOf(go).c_str(), setter->includeChildren ? " and its children" : "",
+                layer.c_str(), go.layer());
+}
+
+// The selector on a fresh object with its roots and the conditions the options ask for.
+ObjectSelector& Selector(Call& c, const std::string& type) {
+    c.scene();
+    auto* go = GameObject::create("Selector");
+    auto* selector = go->add_component<ObjectSelector>();
+    selector->targetTypeName = type;
+    selector->includeInactive = !c.has("--active-only");
+    for (const std::string& root : c.all("--root")) {
+        GameObject* r = GameObject::find(root);
+        if (!r) throw Failed("there is no object \"" + root + "\" in the scene");
+        selector->roots.push_back(r->transform());
+    }
+    if (selector->roots.empty())
+        for (GameObject* r : c.scene().root_objects()) selector->roots.push_back(r->transform());
+    selector->SearchType();
+    auto* names = go->add_component<SelectorNameCondition>();
+    names->Reset();
+    names->parentKeyWords = c.all("--parent-has");
+    names->selfExpectWords = c.all("--name-has");
+    names->selfExceptWords = c.all("--name-lacks");
+    names->CullResult();
+    return *selector;
+}
+
+void PrintResults(const char* tool, const ObjectSelector& s) {
+    std::printf("%s: %zu found\n", tool, s.results.size());
+    for (const auto& r : s.results)
+        if (r) std::printf("%s %s\n", PathOf(*r->game_object()).c_str(), r->class_info().name().c_str());
+}
+
+void Select(Call& c) {
+    const std::string type = c.text_or("--type", "Transform");
+    ObjectSelector& selector = Selector(c, type);
+    GameObject* go = selector.game_object();
+    if (c.has("--single-submesh") || c.has("--multi-submesh")) {
+        if (type != "MeshFilter") throw Bad("the sub-mesh rules need --type MeshFilter");
+        auto* meshes = go->add_component<SelectorMeshFilterCondition>();
+        meshes->targetSelector = &selector;
+        meshes->requireSingleSubMesh = c.has("--single-submesh");
+        meshes->requireMultiSubMesh = c.has("--multi-submesh");
+        meshes->CullResult();
+    }
+    if (c.has("--single-material") || c.has("--multi-material") || c.has("--shader")) {
+        if (type != "Renderer") throw Bad("the material and shader rules need --type Renderer");
+        auto* renderers = go->add_component<SelectorRendererCondition>();
+        renderers->targetSelector = &selector;
+        renderers->requireSingleMatetrial = c.has("--single-material");
+        renderers->requireMultiMatetrial = c.has("--multi-material");
+        renderers->expectShaders = c.all("--shader");
+        renderers->CullResult();
+    }
+    PrintResults("select", selector);
+}
+
+// The scene's material of that name, on any renderer.
+std::shared_ptr<engine::Material> SceneMaterial(engine::Scene& scene, const std::string& name) {
+    for (GameObject* root : scene.root_objects())
+        for (auto* r : root->get_components_in_children<engine::Renderer>(true))
+            for (const auto& m : r->shared_materials())
+                if (m && m->name() == name) return m;
+    return nullptr;
+}
+
+void ReplaceMaterials(Call& c) {
+    ObjectSelector& selector = Selector(c, "Renderer");
+    GameObject* go = selector.game_object();
+    auto* condition = go->add_component<SelectorRendererCondition>();
+    condition->Reset();
+    condition->requireSingleMatetrial = c.has("--single-material");
+    condition->requireMultiMatetrial = c.has("--multi-material");
+    condition->expectShaders = c.all("--shader");
+    auto* replace = go->add_component<MaterialReplace>();
+    replace->Reset();
+    engine::Scene& scene = c.scene();
+    const auto& olds = c.all("--old");
+    const auto& news = c.all("--new");
+    if (olds.empty() || olds.size() != news.size()) throw Bad("replace-material needs pairs of --old NAME --new NAME");
+    for (std::size_t i = 0; i < olds.size(); ++i) {
+        auto old = SceneMaterial(scene, olds[i]);
+        if (!old) throw Failed("no renderer of the scene has a material \"" + olds[i] + "\"");
+        auto fresh = SceneMaterial(scene, news[i]);
+        if (!fresh) fresh = std::make_shared<engine::Material>(news[i], old->shader());
+        replace->oldMaterials.push_back(old);
+        replace->newMaterials.push_back(fresh);
+        condition->expectMaterials.push_back(old);
+    }
+    condition->CullResult();
+    const int changed = replace->Replace();
+    std::printf("replace-material: %d renderers changed\n", changed);
+    PrintResults("replace-material", selector);
+}
+
+void ColourText(Call& c) {
+    c.engine(false);
+    auto* go = GameObject::create("Colour");
+    auto* colour = go->add_component<GetColorData>();
+    const auto v = Numbers("--color", c.text("--color"), 4);
+    colour->nowColor = engine::Color(v[0], v[1], v[2], v[3]);
+    colour->addSemicolon = c.has("--apostrophe");
+    colour->isConvert = !c.has("--plain");
+    colour->GetColor();
+    std::printf("%s\n", colour->colordata.c_str());
+}
+
+// The source tree's catalogue folder, found from the content folder the game runs on (a build folder links it).
+std::string SourceCatalogueFolder(engine::Engine& eng) {
+    std::error_code ec;
+    const auto content = std::filesystem::canonical(eng.resources().content_dir(), ec);
+    if (ec) return "";
+    const auto folder = content.parent_path() / "frame" / "catalogue";
+    return std::filesystem::is_directory(folder, ec) ? folder.string() : "";
+}
+
+void Catalogue(Call& c) {
+    engine::Engine& eng = c.engine(true);
+    const std::string folder = c.has("--out") ? c.text("--out") : SourceCatalogueFolder(eng);
+    if (folder.empty()) throw Bad("there is no source tree beside the content folder: give --out DIR");
+    const auto files = CatalogueGenerator::Generate(eng);
+    const auto differ = CatalogueGenerator::Differences(files, folder);
+    if (c.has("--check")) {
+        for (const auto& f : differ) std::printf("catalogue: %s/%s is not what the content gives\n", folder.c_str(), f.c_str());
+        if (!differ.empty()) throw Failed("the catalogues are out of date: run busgame --tool catalogue");
+        std::printf("catalogue: %s is up to date\n", folder.c_str());
+        return;
+    }
+    std::string error;
+    if (!CatalogueGenerator::Write(files, folder, &error)) throw Failed(error);
+    std::printf("catalogue: %zu of %zu files changed in %s\n", differ.size(), files.size(), folder.c_str());
+}
+
+const std::vector<Tool>& Tools() {
+    static const std::vector<Tool> tools{
+        {"spline-fence", "--points P --out FILE.obj [--height H] [--closed] [--faces F] [--texture-unit U,V] [--texture-offset U,V] [--name N]",
+         "a fence (vertical strip) along the spline", {"--points", "--out", "--height", "--faces", "--texture-unit", "--texture-offset", "--name"},
+         {"--closed"}, Fence},
+        {"spline-plane", "--points P --out FILE.obj [--faces F] [--texture-unit U,V] [--texture-offset U,V] [--name N]",
+         "a flat fan over the spline's points", {"--points", "--out", "--faces", "--texture-unit", "--texture-offset", "--name"}, {}, Plane},
+        {"spline-road", "--points P --out FILE.obj [--width W] [--uv-mode M] [--closed] [--faces F] [--texture-unit U,V] [--texture-offset U,V] [--name N]",
+         "a flat road of W (12) along the spline", {"--points", "--out", "--width", "--uv-mode", "--faces", "--texture-unit", "--texture-offset", "--name"},
+         {"--closed"}, Road},
+        {"spline-tube", "--points P --out FILE.obj [--size W,H] [--hollow X,Y] [--caps] [--mirror horizontal|vertical] [--follow-bends] [--uv-mode M] [--closed] [--faces F] [--texture-unit U,V] [--name N]",
+         "a rectangle tube along the spline, solid or hollow, with or without caps",
+         {"--points", "--out", "--size", "--hollow", "--mirror", "--uv-mode", "--faces", "--texture-unit", "--texture-offset", "--name"},
+         {"--caps", "--follow-bends", "--closed"}, Tube},
+        {"spline-connect", "--spline P --spline P ... [--type last-first|first-first|last-last] [--max-offset D] [--with-height] [--keep-both-points]",
+         "joins splines whose ends meet; prints the joined splines", {"--spline", "--type", "--max-offset"},
+         {"--with-height", "--keep-both-points"}, Connect},
+        {"spline-segments", "--points P --cull|--add [--min-distance D] [--max-distance D] [--max-angle DEG]",
+         "thins out points on straight stretches (--cull) or adds points on long segments (--add); prints the points",
+         {"--points", "--min-distance", "--max-distance", "--max-angle"}, {"--cull", "--add"}, Segments},
+        {"spline-nearest", "--points P --at X,Y,Z", "the control point nearest to a position", {"--points", "--at"}, {}, Nearest},
+        {"spline-select", "--scene NAME --root PATH [--key WORD]",
+         "the splines under a root whose parent's name holds the key", {"--scene", "--root", "--key"}, {}, SelectSplines},
+        {"export-mesh", "--scene NAME --out FILE.obj [--include-inactive]",
+         "writes the meshes of the scene's objects (world space) as a Wavefront OBJ file", {"--scene", "--out"},
+         {"--include-inactive"}, ExportMesh},
+        {"terrain-new", "--out FILE.terrain [--resolution N] [--size X,Y,Z] [--height H] [--hill X,Z,RADIUS,TOP]",
+         "a new height-map terrain file (heights and hill as fractions)",
+         {"--out", "--resolution", "--size", "--height", "--hill"}, {}, TerrainNew},
+        {"terrain-set", "--file FILE.terrain --at X,Y,Z [--at ...] [--mode any|raise|lower]",
+         "sets the grid points under world positions to their heights", {"--file", "--at", "--mode"}, {}, TerrainSet},
+        {"terrain-info", "--file FILE.terrain", "what a terrain file holds", {"--file"}, {}, TerrainInfo},
+        {"transform", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --value X,Y,Z",
+         "adjusts an object's transform; prints its pose", {"--scene", "--object", "--space", "--property", "--op", "--value"}, {}, Transform},
+        {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
+         "lays the active children of a root out in a grid; prints their poses",
+         {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},
+        {"snap", "--scene NAME --object PATH [--position-unit X,Y,Z] [--rotation-unit X,Y,Z] [--scale-unit X,Y,Z]",
+         "snaps an object's local values to units", {"--scene", "--object", "--position-unit", "--rotation-unit", "--scale-unit"}, {}, Snap},
+        {"rename", "--scene NAME --object PATH (--new TEXT [--old TEXT|*] [--tail] | --mesh-name)",
+         "renames an object", {"--scene", "--object", "--old", "--new"}, {"--tail", "--mesh-name"}, Rename},
+        {"count-triangles", "--scene NAME --object PATH [--children] [--include-inactive]",
+         "counts an object's triangles and writes the count into its name", {"--scene", "--object"},
+         {"--children", "--include-inactive"}, CountTriangles},
+        {"set-layer", "--scene NAME --object PATH --layer NAME [--only-self]", "puts an object (and its children) on a layer",
+         {"--scene", "--object", "--layer"}, {"--only-self"}, SetLayer},
+        {"select", "--scene NAME [--type T] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-submesh|--multi-submesh] [--single-material|--multi-material] [--shader S] [--active-only]",
+         "the components of a type under the roots that pass the conditions",
+         {"--scene", "--type", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader"},
+         {"--single-submesh", "--multi-submesh", "--single-material", "--multi-material", "--active-only"}, Select},
+        {"replace-material", "--scene NAME --old NAME --new NAME [...] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-material|--multi-material] [--shader S]",
+         "replaces materials on the renderers a renderer condition keeps",
+         {"--scene", "--old", "--new", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader"},
+         {"--single-material", "--multi-material", "--active-only"}, ReplaceMaterials},
+        {"catalogue", "[--out DIR] [--check]",
+         "writes the scene and resource catalogues from the content (into the source tree's frame/catalogue); --check only compares",
+         {"--out"}, {"--check"}, Catalogue},
+        {"color", "--color R,G,B,A [--apostrophe] [--plain]", "a colour (0..1) as text: '255,127,0,255", {"--color"},
+         {"--apostrophe", "--plain"}, ColourText},
+    };
+    return tools;
+}
+
+int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
+           const std::function<void(engine::Engine&)>& content);
+
+int RunScript(const std::string& path, const std::string& data_dir, const std::function<void(engine::Engine&)>& content) {
+    std::ifstream in(path);
+    if (!in) {
+        std::fprintf(stderr, "busgame: cannot read the tool script %s\n", path.c_str());
+        return 1;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (number > 10000) {
+            std::fprintf(stderr, "busgame: %s: a tool script has at most 10000 lines\n", path.c_str());
+            return 2;
+        }
+        if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream words(line);
+        std::vector<std::string> args;
+        for (std::string w; words >> w;) args.push_back(w);
+        if (args.empty()) continue;
+        if (args[0] == "script") {
+            std::fprintf(stderr, "busgame: %s line %d: a tool script cannot run another\n", path.c_str(), number);
+            return 2;
+        }
+        std::printf("> %s\n", line.c_str());
+        std::fflush(stdout);
+        if (int code = RunOne(args, data_dir, content); code != 0) {
+            std::fprintf(stderr, "busgame: %s line %d failed\n", path.c_str(), number);
+            return code;
+        }
+    }
+    return 0;
+}
+
+int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
+           const std::function<void(engine::Engine&)>& content) {
+    if (args.empty() || args[0] == "help" || args[0] == "--help") {
+        std::fputs(AuthoringCommand::Usage().c_str(), stdout);
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "script") {
+        if (args.size() != 2) {
+            std::fprintf(stderr, "busgame: script takes one file\n");
+            return 2;
+        }
+        return RunScript(args[1], data_dir, content);
+    }
+    const auto& tools = Tools();
+    auto tool = std::find_if(tools.begin(), tools.end(), [&](const Tool& t) { return args[0] == t.name; });
+    if (tool == tools.end()) {
+        std::fprintf(stderr, "busgame: unknown tool \"%s\" (busgame --tool help lists them)\n", args[0].c_str());
+        return 2;
+    }
+    try {
+        Call call(*tool, data_dir, content);
+        call.parse(std::vector<std::string>(args.begin() + 1, args.end()));
+        tool->run(call);
+        std::fflush(stdout);
+        return 0;
+    } catch (const ToolError& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "busgame: %s: %s\n", tool->name, e.message.c_str());
+        if (e.code == 2) std::fprintf(stderr, "  busgame --tool %s %s\n", tool->name, tool->usage);
+        return e.code;
+    }
+}
+
+} // namespace
+
+std::string AuthoringCommand::Usage() {
+    std::string s = "Authoring tools: busgame --tool [--data-dir DIR] NAME [options]\n"
+                    "  help                 this list\n"
+                    "  script FILE          runs a file of tool commands, one a line (# starts a comment)\n";
+    for (const Tool& t : Tools()) s += "  " + std::string(t.name) + " " + t.usage + "\n      " + t.summary + "\n";
+    s += "P is a list of points x,y,z separated by ';' (quote it for the shell). F is none, front, back or both;\n"
+         "M is vertex, point or mixed. A relative --out (and a terrain --file not found as given) is in the\n"
+         "data folder's authored/ folder, which the TestAuthored scene shows.\n";
+    return s;
 }
 
 int AuthoringCommand::Run(const std::vector<std::string>& args,
-                          const std::function<void(engine::Engine&)>& register_content) {
-    auto bad = [](const std::string& why) {
-        std::fprintf(stderr, "busgame: %s\n%s", why.c_str(), Usage());
-        return 2;
-    };
-    if (args.empty()) return bad("--tool needs a tool name");
-    if (args[0] != "export-mesh") return bad("unknown tool \"" + args[0] + "\"");
-    std::string scene_name, out;
-    bool include_inactive = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--scene" || a == "--out") && i + 1 < args.size()) {
-            (a == "--scene" ? scene_name : out) = args[++i];
-        } else if (a == "--include-inactive") {
-            include_inactive = true;
-        } else {
-            return bad("export-mesh does not take \"" + a + "\"");
+                          const std::function<void(engine::Engine&)>& register_content,
+                          const std::string& default_data_dir) {
+    std::vector<std::string> rest = args;
+    std::string data_dir = default_data_dir;
+    if (rest.size() >= 2 && rest[0] == "--data-dir") {
+        data_dir = rest[1];
+        if (data_dir.empty()) {
+            std::fprintf(stderr, "busgame: --data-dir needs a folder, not an empty name\n");
+            return 2;
         }
+        rest.erase(rest.begin(), rest.begin() + 2);
     }
-    if (scene_name.empty()) return bad("export-mesh needs --scene NAME");
-    if (out.empty()) return bad("export-mesh needs --out FILE");
-
-    engine::EngineOptions options;
-    engine::Engine eng(std::move(options));
-    eng.log().set_echo_level(engine::LogLevel::Error);
-    register_content(eng);
-    if (!eng.scenes().load_scene(scene_name)) {
-        std::fprintf(stderr, "busgame: there is no scene \"%s\" in the build list\n", scene_name.c_str());
-        return 1;
-    }
-    // One frame: the scene's objects start and build what they build at start.
-    eng.step(1.0 / 60.0);
-    engine::Scene* scene = eng.scenes().get_scene_by_name(scene_name);
-    if (!scene) {
-        std::fprintf(stderr, "busgame: the scene \"%s\" did not load\n", scene_name.c_str());
-        return 1;
-    }
-    std::vector<SaveMesh::MeshData> list;
-    for (engine::GameObject* root : scene->root_objects())
-        for (auto& d : SaveMesh::MeshData::InitMeshDataList(root, include_inactive))
-            if (d.targetMesh) list.push_back(std::move(d));
-    std::error_code ec;
-    bool existed = std::filesystem::exists(out, ec);
-    std::string error;
-    if (!SaveMesh::MeshesToFile(list, out, &error)) {
-        std::fprintf(stderr, "busgame: %s was not written: %s\n", out.c_str(), error.c_str());
-        return 1;
-    }
-    std::printf("export-mesh: %zu meshes, %d vertices written to %s%s\n", list.size(), SaveMesh::vertexOffset,
-                out.c_str(), existed ? " (the old file was replaced)" : "");
-    return 0;
+    return RunOne(rest, data_dir, register_content);
 }

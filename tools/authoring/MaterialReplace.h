@@ -1,7 +1,8 @@
 #pragma once
-// Replaces materials on a set of renderers: every slot holding oldMaterials[i]
-// gets newMaterials[i]. The set is the result list a renderer selection
-// gathered (filled by the selector tools or by hand).
+// Replaces materials on the renderers a renderer condition left in its object
+// selector's results: every slot holding oldMaterials[i] gets newMaterials[i].
+// The flow: gather with the selector, cull with the condition (its materials,
+// textures, shaders, counts), then Replace() on what is left.
 
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "tools/authoring/SelectorRendererCondition.h"
 
 class MaterialReplace : public engine::Behaviour {
     ENGINE_COMPONENT(MaterialReplace)
@@ -18,10 +20,14 @@ public:
 
     std::vector<std::shared_ptr<engine::Material>> oldMaterials;
     std::vector<std::shared_ptr<engine::Material>> newMaterials;
-    std::vector<engine::Ref<engine::Renderer>> results;
+    engine::Ref<SelectorRendererCondition> selector;
 
-    // Pairs without a new material are logged and left out.
-    void Replace();
+    // The editor's reset: the renderer condition on the own object.
+    void Reset();
+    // On every renderer of the selector's results (other entries are passed
+    // over); pairs without a new material are logged and left out. Returns
+    // how many renderers had a slot changed.
+    int Replace();
     static void ReplaceMaterial(std::vector<std::shared_ptr<engine::Material>>& array,
                                 const std::shared_ptr<engine::Material>& oldMaterial,
                                 const std::shared_ptr<engine::Material>& newMaterial);

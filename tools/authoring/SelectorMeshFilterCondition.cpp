@@ -8,8 +8,8 @@ void SelectorMeshFilterCondition::Reset() { SetTypeName("MeshFilter"); }
 
 void SelectorMeshFilterCondition::CullResult() {
     if (!Prepare()) return;
-    // The engine's meshes are one triangle list: one sub-mesh each (none without a mesh).
-    auto subMeshes = [](engine::MeshFilter* f) { return f->shared_mesh() ? 1 : 0; };
+    // None without a mesh.
+    auto subMeshes = [](engine::MeshFilter* f) { return f->shared_mesh() ? f->shared_mesh()->submesh_count() : 0; };
     if (requireSingleSubMesh != requireMultiSubMesh) {
         if (requireSingleSubMesh) Remove<engine::MeshFilter>([&](engine::MeshFilter* f) { return subMeshes(f) > 1; });
         else Remove<engine::MeshFilter>([&](engine::MeshFilter* f) { return subMeshes(f) <= 1; });

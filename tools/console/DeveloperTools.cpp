@@ -26,7 +26,7 @@ engine::StaticReset reset_tools([] { g_enabled = false; });
 const std::vector<std::string>& DeveloperTools::TestScenes() {
     static const std::vector<std::string> scenes = {"TestServices", "TestDialogs", "TestEngineSound", "TestPathLog",
                                                     "TestColorPicker", "TestDebugOverlays", "TestPromotion",
-                                                    "TestVideo", "TestBanner"};
+                                                    "TestVideo", "TestBanner", "TestAuthored"};
     return scenes;
 }
 

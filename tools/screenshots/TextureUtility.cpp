@@ -27,9 +27,10 @@ engine::Vector2 TextureUtility::GetFitScreenshotSize(engine::Vector2 size) {
     const float s = std::max(size.x, size.y), m = std::max(W, H);
     float w = W, h = H;
     if (s < m) {
-        const double k = std::floor(static_cast<double>(s) / m / 0.05) * 0.05;
-        w = static_cast<float>(W * k);
-        h = static_cast<float>(H * k);
+        // In single precision, as the screen sizes are: 1920 on a 3200-px screen is exactly the 0.6 step.
+        const float k = std::floor(s / m / 0.05f) * 0.05f;
+        w = W * k;
+        h = H * k;
     }
     // Cut each side to a multiple of 8.
     const int iw = static_cast<int>(w * 0.125f) << 3, ih = static_cast<int>(h * 0.125f) << 3;

@@ -73,8 +73,11 @@ TEST_F(SoundSettingTest, FirstFrameOfACopyStoresOneForNeverStoredSwitchesAndSets
     ASSERT_TRUE(SoundSetting::TimeFreezeChecker);
     EXPECT_EQ(SoundSetting::TimeFreezeChecker->game_object()->name(), "SoundsTimeFreezeChecker");
 
-    // The toggles drive the switches.
+    // The toggles drive the switches; with the debug lines on, each says when, in single precision.
+    setting->debugLog = true;
     sound->set_is_on(false);
+    EXPECT_TRUE(log().has(engine::LogLevel::Error, "Panel -> OnSound set isOn False -> 0.016666668"))
+        << (log().lines(engine::LogLevel::Error).empty() ? "" : log().lines(engine::LogLevel::Error).back());
     EXPECT_TRUE(SoundSetting::MixerMuted());
     music->set_is_on(true);
     EXPECT_FALSE(SoundSetting::MusicMuted());

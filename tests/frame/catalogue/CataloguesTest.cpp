@@ -4,6 +4,7 @@
 // here with the reason it is not.
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/catalogue/CatalogueGenerator.h"
 #include "frame/catalogue/SRInput.h"
 #include "frame/catalogue/SRLayerMask.h"
 #include "frame/catalogue/SRLayers.h"
@@ -59,7 +62,8 @@ protected:
         case Kind::Font: return res.load<engine::Font>(e.path()) != nullptr;
         case Kind::AudioClip: return res.load<engine::AudioClip>(e.path()) != nullptr;
         case Kind::PhysicMaterial: return res.load<engine::PhysicMaterial>(e.path()) != nullptr;
-        case Kind::Texture: return res.load<engine::Sprite>(e.path()) != nullptr;
+        case Kind::Texture:
+            return res.load<engine::Sprite>(e.path()) != nullptr || res.load<engine::Texture2D>(e.path()) != nullptr;
         default: return res.load_asset(e.path()) != nullptr;
         }
     }
@@ -71,13 +75,39 @@ TEST_F(CataloguesTest, EveryCataloguedSceneIsInTheBuildListUnderItsIndex) {
         EXPECT_EQ(engine().scenes().scene_name_at(scene.index), scene.name);
     }
     EXPECT_EQ(SRScenes::Cover().index, 1);  // the splash opens the game at 0
-    // Scenes of the project's first list that the game does not have yet.
-    const std::set<std::string> notYetInTheGame{"Garage"};
+    EXPECT_EQ(static_cast<int>(SRScenes::All().size()), engine().scenes().build_list_count());
     for (const char* name : {"Cover", "Garage", "ingame", "Loading"}) {
         bool catalogued = std::any_of(SRScenes::All().begin(), SRScenes::All().end(),
                                       [&](const auto& s) { return s.name == name; });
-        EXPECT_NE(catalogued, notYetInTheGame.count(name) > 0) << name;
+        EXPECT_TRUE(catalogued) << name;
     }
+    EXPECT_EQ(SRScenes::Garage().name, "Garage");
+}
+
+// The catalogue folder of the source tree (the build's content folder links the tree's).
+std::string SourceCatalogues(engine::Engine& e) {
+    return (std::filesystem::canonical(e.resources().content_dir()).parent_path() / "frame" / "catalogue").string();
+}
+
+TEST_F(CataloguesTest, TheCataloguesAreWhatTheContentGivesAndANewAssetMakesThemDiffer) {
+    const std::string folder = SourceCatalogues(engine());
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    EXPECT_EQ(CatalogueGenerator::Differences(CatalogueGenerator::Generate(engine()), folder),
+              std::vector<std::string>{})
+        << "the catalogues are out of date: run `busgame --tool catalogue` and commit frame/catalogue";
+    // A template added without its entry: the resource catalogue no longer matches.
+    engine().resources().register_template("Garage/NewShowroom", [](engine::GameObject&) {});
+    EXPECT_EQ(CatalogueGenerator::Differences(CatalogueGenerator::Generate(engine()), folder),
+              (std::vector<std::string>{"SRResources.h", "SRResources.cpp"}));
+}
+
+TEST_F(CataloguesTest, MemberNamesFollowTheIdentifierRule) {
+    struct Case {
+        const char* name;
+        const char* member;
+    } cases[] = {{"Ignore Raycast", "Ignore_Raycast"}, {"boy (3)", "boy_3"}, {"90Road", "_90Road"},
+                 {"Particle System", "Particle_System"}, {"a  b", "a_b"}, {"folder", "_folder"}, {"car1", "car1"}};
+    for (const Case& c : cases) EXPECT_EQ(CatalogueGenerator::MemberName(c.name), c.member) << c.name;
 }
 
 TEST_F(CataloguesTest, EveryCataloguedLayerIsTheEnginesLayerOfThatNumber) {
@@ -160,17 +190,9 @@ TEST_F(CataloguesTest, TheDrivingAxesAreTheOnesTheOnScreenControlsWrite) {
 TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
     const auto& all = SRResources::GetContentsRecursive();
     EXPECT_EQ(&all, &SRResources::GetContentsRecursive());  // built once
-    std::size_t own = SRResources::GetContents().size();
-    EXPECT_EQ(all.size(), own + SRResources::Bus::GetContentsRecursive().size() +
-                              SRResources::Effects::GetContentsRecursive().size() +
-                              SRResources::Level::GetContentsRecursive().size() +
-                              SRResources::LevelList::GetContentsRecursive().size() +
-                              SRResources::Node::GetContentsRecursive().size() +
-                              SRResources::PhysicMaterials::GetContentsRecursive().size() +
-                              SRResources::Sounds::GetContentsRecursive().size() +
-                              SRResources::Splash::GetContentsRecursive().size() +
-                              SRResources::Widgets::GetContentsRecursive().size() +
-                              SRResources::Window::GetContentsRecursive().size());
+    std::size_t sum = SRResources::GetContents().size();
+    for (const auto* sub : SRResources::folder().subfolders()) sum += sub->GetContentsRecursive().size();
+    EXPECT_EQ(all.size(), sum);
     std::set<std::string> paths;
     for (const ResourceEntry& e : all) {
         SCOPED_TRACE(e.path());
@@ -182,7 +204,7 @@ TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
     EXPECT_EQ(SRResources::changer().path(), "changer");
     std::size_t templates = SRResources::GetContentsRecursive(Kind::ObjectTemplate).size();
     std::size_t texts = SRResources::GetContentsRecursive(Kind::Text).size();
-    EXPECT_EQ(texts, 8u);
+    EXPECT_EQ(texts, 28u);  // the game data, the advert settings and 26 level files
     EXPECT_LT(templates + texts, all.size());
     EXPECT_EQ(SRResources::GetContents(Kind::Font).size(), 1u);
 }
@@ -210,9 +232,12 @@ TEST_F(CataloguesTest, EveryPathTheGameLoadsByNameIsCataloguedOrNamedHere) {
         "RatemeLevelHandler", "AdMediationSettings", "game_data", "Level/Level_FreeMode", "LevelList/LevelIcon",
         "Window/ShopWindow", "Window/DailyBonusWindow", "Window/LevelWindow", "Window/SettingWindow",
         "Effects/TyreSmokeAsphalt", "Effects/TyreSmokeSand", "Effects/ContactSparkle", "Splash/StudioLogo",
-        "Splash/GameLogo"};
+        "Splash/GameLogo", "Level/FreeModeCheckPointManager", "peopleTemplateLoader", "LoadBar/EatInfo",
+        "LoadBar/PackageInfo", "LoadBar/GasInfo", "LoadBar/RestInfo", "LoadBar/PoliceInfo", "LoadBar/HospitalInfo",
+        "RoadMapData/90Road", "RoadMapData/0Road", "TrafficInfoPoint", "OilAddCanvas", "PPAddCanvas",
+        "DailyBonusCanvas", "Screenshot/Logo"};
     for (int i = 1; i <= 8; ++i) catalogued.push_back("Bus/car" + std::to_string(i));
-    for (int i = 1; i <= 5; ++i) catalogued.push_back("Level/Level" + std::to_string(i));
+    for (int i = 1; i <= 25; ++i) catalogued.push_back("Level/Level" + std::to_string(i));
     for (const std::string& path : catalogued) {
         const ResourceEntry* e = Catalogued(path);
         ASSERT_NE(e, nullptr) << path;
@@ -225,23 +250,15 @@ TEST_F(CataloguesTest, EveryPathTheGameLoadsByNameIsCataloguedOrNamedHere) {
     };
     const Named notCatalogued[] = {
         {"WidgetDatabase", "the widget stack's database, a data asset of no catalogue kind"},
-        {"Level/FreeModeCheckPointManager", "free-ride check points are not built yet"},
         {"ModeInfo", "the mode singleton is made as a plain object when no template exists"},
-        {"peopleTemplateLoader", "passengers are not built yet"},
-        {"LoadBar/EatInfo", "the parking node's load bars are not built yet"},
-        {"RoadMapData/90Road", "the road-tile builder is not built yet"},
-        {"TrafficInfoPoint", "traffic is not built yet"},
-        {"OilAddCanvas", "fuel and lives panels are not built yet"},
-        {"Icon/CashPack/cash3", "the gift panel is not built yet"},
-        {"MobileScreenshotManager", "screenshots are not built yet"},
-        {"DailyBonusCanvas", "the developer tools are not built yet"},
+        {"MobileScreenshotManager", "the level's HUD builds its screenshot manager; no scene needs the template"},
     };
     for (const Named& n : notCatalogued) EXPECT_EQ(Catalogued(n.path), nullptr) << n.path << ": " << n.why;
-    // Folders whose entries come from the game data, not yet shipped.
-    for (const char* folder : {"ShowBus/", "CarTex/", "Icon/"}) {
+    // Folders whose entries come from the game data.
+    for (const char* folder : {"ShowBus/", "CarTex/"}) {
         bool any = std::any_of(SRResources::GetContentsRecursive().begin(), SRResources::GetContentsRecursive().end(),
                                [&](const ResourceEntry& e) { return e.path().starts_with(folder); });
-        EXPECT_FALSE(any) << folder;
+        EXPECT_TRUE(any) << folder;
     }
 }
 

@@ -215,9 +215,27 @@ TEST_F(ObjectSelectorTest, RendererMeshImageAndTextConditionsCullByWhatTheyDraw)
     meshes->expectMeshs = {road};
     meshes->CullResultWithResearch();
     EXPECT_EQ(names(), (std::vector<std::string>{"Mesh"}));
-    meshes->requireMultiSubMesh = true;  // one list of triangles: a single sub-mesh
+    meshes->requireMultiSubMesh = true;  // the box is one list of triangles: a single sub-mesh
     meshes->CullResultWithResearch();
     EXPECT_TRUE(names().empty());
+    // A mesh of two sub-meshes beside the box: multi keeps it alone, single keeps the box.
+    auto twoPart = engine::MeshBuilder::box({1, 1, 1});
+    const std::vector<int> all = twoPart->triangles();
+    twoPart->set_submeshes({std::vector<int>(all.begin(), all.begin() + 18), std::vector<int>(all.begin() + 18, all.end())});
+    ASSERT_EQ(twoPart->submesh_count(), 2);
+    GameObject* twoParts = make("TwoPart");
+    twoParts->add_component<engine::MeshFilter>()->set_shared_mesh(twoPart);
+    selector->roots = {m->transform(), twoParts->transform(), empty->transform()};
+    meshes->expectMeshs.clear();
+    meshes->CullResultWithResearch();
+    EXPECT_EQ(names(), (std::vector<std::string>{"TwoPart"}));
+    meshes->requireMultiSubMesh = false;
+    meshes->requireSingleSubMesh = true;
+    meshes->CullResultWithResearch();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Mesh", "NoMesh"}));
+    meshes->requireMultiSubMesh = true;  // both: the count is not looked at
+    meshes->CullResultWithResearch();
+    EXPECT_EQ(names().size(), 3u);
 
     auto icon = std::make_shared<engine::Sprite>("Icon", engine::Vector2(8, 8));
     GameObject* i1 = make("WithIcon");

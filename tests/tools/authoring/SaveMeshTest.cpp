@@ -138,13 +138,13 @@ TEST(AuthoringCommandTest, ExportsTheCityAsAnObjFileAViewerReads) {
     auto dir = std::filesystem::temp_directory_path() / "busgame_export_test";
     std::filesystem::create_directories(dir);
     auto file = dir / "city.obj";
-    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene", "--out", file.string()}, content::register_content), 0);
+    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene", "--out", file.string()}, content::register_content, dir.string()), 0);
     ObjRead r = read_obj(file);
     EXPECT_GT(r.v.size(), 100u);
     EXPECT_GT(r.faces, 100);
     EXPECT_TRUE(r.corners_valid);
-    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "NoSuchScene", "--out", file.string()}, content::register_content), 1);
-    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene"}, content::register_content), 2);
+    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "NoSuchScene", "--out", file.string()}, content::register_content, dir.string()), 1);
+    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene"}, content::register_content, dir.string()), 2);
     std::filesystem::remove_all(dir);
 }
 

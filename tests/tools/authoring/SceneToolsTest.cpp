@@ -14,6 +14,8 @@
 #include "tools/authoring/AnimatorStatePreview.h"
 #include "tools/authoring/GetColorData.h"
 #include "tools/authoring/MaterialReplace.h"
+#include "tools/authoring/SelectorRendererCondition.h"
+#include "tools/authoring/ObjectSelector.h"
 #include "tools/authoring/MultipleRename.h"
 #include "tools/authoring/ReNameByMeshFilter.h"
 #include "tools/authoring/SceneObjectReplace.h"
@@ -97,21 +99,40 @@ TEST_F(SceneToolsTest, LayerForTheWholeTreeAndAnUnknownNameChangesNothing) {
     EXPECT_TRUE(log().contains("NoSuchLayer"));
 }
 
-TEST_F(SceneToolsTest, MaterialsSwapByPairsOnTheSelectedRenderers) {
+TEST_F(SceneToolsTest, MaterialsSwapByPairsOnTheRenderersTheirConditionKept) {
     auto brick = std::make_shared<engine::Material>("Brick");
     auto stone = std::make_shared<engine::Material>("Stone");
     auto glass = std::make_shared<engine::Material>("Glass");
-    auto* r = engine::GameObject::create("Wall")->add_component<engine::MeshRenderer>();
+    auto* street = engine::GameObject::create("Street");
+    auto* r = engine::GameObject::create("Wall", street->transform())->add_component<engine::MeshRenderer>();
     r->set_shared_materials({brick, glass, brick});
-    auto* untouched = engine::GameObject::create("Other")->add_component<engine::MeshRenderer>();
-    untouched->set_shared_materials({brick});
-    auto* m = engine::GameObject::create("Swap")->add_component<MaterialReplace>();
+    // One material only: the condition's multi-material rule culls it.
+    auto* single = engine::GameObject::create("Kerb", street->transform())->add_component<engine::MeshRenderer>();
+    single->set_shared_materials({brick});
+    auto* outside = engine::GameObject::create("Other")->add_component<engine::MeshRenderer>();
+    outside->set_shared_materials({brick, glass});
+    // The tool's object: selector, renderer condition and the replacement, linked by their resets.
+    auto* tool = engine::GameObject::create("Swap", street->transform());
+    auto* selector = tool->add_component<ObjectSelector>();
+    selector->roots = {street->transform()};
+    auto* condition = tool->add_component<SelectorRendererCondition>();
+    condition->Reset();
+    EXPECT_EQ(selector->targetTypeName, "Renderer");
+    condition->requireMultiMatetrial = true;
+    auto* m = tool->add_component<MaterialReplace>();
+    m->Reset();
+    ASSERT_EQ(m->selector.get(), condition);
     m->oldMaterials = {brick, glass};
     m->newMaterials = {stone, brick};
-    m->results = {r};
-    m->Replace();
+    condition->CullResultWithResearch();
+    EXPECT_EQ(m->Replace(), 1);
     EXPECT_EQ(r->shared_materials(), (std::vector<std::shared_ptr<engine::Material>>{stone, brick, stone}));
-    EXPECT_EQ(untouched->shared_materials()[0], brick);
+    EXPECT_EQ(single->shared_materials()[0], brick);   // culled
+    EXPECT_EQ(outside->shared_materials()[0], brick);  // not under the root
+    // Without its condition the tool says so and touches nothing.
+    m->selector = nullptr;
+    EXPECT_EQ(m->Replace(), 0);
+    EXPECT_TRUE(log().contains("MaterialReplace needs a renderer condition"));
 }
 
 TEST_F(SceneToolsTest, PlacementCopyStatePreviewAndColourText) {

@@ -15,6 +15,7 @@
 #include "tools/authoring/SplineFenceMaker.h"
 #include "tools/authoring/SplinePlaneMaker.h"
 #include "tools/authoring/SplineRectangleMaker.h"
+#include "tools/authoring/SplineRoadMaker.h"
 
 using engine::Vector3;
 
@@ -168,6 +169,43 @@ TEST_F(SplineMeshMakerTest, CalculatedDirectionWidensTheTubeAtABend) {
     side.y = 0;
     EXPECT_NEAR(glm::length(side), 1.0f / std::sin(glm::radians(45.0f)), 1e-4f);
     EXPECT_NEAR(std::abs(side.x), std::abs(side.z), 1e-4f);
+}
+
+TEST_F(SplineMeshMakerTest, RoadIsAnUpFacingStripOfItsWidthKeptAtBends) {
+    // East 10, then a right angle north 10.
+    auto* r = make<SplineRoadMaker>({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}});
+    r->roadWidth = 4;
+    r->textureUnitSize = {2, 1};
+    r->UpdateMesh();
+    engine::Mesh m = mesh(r);
+    ASSERT_EQ(m.vertex_count(), 6);
+    EXPECT_EQ(m.vertices()[0], Vector3(0, 0, 2));  // the left edge, heading east
+    EXPECT_EQ(m.vertices()[1], Vector3(0, 0, -2));
+    // At the corner the edges meet at the mitre: 2 / cos 45 degrees from the centre line.
+    EXPECT_NEAR(m.vertices()[2].x, 8, 1e-4);
+    EXPECT_NEAR(m.vertices()[2].z, 2, 1e-4);
+    EXPECT_NEAR(m.vertices()[3].x, 12, 1e-4);
+    EXPECT_NEAR(m.vertices()[3].z, -2, 1e-4);
+    EXPECT_EQ(m.vertices()[5], Vector3(12, 0, 10));
+    EXPECT_EQ(m.triangles().size(), 12u);
+    m.recalculate_normals();  // the engine's winding rule: every face looks up
+    for (const Vector3& n : m.normals()) EXPECT_NEAR(n.y, 1.0f, 1e-5);
+    // V across, U along: the centre line's 10 m over a unit of 2.
+    EXPECT_FLOAT_EQ(m.uv()[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(m.uv()[1].y, 1.0f);
+    EXPECT_NEAR((m.uv()[2].x + m.uv()[3].x) / 2, 5.0f, 1e-4);
+    // Closed: the first section again at the end; both faces double the triangles.
+    auto* loop = make<SplineRoadMaker>({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, true);
+    loop->normalDirection = NormalDirection::Both;
+    loop->UpdateMesh();
+    EXPECT_EQ(mesh(loop).vertex_count(), 10);
+    EXPECT_EQ(mesh(loop).triangles().size(), 48u);
+    EXPECT_EQ(mesh(loop).vertices()[8], mesh(loop).vertices()[0]);
+    // One point is too few: logged, nothing built.
+    auto* single = make<SplineRoadMaker>({{0, 0, 0}});
+    single->UpdateMesh();
+    EXPECT_EQ(single->targetMeshFilter->shared_mesh(), nullptr);
+    EXPECT_TRUE(log().has("Point Count Limit Large Than 1"));
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(ConsoleTest, DevelopmentCommandsAddCoinsAndOpenTestScenesOnlyByTheirNumbe
     step();
     ASSERT_TRUE(engine().scenes().active_scene());
     EXPECT_EQ(engine().scenes().active_scene()->name(), "TestDialogs");
-    ConsoleCenter::Instance()->RunLine("OpenTestScene 9");
+    ConsoleCenter::Instance()->RunLine("OpenTestScene " + std::to_string(tools::DeveloperTools::TestScenes().size()));
     EXPECT_EQ(last(), "Error!不存在该指令->OpenTestScene");
     // Every test scene is in the build list.
     for (const std::string& name : tools::DeveloperTools::TestScenes())

@@ -24,6 +24,13 @@
 #include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/time/TimeManager.h"
+#include "garage/DailyBonusControl.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
+#include "tools/debug/ColorSlot.h"
+#include "content/scenes/ScreenPickArm.h"
+#include "engine/input/Input.h"
+#include "tools/console/DeveloperTools.h"
 #include "support/EngineTest.h"
 #include "engine/ui/RectTransform.h"
 #include "tools/authoring/ObjectSet.h"
@@ -162,21 +169,83 @@ TEST_F(TestPanelsTest, TheDialogPanelShowsHintsMessageBoxesAndRewindsTheBonusDay
     EXPECT_TRUE(hinted("第一句话特别特别特别特别特别特别特别特别特别长"));
 }
 
-TEST_F(TestPanelsTest, TheEngineSoundPanelShowsAndSwapsTheBusSound) {
+TEST_F(TestPanelsTest, TheBonusButtonOpensTheDailyBonusDialogWhoseClaimPaysAndWhoseCloseRemovesIt) {
+    open("TestDialogs");
+    const int before = Main::Sington()->GetUserData()->money();
+    click("Canvas/DailyBonus");
+    run_frames(2);
+    engine::GameObject* dialog = engine::GameObject::find("DailyBonusCanvas(Clone)");
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->get_component_in_children<DailyBonusControl>(), nullptr);
+    // The dialog covers the panel: its buttons take no press meanwhile.
+    EXPECT_FALSE(engine::UiPressCheck::check("Canvas/OneDayLater").ok());
+    click("DailyBonusCanvas(Clone)/DailyPanel/Claim");
+    run_for(2);
+    EXPECT_GT(Main::Sington()->GetUserData()->money(), before);
+    click("DailyBonusCanvas(Clone)/DailyPanel/Close");
+    run_frames(2);
+    EXPECT_EQ(engine::GameObject::find("DailyBonusCanvas(Clone)"), nullptr);
+    EXPECT_TRUE(engine::UiPressCheck::check("Canvas/OneDayLater").ok());
+}
+
+TEST_F(TestPanelsTest, TheColourPickersArrowDotAndScreenPickFollowThePointer) {
+    open("TestColorPicker");
+    auto* slot = panel<ColorSlot>();
+    ASSERT_TRUE(slot && slot->hArrowTransform && slot->svDotTransform);
+    // Red at start: the arrow at the strip's foot, the dot at the square's top right.
+    EXPECT_EQ(slot->hArrowTransform->anchored_position(), engine::Vector2(25, -180));
+    EXPECT_EQ(slot->svDotTransform->anchored_position(), engine::Vector2(128, 128));
+    // Holding the strip's middle drags the hue to about half way.
+    engine::GameObject* strip = engine::UiTestDriver::find("Canvas/HueStrip");
+    ASSERT_TRUE(strip && engine::UiTestDriver::press(*strip));
+    run_frames(2);
+    engine().input().set_mouse_button(0, false);
+    run_frames(2);
+    EXPECT_NEAR(slot->_h, 179, 2);
+    EXPECT_NEAR(slot->hArrowTransform->anchored_position().y, 0, 1);
+    EXPECT_FALSE(slot->_inChangeSlotFlag);
+    // A press on the square's middle puts the dot there: half saturation, half brightness.
+    click("Canvas/Square");
+    EXPECT_NEAR(slot->_s, 50, 1);
+    EXPECT_NEAR(slot->_v, 50, 1);
+    EXPECT_NEAR(slot->svDotTransform->anchored_position().x, 0, 1);
+    // The screen pick takes the next press's pixel.
+    click("Canvas/ScreenPick");
+    auto* arm = panel<ScreenPickArm>();
+    ASSERT_TRUE(arm && arm->armed);
+    click("Canvas/H");
+    run_frames(2);
+    EXPECT_FALSE(arm->armed);
+    EXPECT_TRUE(arm->status->text().starts_with("Picked ")) << arm->status->text();
+}
+
+TEST_F(TestPanelsTest, TheEngineSoundPanelIsInTheLevelUnderDevAndShowsAndSwapsTheBusSound) {
+    tools::DeveloperTools::Enable();
     open("TestEngineSound");
+    click("Canvas/Level");
+    ASSERT_TRUE(engine().run_until([] { return engine::Engine::current().scenes().active_scene() && engine::Engine::current().scenes().active_scene()->name() == "ingame"; }, 20));
+    run_for(1);
+    click("DevEngineSound/Sound");
     auto* sound = panel<VantorSoundErrorTest>();
     ASSERT_TRUE(sound && sound->audioInfoText);
-    EXPECT_EQ(sound->audioInfoText->text(), "Null Vechile");
+    ASSERT_TRUE(sound->vehicle) << "the level's bus";
+    EXPECT_TRUE(sound->audioInfoText->text().starts_with("Name: ")) << sound->audioInfoText->text();
+    click("DevEngineSound/Panel/EngineOn");
+    EXPECT_TRUE(sound->displayEngineOnSound);
+    click("DevEngineSound/Panel/TestClip");
+    ASSERT_TRUE(sound->targetDisplayAudio());
+    EXPECT_EQ(sound->targetDisplayAudio()->clip, sound->engineOnTestClip);
     // Its own source plays a clip for comparison.
-    sound->engineOffTestClip = std::make_shared<engine::AudioClip>("TestOff", 2.0f);
-    click("Canvas/PlayTest");
+    click("DevEngineSound/Panel/PlayTest");
     ASSERT_TRUE(sound->normalAudioSound);
-    EXPECT_EQ(sound->normalAudioSound->clip, sound->engineOffTestClip);
+    EXPECT_EQ(sound->normalAudioSound->clip, sound->engineOnTestClip);
     EXPECT_TRUE(sound->normalAudioSound->is_playing());
     auto* probe = engine::GameObject::create("Engine")->add_component<engine::AudioSource>();
     sound->FreshDisplayInfo(probe);
     EXPECT_EQ(sound->audioInfoText->text(),
               "Name: Engine\nClip: None\nisPlaying: False\nmute: False\npitch: 1.00\nvolume: 1.00\nreverbZoneMix: 1.00");
+    click("DevEngineSound/Panel/Close");
+    EXPECT_FALSE(sound->game_object()->active_self());
 }
 
 TEST_F(TestPanelsTest, ThePathLoggerListsTheFoldersAndCopiesIntoTheCacheOnly) {

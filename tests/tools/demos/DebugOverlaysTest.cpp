@@ -23,6 +23,12 @@
 #include "tools/debug/ShowTestInfo.h"
 #include "tools/debug/SimpleMoveDemo.h"
 #include "tools/debug/Snow.h"
+#include "content/scenes/SnowFlakes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "tools/authoring/SplineRoadMaker.h"
 #include "world/route/TrafficCrossPointInfo.h"
 
 namespace {
@@ -195,6 +201,42 @@ TEST_F(DebugOverlaysTest, TheOverlayTestSceneDrivesTheCityRoads) {
     auto* fps = engine().find_object_of_type<ShowTestInfo>();
     ASSERT_NE(fps, nullptr);
     EXPECT_EQ(fps->info->text(), "60 FPS");
+    // The mover is seen: a mesh, and the camera that follows it.
+    GameObject* mover = move->game_object();
+    ASSERT_NE(mover->get_component<engine::MeshFilter>(), nullptr);
+    EXPECT_NE(mover->get_component<engine::MeshFilter>()->shared_mesh(), nullptr);
+    ASSERT_NE(mover->get_component_in_children<engine::Camera>(), nullptr);
+    // Every lane of the streets has its strip of road.
+    int strips = 0;
+    for (auto* m : engine().find_objects_of_type<SplineRoadMaker>())
+        if (m->targetMeshFilter && m->targetMeshFilter->shared_mesh()) ++strips;
+    EXPECT_GT(strips, 10);
+}
+
+TEST_F(DebugOverlaysTest, TheOverlaySceneSnowFallsWhenItsSwitcherTurnsItOn) {
+    engine().screen().set_size(1280, 720);
+    content::register_content(engine());
+    ASSERT_TRUE(engine().scenes().load_scene("TestDebugOverlays"));
+    run_frames(2);
+    GameObject* effects = GameObject::find("SnowEffects");
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(effects->transform()->find("Blizzard"), nullptr);
+    GameObject* blizzard = effects->transform()->find("Blizzard")->game_object();
+    EXPECT_FALSE(blizzard->active_self());
+    EXPECT_TRUE(engine::gui().has_button("Blizzard"));
+    engine::gui().press_button("Blizzard");
+    run_frames(2);
+    ASSERT_TRUE(blizzard->active_self());
+    EXPECT_FALSE(effects->transform()->find("FastSnow")->game_object()->active_self());
+    auto* flakes = blizzard->get_component<SnowFlakes>();
+    ASSERT_NE(flakes, nullptr);
+    ASSERT_EQ(blizzard->transform()->child_count(), flakes->count);
+    auto* flake = blizzard->transform()->get_child(0)->game_object()->get_component<engine::RectTransform>();
+    const engine::Vector2 before = flake->anchored_position();
+    step();
+    EXPECT_LT(flake->anchored_position().y, before.y);  // falling
+    EXPECT_GT(flake->anchored_position().x, before.x);  // blown sideways
+    EXPECT_TRUE(blizzard->get_component<engine::ParticleSystem>()->is_playing());
 }
 
 } // namespace

@@ -38,7 +38,9 @@ protected:
     explicit ScreenshotFixture(bool withUi = true) {
         engine().screen().set_size(1280, 720);
         engine().clock().set(2026, 3, 4, 5, 6, 7);
-        if (!withUi) return;
+        if (withUi) build_ui();
+    }
+    void build_ui() {
         canvas = engine::GameObject::create("Canvas");
         canvas->add_component<engine::RectTransform>();
         canvas->add_component<engine::Canvas>();

@@ -24,6 +24,7 @@ TEST_F(TextureUtilityTest, TheTargetSizeIsFittedToTheScreenInTwentiethsAndMultip
         {2400, 1080, {1920, 1080}, {1920, 864}}, {1080, 2340, {1920, 1080}, {864, 1872}},
         {1280, 720, {1920, 1080}, {1280, 720}},  {1334, 750, {1920, 1080}, {1328, 744}},
         {2960, 1440, {1920, 1080}, {1776, 864}}, {1920, 1080, {1080, 1920}, {1920, 1080}},
+        {3200, 1440, {1920, 1080}, {1920, 864}},  // 0.6 in single precision, not 0.55
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

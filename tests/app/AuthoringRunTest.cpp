@@ -1,0 +1,66 @@
+// The authoring tools from the command line: a script of tool commands builds
+// a road, a tube and a terrain into the data folder, and the game's
+// TestAuthored scene loads them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/app/AppRunTest.h"
+
+namespace app_test {
+namespace {
+
+class AuthoringRunTest : public AppRunTest {
+protected:
+    // busgame --tool ARGS..., its exit code and what it printed.
+    int tool(std::vector<std::string> args, std::string& out) {
+        args.insert(args.begin(), {"busgame", "--tool", "--data-dir", dir.string()});
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        testing::internal::CaptureStdout();
+        const int code = busgame::GameApp::main(static_cast<int>(argv.size()), argv.data());
+        out = testing::internal::GetCapturedStdout();
+        return code;
+    }
+};
+
+TEST_F(AuthoringRunTest, AScriptOfToolCommandsBuildsARoadATubeAndATerrainThatTheGameLoads) {
+    std::string out;
+    ASSERT_EQ(tool({"script", "content/scripts/authoring.txt"}, out), 0) << out;
+    EXPECT_NE(out.find("spline-road: 8 vertices, 6 triangles written to"), std::string::npos) << out;
+    for (const char* file : {"Road.obj", "Tube.obj", "Hills.terrain"})
+        EXPECT_TRUE(std::filesystem::exists(dir / "authored" / file)) << file;
+    busgame::AppOptions o;
+    o.seconds = 0.2;
+    o.data_dir = dir.string();
+    o.test_scene = "TestAuthored";
+    o.dev = true;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(busgame::GameApp::run(o), 0);
+    const std::string game = testing::internal::GetCapturedStdout();
+    EXPECT_NE(game.find("authored Road.obj mesh Road 8 vertices 6 triangles"), std::string::npos) << game;
+    EXPECT_NE(game.find("authored Tube.obj mesh Tube 36 vertices"), std::string::npos) << game;
+    EXPECT_NE(game.find("authored Hills.terrain terrain 33x33"), std::string::npos) << game;
+}
+
+TEST_F(AuthoringRunTest, HelpListsEveryToolAndBadCommandsSayWhy) {
+    std::string out;
+    ASSERT_EQ(tool({"help"}, out), 0);
+    for (const char* name : {"spline-fence", "spline-plane", "spline-road", "spline-tube", "spline-connect", "spline-segments",
+                             "spline-nearest", "spline-select", "export-mesh", "terrain-new", "terrain-set", "terrain-info",
+                             "transform", "grid", "snap", "rename", "count-triangles", "set-layer", "select",
+                             "replace-material", "color", "script"})
+        EXPECT_NE(out.find(std::string("  ") + name + " "), std::string::npos) << name;
+    EXPECT_EQ(tool({"no-such-tool"}, out), 2);
+    EXPECT_EQ(tool({"spline-road", "--out", "R.obj"}, out), 2);                                 // no points
+    EXPECT_EQ(tool({"spline-road", "--points", "0,0;1,0,0", "--out", "R.obj"}, out), 2);        // two numbers
+    EXPECT_EQ(tool({"spline-road", "--points", "0,0,0", "--out", "R.obj"}, out), 1);            // one point is no road
+    EXPECT_EQ(tool({"terrain-info", "--file", "missing.terrain"}, out), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir / "authored" / "R.obj"));
+}
+
+} // namespace
+} // namespace app_test
