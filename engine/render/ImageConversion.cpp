@@ -20,6 +20,8 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+// A backstop behind the check in load_image: stb never decodes a larger side.
+#define STBI_MAX_DIMENSIONS 4096
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -80,8 +82,17 @@ std::vector<std::uint8_t> ImageConversion::encode_to_jpg(const Texture2D& textur
 bool ImageConversion::load_image(Texture2D& texture, const std::vector<std::uint8_t>& bytes) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = nullptr;
-    if (!bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT_MAX))
+    if (!bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT_MAX)) {
+        // The header's size first: a few bytes can declare a picture of gigabytes.
+        if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) &&
+            (w > kMaxSide || h > kMaxSide)) {
+            log_error("The picture given for \"" + texture.name() + "\" is " + std::to_string(w) + " x " +
+                      std::to_string(h) + " pixels, larger than " + std::to_string(kMaxSide) + " x " +
+                      std::to_string(kMaxSide) + ": not decoded");
+            return false;
+        }
         data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    }
     if (!data) {
         log_error("The bytes given for \"" + texture.name() + "\" are no PNG or JPEG picture");
         return false;

@@ -54,7 +54,13 @@ bool VideoDecoder::open(const std::string& path) {
     error_.clear();
     av_log_set_level(AV_LOG_QUIET);  // failures come back through error()
     auto s = std::make_unique<State>();
-    int rc = avformat_open_input(&s->format, path.c_str(), nullptr, nullptr);
+    // The files come from a download cache whose names a server chooses: only the
+    // containers videos are sent in, and only the file itself (no other protocol).
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kFormatWhitelist, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    int rc = avformat_open_input(&s->format, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
     if (rc < 0) {
         error_ = "cannot open " + path + ": " + av_text(rc);
         return false;

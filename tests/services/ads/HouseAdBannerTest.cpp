@@ -210,7 +210,7 @@ TEST_F(HouseAdBannerTest, ALinkThatIsNotHttpOrHttpsIsNotOpened) {
     b->OnClick();
     run_frames(3);
     EXPECT_EQ(fake.count("/click"), clicks);
-    EXPECT_TRUE(log().contains("the click address is not an http or https address"));
+    EXPECT_TRUE(log().contains("the click address is not an https address"));
 }
 
 TEST_F(HouseAdBannerTest, TheShowGateCountsHiddenStartsAcrossRestarts) {

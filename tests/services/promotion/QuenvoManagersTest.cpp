@@ -210,7 +210,7 @@ TEST_F(QuenvoManagersTest, HostileRecordsWriteNothingOutsideTheCache) {
     }));
     EXPECT_EQ(loaders[0]->GetFilePath(), "");  // its bytes are held, its file is never written
     EXPECT_EQ(loaders[1]->state, State::Failed);
-    EXPECT_TRUE(logged("Not downloaded, not a web address"));
+    EXPECT_TRUE(logged("Not downloaded, not an https address"));
     expect_files_only_in_cache();
     EXPECT_FALSE(fs::exists(data_dir().parent_path() / "escaped.png"));
 }
