@@ -9,6 +9,7 @@
 #include "engine/render/ImageConversion.h"
 #include "services/promotion/PromotCache.h"
 #include "services/promotion/PromotResourceInfoLoader.h"
+#include "support/DeclaredSizePng.h"
 #include "support/EngineTest.h"
 #include "support/NetPump.h"
 
@@ -251,13 +252,16 @@ TEST_F(PromotResourceInfoLoaderTest, BytesAreTakenOnlyWithTheirMd5) {
 }
 
 TEST_F(PromotResourceInfoLoaderTest, MatchingBytesThatAreNoPictureFailTheLoader) {
-    const std::string bytes = "not a picture";
-    PromotResourceInfoLoader loader(record(bytes));
-    loader.SetData(&bytes, false);
-    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Success);
-    EXPECT_FALSE(loader.GetSprite());
-    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Failed);
-    EXPECT_FALSE(loader.data);
+    // Not a picture, or one declaring 23000 pixels a side: neither is decoded.
+    for (const std::string& bytes : {std::string("not a picture"), testing_support::png_declaring(23000, 23000)}) {
+        PromotResourceInfoLoader loader(record(bytes));
+        loader.SetData(&bytes, false);
+        EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Success);
+        EXPECT_FALSE(loader.GetSprite());
+        EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Failed);
+        EXPECT_FALSE(loader.data);
+    }
+    EXPECT_TRUE(log().contains("23000 x 23000 pixels, larger than 4096 x 4096"));
 }
 
 TEST_F(PromotResourceInfoLoaderTest, ListsMatchLoadersByResourceId) {
