@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/data/DataTable.h"
+#include "engine/net/WebClient.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -18,7 +20,12 @@
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/render/Texture2D.h"
 #include "missions/nodes/EasyTemplateNode.h"
+#include "services/ads/houseadnew.h"
+#include "services/promotion/JsonCustom.h"
+#include "services/promotion/PromotCache.h"
 
 namespace busgame::fuzz {
 
@@ -88,12 +95,69 @@ void level_template(std::string_view bytes) {
     e->step(1.0 / 60.0);
 }
 
+namespace {
+template <class Reply>
+void read_reply(const std::string& text) {
+    bool ok = false;
+    auto reply = Quenvo::JsonCustom::ToObject<Reply>(text, ok);
+    if (!reply) return;
+    reply->CheckAndFixNullError();
+    (void)reply->ToString();
+}
+
+void name_files(const Quenvo::PromotGameList& games) {
+    for (const auto& g : games) {
+        if (!g) continue;
+        (void)g->GetInstallCountShowString();
+        for (const auto& r : g->resources) {
+            if (!r) continue;
+            std::string name = r->GetCacheFileName();
+            if (!name.empty() && !Quenvo::PromotCache::IsPlainFileName(name)) std::abort();  // a name leaving the cache
+        }
+    }
+}
+} // namespace
+
+void promotion_reply(std::string_view bytes) {
+    using namespace Quenvo;
+    auto e = fresh_engine();
+    const std::string text(bytes);
+    read_reply<PromotResponseBodyMessage>(text);
+    read_reply<PromotResponseBodyPromotFlag>(text);
+    read_reply<PromotResponseBodyUnPromotGames>(text);
+    read_reply<PromotResponseBodyAdditionPromotGames>(text);
+    bool ok = false;
+    if (auto lists = JsonCustom::ToObject<PromotResponseBodyOnPromotGames>(text, ok)) {
+        lists->CheckAndFixNullError();
+        name_files(lists->inner_games);
+        name_files(lists->ext_games);
+    }
+}
+
+void house_ad_reply(std::string_view bytes) {
+    auto e = fresh_engine();
+    const std::string text(bytes);
+    std::vector<std::string> parts = houseadnew::SplitReply(text);
+    if (parts.empty()) std::abort();  // always at least the whole text
+    for (const std::string& part : parts) {
+        bool fetchable = houseadnew::IsFetchableLink(part);
+        if (fetchable && !houseadnew::IsOpenableLink(part)) std::abort();
+        if (fetchable && !engine::WebClient::IsHttpsAddress(part)) std::abort();  // only https is ever fetched
+    }
+    engine::Texture2D picture("bannerimg", 300, 250, engine::TextureFormat::RGB24, false);
+    if (engine::ImageConversion::load_image(picture, std::vector<std::uint8_t>(text.begin(), text.end())) &&
+        (picture.width() > engine::ImageConversion::kMaxSide || picture.height() > engine::ImageConversion::kMaxSide))
+        std::abort();
+}
+
 const std::vector<Reader>& readers() {
     static const std::vector<Reader> all = {
         {"script", &script},
         {"game_data", &game_data},
         {"prefs_file", &prefs_file},
         {"level_template", &level_template},
+        {"promotion_reply", &promotion_reply},
+        {"house_ad_reply", &house_ad_reply},
     };
     return all;
 }

@@ -18,6 +18,12 @@ void game_data(std::string_view bytes);
 void prefs_file(std::string_view bytes);
 // A level template's node data (EasyTemplateNode::ReadData), then built.
 void level_template(std::string_view bytes);
+// A reply of the cross-promotion service, read as each of its reply records
+// (JsonCustom), then repaired and its resources named as cache files.
+void promotion_reply(std::string_view bytes);
+// A reply of the house-advert service: split into its parts, the click and
+// picture addresses checked, and the same bytes decoded as the advert's picture.
+void house_ad_reply(std::string_view bytes);
 
 struct Reader {
     const char* name;  // the folder name under fuzz/corpus and fuzz/regressions

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds="${FUZZ_SECONDS:-45}"
-readers=(script game_data prefs_file level_template)
+readers=(script game_data prefs_file level_template promotion_reply house_ad_reply)
 
 source scripts/phase.sh
 

@@ -1,6 +1,7 @@
 #include "engine/net/ServiceSettingsDocument.h"
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,6 +27,12 @@ ServiceSettingsDocument ServiceSettingsDocument::Read(const std::string& file_na
             ss << in.rdbuf();
             text = ss.str();
             doc.from_ = file.string();
+            if (!in) doc.note("it cannot be read");
+        } else if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+            // Something else under the file's name (a folder): said, never taken for no settings.
+            doc.from_ = file.string();
+            doc.note("it is not a file");
+            return doc;
         }
     }
     if (doc.from_.empty()) {
@@ -35,21 +42,33 @@ ServiceSettingsDocument ServiceSettingsDocument::Read(const std::string& file_na
         }
     }
     if (doc.found()) doc.json_ = nlohmann::json::parse(text, nullptr, false);
+    if (doc.found() && !doc.json_.is_object()) doc.note("it is not a JSON object");
     return doc;
 }
 
-void ServiceSettingsDocument::read(const char* name, std::string& out) const {
+void ServiceSettingsDocument::read(const char* name, std::string& out) {
     if (!json_.is_object()) return;
-    if (auto it = json_.find(name); it != json_.end() && it->is_string()) out = it->get<std::string>();
+    auto it = json_.find(name);
+    if (it == json_.end()) return;
+    if (it->is_string()) out = it->get<std::string>();
+    else note(std::string("its ") + name + " is not a text");
 }
 
-void ServiceSettingsDocument::read_positive(const char* name, double& out) const {
+void ServiceSettingsDocument::read_seconds(const char* name, double& out, double max_seconds) {
     if (!json_.is_object()) return;
-    if (auto it = json_.find(name); it != json_.end() && it->is_number() && it->get<double>() > 0)
-        out = it->get<double>();
+    auto it = json_.find(name);
+    if (it == json_.end()) return;
+    double v = it->is_number() ? it->get<double>() : 0;
+    if (it->is_number() && std::isfinite(v) && v > 0 && v <= max_seconds) {
+        out = v;
+        return;
+    }
+    note(std::string("its ") + name + " is not a number of seconds above 0 and at most " +
+         std::to_string(static_cast<long long>(max_seconds)));
 }
 
 std::string ServiceSettingsDocument::address_problem(const std::string& host, const std::string& port) const {
+    if (!problem_.empty()) return problem_;
     if (!is_object()) return "it is not a JSON object";
     if (!PlainHost(host)) return "its host is not a plain host name";
     if (!PlainPort(port)) return "its port is not a port number";

@@ -24,14 +24,21 @@ public:
     bool is_object() const { return json_.is_object(); }
 
     // Copies a string field into `out`; leaves `out` as it is when the field
-    // is missing or not a string.
-    void read(const char* name, std::string& out) const;
-    // Copies a number field into `out` when it is greater than zero.
-    void read_positive(const char* name, double& out) const;
+    // is missing. A field of another kind leaves it too and is a problem().
+    void read(const char* name, std::string& out);
+    // Copies a number of seconds, above 0 and at most `max_seconds`, into
+    // `out`; anything else in the field (a text such as "nan", 1e308) is a
+    // problem() and leaves `out` as it is.
+    void read_seconds(const char* name, double& out, double max_seconds);
 
-    // Why a service address read from this document cannot be used ("it is not
-    // a JSON object", "its host is not a plain host name", "its port is not a
-    // port number"), or empty when it can.
+    // The first reason the document cannot be used: "it is not a file" (a
+    // folder under the file's name), "it cannot be read", "it is not a JSON
+    // object", "its <field> is ..."; empty while there is none.
+    const std::string& problem() const { return problem_; }
+
+    // problem(), else why a service address read from this document cannot be
+    // used ("its host is not a plain host name", "its port is not a port
+    // number"), or empty when it can.
     std::string address_problem(const std::string& host, const std::string& port) const;
 
     static bool PlainHost(const std::string& host);
@@ -39,7 +46,11 @@ public:
     static bool LowerHex(const std::string& text, std::size_t digits);
 
 private:
+    void note(std::string problem) {
+        if (problem_.empty()) problem_ = std::move(problem);
+    }
     std::string from_;
+    std::string problem_;
     nlohmann::json json_;
 };
 

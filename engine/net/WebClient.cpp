@@ -1,5 +1,7 @@
 #include "engine/net/WebClient.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
 
@@ -47,15 +49,31 @@ static std::size_t write_reply(char* data, std::size_t size, std::size_t count, 
     return n;
 }
 
-std::shared_ptr<WebRequest> WebClient::get(std::string url) {
-    return start(std::make_shared<WebRequest>(WebMethod::Get, std::move(url)));
+std::shared_ptr<WebRequest> WebClient::get(std::string url, const WebRequestSettings& own) {
+    return start(std::make_shared<WebRequest>(WebMethod::Get, std::move(url)), own);
 }
 
-std::shared_ptr<WebRequest> WebClient::post(std::string url, std::string body, std::string content_type) {
+std::shared_ptr<WebRequest> WebClient::post(std::string url, std::string body, std::string content_type,
+                                            const WebRequestSettings& own) {
     auto r = std::make_shared<WebRequest>(WebMethod::Post, std::move(url));
     r->body = std::move(body);
     r->content_type = std::move(content_type);
-    return start(std::move(r));
+    return start(std::move(r), own);
+}
+
+bool WebClient::IsHttpsAddress(const std::string& url) {
+    static const std::string head = "https://";
+    if (url.size() <= head.size()) return false;
+    for (std::size_t i = 0; i < head.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != head[i]) return false;
+    return true;
+}
+
+long WebClient::TimeoutMilliseconds(double seconds, double fallback) {
+    constexpr double kDay = 24 * 3600;
+    if (!(seconds > 0)) seconds = fallback > 0 ? fallback : 20;  // NaN and negatives included
+    seconds = std::min(seconds, kDay);
+    return std::max(1L, static_cast<long>(seconds * 1000));
 }
 
 std::shared_ptr<WebRequest> WebClient::get_file(std::string url) {
@@ -64,25 +82,31 @@ std::shared_ptr<WebRequest> WebClient::get_file(std::string url) {
     return start(std::move(r));
 }
 
-std::shared_ptr<WebRequest> WebClient::start(std::shared_ptr<WebRequest> request) {
+std::shared_ptr<WebRequest> WebClient::start(std::shared_ptr<WebRequest> request, const WebRequestSettings& own) {
     if (!multi_) {
         request->finish("The web client has shut down", 0);
         return request;
     }
+    if (own.https_only && !IsHttpsAddress(request->url())) {
+        request->finish("not an https address", 0);
+        return request;
+    }
+    const std::string& ca_file = own.ca_file.empty() ? settings_.ca_file : own.ca_file;
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->limit = settings_.max_reply_bytes;
     CURL* e = curl_easy_init();
     t->easy = e;
     curl_easy_setopt(e, CURLOPT_URL, request->url().c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, request->allow_file ? "file" : "http,https");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, request->allow_file ? "file" : own.https_only ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings_.ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, settings_.ca_file.c_str());
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(settings_.timeout_seconds * 1000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings_.connect_timeout_seconds * 1000));
+    if (!ca_file.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, ca_file.c_str());
+    const double timeout = own.timeout_seconds > 0 ? own.timeout_seconds : settings_.timeout_seconds;
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(timeout, 20));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds(settings_.connect_timeout_seconds, 10));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write_reply);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);

@@ -14,6 +14,10 @@
 // Only http and https addresses are fetched, never redirected; `file:` is
 // accepted only for a request made with get_file (local files the caller
 // names itself, such as its own cache).
+//
+// A service that needs its own authority file, time-out or https only passes
+// them with each request (WebRequestSettings); the client's settings serve
+// whatever a request leaves unset, and no request changes them for another.
 
 #include <memory>
 #include <string>
@@ -32,6 +36,13 @@ struct WebClientSettings {
     std::size_t max_reply_bytes = 64u << 20;  // a longer reply fails with "reply too large"
 };
 
+// What one request sets for itself; empty or 0 takes the client's setting.
+struct WebRequestSettings {
+    std::string ca_file;            // the only authority file trusted for this request (PEM)
+    double timeout_seconds = 0;     // the whole exchange
+    bool https_only = false;        // an address of any other scheme fails without a transfer
+};
+
 class WebClient : public Service {
 public:
     explicit WebClient(Engine& engine);
@@ -39,11 +50,20 @@ public:
 
     WebClientSettings& settings() { return settings_; }
 
-    std::shared_ptr<WebRequest> get(std::string url);
+    std::shared_ptr<WebRequest> get(std::string url, const WebRequestSettings& own = {});
     // A raw body under a content type (the default is the form type most web
     // services take a raw body under).
     std::shared_ptr<WebRequest> post(std::string url, std::string body,
-                                     std::string content_type = "application/x-www-form-urlencoded");
+                                     std::string content_type = "application/x-www-form-urlencoded",
+                                     const WebRequestSettings& own = {});
+    std::shared_ptr<WebRequest> post(std::string url, std::string body, const WebRequestSettings& own) {
+        return post(std::move(url), std::move(body), "application/x-www-form-urlencoded", own);
+    }
+    // A time-out in seconds as whole milliseconds for libcurl: at least 1, at
+    // most a day; a value that is no positive number gives `fallback`.
+    static long TimeoutMilliseconds(double seconds, double fallback);
+    // "https://" (in any case) and something after it.
+    static bool IsHttpsAddress(const std::string& url);
     // A local file by its "file://" address.
     std::shared_ptr<WebRequest> get_file(std::string url);
     // Stops a transfer; the request stays not done.
@@ -57,7 +77,7 @@ public:
     struct Transfer;  // one running exchange (inside the client)
 
 private:
-    std::shared_ptr<WebRequest> start(std::shared_ptr<WebRequest> request);
+    std::shared_ptr<WebRequest> start(std::shared_ptr<WebRequest> request, const WebRequestSettings& own = {});
     void remove(std::size_t index);
     void collect();
 

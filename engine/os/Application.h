@@ -23,7 +23,10 @@ public:
     std::string version = "1.0.0";
     int version_code = 1;
     std::string engine_version = "busgame engine 1.0";
-    std::string platform = "Android";
+    // What the game runs on: "Android", "IPhonePlayer", or this desktop build's
+    // own name. Game code reads the platform here, never from a folder's name.
+    std::string platform = kBuildPlatform;
+    static constexpr const char* kBuildPlatform = "LinuxPlayer";
     bool is_editor = false;   // the authoring environment (never, at run time)
     bool is_playing = true;   // the game is running (not authoring)
     NetworkReachability internet_reachability = NetworkReachability::ViaLocalAreaNetwork;

@@ -20,6 +20,9 @@
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
 #define STBI_NO_STDIO
+// A backstop behind load_image's own limit (which reads the size first, so
+// stb must still report a larger one): stb never decodes a side beyond this.
+#define STBI_MAX_DIMENSIONS (1 << 15)
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO
@@ -42,6 +45,25 @@ std::vector<std::uint8_t> top_down(const Texture2D& t, int channels) {
         for (int x = 0; x < t.width(); ++x) std::memcpy(dst + x * channels, src + x * 4, channels);
     }
     return out;
+}
+
+// The size a picture's header declares: a PNG's from its header chunk (stb
+// refuses to report sizes it would not decode), a JPEG's through stb.
+bool declared_size(const std::vector<std::uint8_t>& b, long long& w, long long& h) {
+    static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 24 && std::memcmp(b.data(), png, 8) == 0 && std::memcmp(b.data() + 12, "IHDR", 4) == 0) {
+        auto be32 = [&b](std::size_t at) {
+            return (static_cast<long long>(b[at]) << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+        };
+        w = be32(16);
+        h = be32(20);
+        return true;
+    }
+    int iw = 0, ih = 0, channels = 0;
+    if (!stbi_info_from_memory(b.data(), static_cast<int>(b.size()), &iw, &ih, &channels)) return false;
+    w = iw;
+    h = ih;
+    return true;
 }
 
 void append(void* context, void* data, int size) {
@@ -80,8 +102,17 @@ std::vector<std::uint8_t> ImageConversion::encode_to_jpg(const Texture2D& textur
 bool ImageConversion::load_image(Texture2D& texture, const std::vector<std::uint8_t>& bytes) {
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = nullptr;
-    if (!bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT_MAX))
+    if (!bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT_MAX)) {
+        // The header's size first: a few bytes can declare a picture of gigabytes.
+        long long dw = 0, dh = 0;
+        if (declared_size(bytes, dw, dh) && (dw > kMaxSide || dh > kMaxSide)) {
+            log_error("The picture given for \"" + texture.name() + "\" is " + std::to_string(dw) + " x " +
+                      std::to_string(dh) + " pixels, larger than " + std::to_string(kMaxSide) + " x " +
+                      std::to_string(kMaxSide) + ": not decoded");
+            return false;
+        }
         data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    }
     if (!data) {
         log_error("The bytes given for \"" + texture.name() + "\" are no PNG or JPEG picture");
         return false;

@@ -46,7 +46,11 @@ std::string av_text(const FfmpegLibrary& av, int code) {
 // Opens the container of a local file. The options handed to the demuxer are
 // built here, in one place.
 int open_input(const FfmpegLibrary& av, AVFormatContext** format, const std::string& path) {
+    // The files come from a download cache whose names a server chooses: only the
+    // containers videos are sent in, and only the file itself (no other protocol).
     AVDictionary* options = nullptr;
+    av.av_dict_set(&options, "format_whitelist", VideoDecoder::kFormatWhitelist, 0);
+    av.av_dict_set(&options, "protocol_whitelist", "file", 0);
     int rc = av.avformat_open_input(format, path.c_str(), nullptr, &options);
     av.av_dict_free(&options);
     return rc;

@@ -20,8 +20,12 @@ public:
     VideoDecoder(const VideoDecoder&) = delete;
     VideoDecoder& operator=(const VideoDecoder&) = delete;
 
+    // The containers open() reads (FFmpeg's demuxer names): MP4 and its
+    // family, WebM and Matroska. Any other is refused, and only local files.
+    static constexpr const char* kFormatWhitelist = "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm";
+
     // Opens the file and its best picture track; false (with `error()`) when
-    // the file is missing, not a video or its codec is unknown.
+    // the file is missing, not a video, in another container or its codec is unknown.
     bool open(const std::string& path);
     void close();
     bool is_open() const;

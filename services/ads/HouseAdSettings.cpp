@@ -16,7 +16,7 @@ engine::StaticReset reset_settings([] { current.reset(); });
 HouseAdSettings HouseAdSettings::Load() {
     using Doc = engine::ServiceSettingsDocument;
     HouseAdSettings s;
-    const Doc doc = Doc::Read("housead.json", "HouseAdSettings");
+    Doc doc = Doc::Read("housead.json", "HouseAdSettings");
     if (!doc.found()) {
         engine::log_info("House adverts: no house-advert service is configured; the house banner stays empty");
         return s;
@@ -26,7 +26,7 @@ HouseAdSettings HouseAdSettings::Load() {
     doc.read("port", read.port);
     doc.read("token", read.token);
     doc.read("caFile", read.caFile);
-    doc.read_positive("timeoutSeconds", read.timeoutSeconds);
+    doc.read_seconds("timeoutSeconds", read.timeoutSeconds, kMaxTimeoutSeconds);
     std::string problem = doc.address_problem(read.host, read.port);
     if (problem.empty() && !Doc::LowerHex(read.token, 16)) problem = "its token is not 16 lowercase hexadecimal digits";
     if (!problem.empty()) {

@@ -121,27 +121,34 @@ std::vector<std::string> houseadnew::SplitReply(const std::string& reply) {
     }
 }
 
-bool houseadnew::IsOpenableLink(const std::string& link) {
+namespace {
+
+bool web_link(const std::string& link, bool https_only) {
     auto colon = link.find(':');
     if (colon == std::string::npos) return false;
     std::string scheme = link.substr(0, colon);
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (scheme != "http" && scheme != "https") return false;
+    if (scheme != "https" && (https_only || scheme != "http")) return false;
     if (link.compare(colon, 3, "://") != 0 || link.size() <= colon + 3) return false;
     for (unsigned char c : link)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
 }
 
+} // namespace
+
+bool houseadnew::IsOpenableLink(const std::string& link) { return web_link(link, false); }
+
+bool houseadnew::IsFetchableLink(const std::string& link) { return web_link(link, true); }
+
 engine::Routine houseadnew::loadbanner() {
     const HouseAdSettings& settings = HouseAdSettings::Current();
     if (!settings.configured()) co_return;
     engine::WebClient& web = engine::web();
-    if (!settings.caFile.empty()) web.settings().ca_file = settings.caFile;
-    web.settings().timeout_seconds = settings.timeoutSeconds;
+    const engine::WebRequestSettings own = settings.web();
 
     engine::log_info("house ad request: " + RequestUrl(true), this);
-    auto request = web.get(RequestUrl());
+    auto request = web.get(RequestUrl(), own);
     engine::WebRequest* pending_request = request.get();  // a plain pointer in the awaited temporary
     co_await engine::WaitUntil{[pending_request] { return pending_request->done(); }};
     if (!request->ok()) {
@@ -154,8 +161,13 @@ engine::Routine houseadnew::loadbanner() {
         co_return;
     }
     bannerurl = parts[1];
+    if (!IsFetchableLink(parts[2])) {
+        // Nothing on the way may swap the picture: it comes over https or not at all.
+        engine::log_error("house ad Error: the picture address is not an https address and is not fetched", this);
+        co_return;
+    }
     bannerimg = std::make_shared<engine::Texture2D>("bannerimg", kWidth, kHeight, engine::TextureFormat::RGB24, false);
-    auto picture = web.get(parts[2]);
+    auto picture = web.get(parts[2], own);
     engine::WebRequest* pending_picture = picture.get();  // a plain pointer in the awaited temporary
     co_await engine::WaitUntil{[pending_picture] { return pending_picture->done(); }};
     engine::Image* img = image();
@@ -188,11 +200,11 @@ void houseadnew::OnClick() {
 }
 
 engine::Routine houseadnew::makeclick() {
-    if (!IsOpenableLink(bannerurl)) {
-        engine::log_error("house ad Error: the click address is not an http or https address", this);
+    if (!IsFetchableLink(bannerurl)) {
+        engine::log_error("house ad Error: the click address is not an https address and is not fetched", this);
         co_return;
     }
-    auto request = engine::web().get(bannerurl + "&givelink=1");
+    auto request = engine::web().get(bannerurl + "&givelink=1", HouseAdSettings::Current().web());
     engine::WebRequest* pending_request = request.get();  // a plain pointer in the awaited temporary
     co_await engine::WaitUntil{[pending_request] { return pending_request->done(); }};
     if (!request->ok()) {

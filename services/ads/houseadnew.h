@@ -3,7 +3,9 @@
 // house-advert service (HouseAdSettings; HTTPS with verified certificates) for
 // an advert, downloads the advert's picture into its image and, on a tap,
 // asks the service for the advert's link and opens it (only http and https
-// links are opened). A show gate with counters in the preferences makes the
+// links are opened). Every address the game fetches (the advert, its picture
+// and its click address) must be https: a reply naming any other is refused
+// with a logged error. A show gate with counters in the preferences makes the
 // banner visible only on some starts. The SDK hub's house-advert switch turns
 // it off.
 
@@ -44,6 +46,8 @@ public:
     static std::vector<std::string> SplitReply(const std::string& reply);
     // An http or https address without blanks or control characters.
     static bool IsOpenableLink(const std::string& link);
+    // An https address without blanks or control characters: what the banner fetches.
+    static bool IsFetchableLink(const std::string& link);
     std::string TimesKey() const { return bannerid + saveKey + "Timse"; }
     std::string IndexKey() const { return bannerid + saveKey + "Index"; }
 

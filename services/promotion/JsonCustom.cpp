@@ -99,7 +99,7 @@ bool JsonCustom::Parse(const std::string& text_, const std::string& type_name,
         fill(&j);
         return true;
     } catch (const std::exception& e) {
-        PromotDebug::LogError("JsonTo " + type_name + " Error:" + text_ + " -> Exception:" + e.what());
+        PromotDebug::LogError("JsonTo " + type_name + " Error:" + PromotDebug::Excerpt(text_) + " -> Exception:" + e.what());
         return false;
     }
 }

@@ -2,9 +2,11 @@
 // The file cache of the cross-promotion library: pictures and videos of the
 // promoted games, kept across runs. The folder is chosen once per run from the
 // engine's paths and platform; all files lie directly in it, named by
-// PromotResponseBodyResourceInfo::GetCacheFileName. Names that would reach
-// outside the folder (path parts, "..", control characters) are refused, and
-// an entry that is a symbolic link is never written through.
+// PromotResponseBodyResourceInfo::GetCacheFileName. Names are made of
+// A-Z, a-z, 0-9, ".", "_" and "-" only (no ".."); any other is refused. The
+// folder is opened without following a link in its place, files are created
+// new (never through a link under their name), and trimming deletes only plain
+// files under the cache's own names (type number, "_", the rest).
 
 #include <filesystem>
 #include <string>
@@ -33,9 +35,14 @@ public:
     static void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
     static void ClampFileCount(std::vector<std::filesystem::path>& fileInfos, int maxCount);
 
-    // A plain file name of the cache folder: not empty, no path parts, no "..",
-    // no control characters.
+    // A plain file name of the cache folder: not empty, at most 255 of
+    // A-Z a-z 0-9 . _ -, no "..".
     static bool IsPlainFileName(const std::string& fileName);
+    // A name the cache writes: a plain file name of a type number, "_" and more.
+    static bool IsCacheFileName(const std::string& fileName);
+    // The address the web client reads a cache file by ("file://" and the
+    // path, with anything but A-Z a-z 0-9 . _ - / ~ written as %XX).
+    static std::string FileUrl(const std::string& path);
 };
 
 } // namespace Quenvo

@@ -10,11 +10,14 @@ namespace Quenvo {
 
 namespace {
 
+// A part of a cache file name: only A-Z a-z 0-9 . _ - (names are read back as
+// file addresses, where "%", "?" and "#" would mean something else), no "..".
 bool unsafe_part(const std::string& s) {
-    if (s.find('/') != std::string::npos || s.find('\\') != std::string::npos || s.find("..") != std::string::npos)
-        return true;
+    if (s.find("..") != std::string::npos) return true;
     for (unsigned char c : s)
-        if (c < 0x20 || c == 0x7f || c == ':') return true;
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+              c == '-'))
+            return true;
     return false;
 }
 

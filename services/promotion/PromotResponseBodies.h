@@ -21,7 +21,7 @@ struct PromotResponseBodyResourceInfo {
     std::string url;
 
     // Type number, "_", id and the extension of `name`; "" when the id or the
-    // extension could lead out of the cache folder (see PromotCache).
+    // extension holds anything but A-Z a-z 0-9 . _ - or a ".." (see PromotCache).
     std::string GetCacheFileName() const;
     std::string ToString() const;
     std::string Info() const;

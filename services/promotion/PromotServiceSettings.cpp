@@ -18,7 +18,7 @@ engine::StaticReset reset_settings([] { current.reset(); });
 PromotServiceSettings PromotServiceSettings::Load() {
     using Doc = engine::ServiceSettingsDocument;
     PromotServiceSettings s;
-    const Doc doc = Doc::Read("promotion.json", "PromotServiceSettings");
+    Doc doc = Doc::Read("promotion.json", "PromotServiceSettings");
     if (!doc.found()) {
         engine::log_info("Cross-promotion: no promotion service is configured; promotion stays off");
         return s;
@@ -29,7 +29,7 @@ PromotServiceSettings PromotServiceSettings::Load() {
     doc.read("appKey", read.appKey);
     doc.read("appSecret", read.appSecret);
     doc.read("caFile", read.caFile);
-    doc.read_positive("timeoutSeconds", read.timeoutSeconds);
+    doc.read_seconds("timeoutSeconds", read.timeoutSeconds, kMaxTimeoutSeconds);
     std::string problem = doc.address_problem(read.host, read.port);
     if (problem.empty() && !Doc::LowerHex(read.appKey, 32)) problem = "its appKey is not 32 lowercase hexadecimal digits";
     if (problem.empty() && !Doc::LowerHex(read.appSecret, 32)) problem = "its appSecret is not 32 lowercase hexadecimal digits";

@@ -192,10 +192,6 @@ void QuenvoManagers::Init(bool forceClearAll) {
     cacheGetUnPromotGameInfosCallbacks.clear();
 
     if (!configured_) return;  // no service: promotion stays off (said once by the settings)
-    if (PromotServiceSettings::Current().timeoutSeconds > 0)
-        engine::web().settings().timeout_seconds = PromotServiceSettings::Current().timeoutSeconds;
-    if (!PromotServiceSettings::Current().caFile.empty())
-        engine::web().settings().ca_file = PromotServiceSettings::Current().caFile;
     if (forceClearAll) RequestPromotFlagFromServer();
     else RequestPromotListFromServer();
 }

@@ -12,6 +12,7 @@
 #include "services/promotion/PromotCache.h"
 #include "services/promotion/PromotDebug.h"
 #include "services/promotion/PromotPlatForm.h"
+#include "services/promotion/PromotServiceSettings.h"
 #include "services/promotion/QuenvoManagers.h"
 
 namespace Quenvo {
@@ -20,9 +21,10 @@ using State = PromotResourceInfoLoaderState;
 
 namespace {
 
-bool web_address(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-}
+// Only https: a resource address of any other scheme is refused (its MD5 is checked as well).
+bool web_address(const std::string& url) { return engine::WebClient::IsHttpsAddress(url); }
+
+engine::WebRequestSettings own() { return PromotServiceSettings::Current().web(); }
 
 } // namespace
 
@@ -68,9 +70,9 @@ engine::Routine QuenvoManagers::LoadResourceDatas(PromotLoaderRef loader, float 
     std::shared_ptr<engine::WebRequest> download;
     if (std::string cached = PromotCache::CheckCachesDirFileExitPath(cacheName); !cached.empty()) {
         fromCache = true;
-        download = engine::web().get_file(PromotCache::filePathHead + cached);
+        download = engine::web().get_file(PromotCache::FileUrl(cached));
     } else if (web_address(info->url)) {
-        download = engine::web().get(info->url);
+        download = engine::web().get(info->url, own());
     }
     if (download) {
         engine::WebRequest* pending = download.get();  // a plain pointer in the awaited temporary
@@ -86,14 +88,14 @@ engine::Routine QuenvoManagers::LoadResourceDatas(PromotLoaderRef loader, float 
         download.reset();
         if (web_address(info->url)) {
             loader->state = State::InRequesting;
-            download = engine::web().get(info->url);
+            download = engine::web().get(info->url, own());
             engine::WebRequest* again = download.get();
             co_await engine::WaitUntil{[again] { return again->done(); }};
             got = download->error().empty() && !download->text().empty();
             loader->SetData(got ? &download->text() : nullptr, false);
         }
     } else if (!download) {
-        PromotDebug::LogError("Not downloaded, not a web address: " + info->ToString());
+        PromotDebug::LogError("Not downloaded, not an https address: " + info->ToString());
     }
     if (loader->state == State::Success) AddNewResourceLoad(info->resource_type);
     EndLoadResourceDatas(loader);

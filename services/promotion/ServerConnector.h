@@ -141,21 +141,24 @@ engine::Routine ServerConnector::Connect(std::string url, Body jsonDataPost, Suc
     const std::string unsigned_url = url;
     PromotDebug::Log("Start Connect:" + unsigned_url);
     std::string body = SignConnectUrl(url, jsonDataPost);
+    // Log lines name the address with its signature masked: a logged signature could be sent again.
+    const std::string shown_url = PromotDebug::MaskSign(url);
     const double started = engine::Engine::current().time().realtime_since_startup();
     PromotDebug::Log("Start Connect Body:" + body);
-    std::shared_ptr<engine::WebRequest> request = engine::web().post(url, body);
+    std::shared_ptr<engine::WebRequest> request = engine::web().post(url, body, PromotServiceSettings::Current().web());
     // A plain pointer in the wait (the request lives in this frame): the compiler must not copy a
     // shared owner into the awaited temporary.
     engine::WebRequest* pending = request.get();
     co_await engine::WaitUntil{[pending] { return pending->done(); }};
     if (!request->error().empty()) {
         guard.release();
-        if (faillCallback) faillCallback("www.Error:" + request->error() + " www.Text " + request->text());
+        if (faillCallback)
+            faillCallback("www.Error:" + request->error() + " www.Text " + PromotDebug::Excerpt(request->text()));
         co_return;
     }
     std::unique_ptr<Reply> reply;
     try {
-        PromotDebug::Log("url:" + url + " -> Result Text:" + request->text());
+        PromotDebug::Log("url:" + shown_url + " -> Result Text:" + PromotDebug::Excerpt(request->text()));
         bool ok = false;
         reply = JsonCustom::ToObject<Reply>(request->text(), ok);
         guard.release();
@@ -166,13 +169,13 @@ engine::Routine ServerConnector::Connect(std::string url, Body jsonDataPost, Suc
                 reply->CheckAndFixNullError();
                 if (successCallback) successCallback(*reply);
             } catch (const std::exception& e) {
-                PromotDebug::LogError("End Connect:" + url + " success callback Error:" + e.what());
+                PromotDebug::LogError("End Connect:" + shown_url + " success callback Error:" + e.what());
             }
         } else if (faillCallback) {
-            faillCallback(" www.Text " + request->text());
+            faillCallback(" www.Text " + PromotDebug::Excerpt(request->text()));
         }
     } catch (const std::exception& e) {
-        PromotDebug::LogError("Connect " + url + ", Exception:" + e.what());
+        PromotDebug::LogError("Connect " + shown_url + ", Exception:" + e.what());
     }
     guard.release();
 }

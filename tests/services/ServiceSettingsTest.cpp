@@ -66,7 +66,22 @@ TEST_F(ServiceSettingsTest, HostileOrBrokenDocumentsAreRefusedWithTheReason) {
          "its appKey is not 32 lowercase hexadecimal digits"},
         {"promotion.json", R"({"host":"a.example","appKey":")" + kKey + R"("})",
          "its appSecret is not 32 lowercase hexadecimal digits"},
+        {"promotion.json", R"({"host":"a.example","appKey":")" + kKey + R"(","appSecret":")" + kSecret +
+                               R"(","timeoutSeconds":1e308})",
+         "its timeoutSeconds is not a number of seconds above 0 and at most 600"},
+        {"promotion.json", R"({"host":"a.example","appKey":")" + kKey + R"(","appSecret":")" + kSecret +
+                               R"(","timeoutSeconds":"nan"})",
+         "its timeoutSeconds is not a number of seconds above 0 and at most 600"},
+        {"promotion.json", R"({"host":"a.example","appKey":")" + kKey + R"(","appSecret":")" + kSecret +
+                               R"(","timeoutSeconds":0})",
+         "its timeoutSeconds is not a number of seconds above 0 and at most 600"},
+        {"promotion.json", R"({"host":"a.example","appKey":")" + kKey + R"(","appSecret":")" + kSecret +
+                               R"(","caFile":["ca.pem"]})",
+         "its caFile is not a text"},
         {"housead.json", "7", "it is not a JSON object"},
+        {"housead.json", R"({"host":7})", "its host is not a text"},
+        {"housead.json", R"({"host":"ads.example","timeoutSeconds":-5})",
+         "its timeoutSeconds is not a number of seconds above 0 and at most 600"},
         {"housead.json", R"({"host":""})", "its host is not a plain host name"},
         {"housead.json", R"({"host":"ads.example","port":"0"})", "its port is not a port number"},
         {"housead.json", R"({"host":"ads.example","token":"4C6E0B97F1A35D28"})",
@@ -84,6 +99,13 @@ TEST_F(ServiceSettingsTest, HostileOrBrokenDocumentsAreRefusedWithTheReason) {
         EXPECT_EQ(log().count(engine::LogLevel::Error), errors + 1);
         EXPECT_TRUE(log().contains(std::string("are not used (") + c.reason + ")"));
     }
+    // A folder under the file's name is said, never read as no settings (nor the resource's).
+    engine().resources().register_text("PromotServiceSettings",
+        R"({"host":"resource.example","appKey":")" + kKey + R"(","appSecret":")" + kSecret + R"("})");
+    std::filesystem::remove(data_dir() / "promotion.json");
+    std::filesystem::create_directory(data_dir() / "promotion.json");
+    EXPECT_FALSE(Quenvo::PromotServiceSettings::Load().configured());
+    EXPECT_TRUE(log().contains((data_dir() / "promotion.json").string() + " are not used (it is not a file)"));
     expect_secret_never_logged(kSecret);
 }
 

@@ -230,6 +230,7 @@ void FakePromotionService::answer(const std::string& path, const httplib::Reques
         res.set_content(R"({"code":"0001","msg":"late"})", "application/json");
         return;
     case Mode::Huge: res.set_content(std::string(80u << 20, 'x'), "application/json"); return;
+    case Mode::LongText: res.set_content("<html>" + std::string(3u << 20, 'x'), "text/html"); return;
     case Mode::NotFound: res.status = 404; return;
     default: break;
     }

@@ -25,6 +25,7 @@ public:
         Malformed,    // a text that is no JSON
         Stall,        // no answer until the fake is released or stopped
         Huge,         // a reply of many megabytes
+        LongText,     // a text of a few megabytes that is no JSON
         NotFound,     // HTTP 404
         Expired,      // HTTP 403 with "<Expires>" in the body
         WrongBytes,   // other bytes than the MD5 names

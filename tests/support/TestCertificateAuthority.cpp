@@ -91,7 +91,7 @@ TestCertificateAuthority::TestCertificateAuthority() {
     dir_ = std::filesystem::temp_directory_path() / ("busgame-test-ca-" + std::to_string(rd()));
     std::filesystem::create_directories(dir_);
     make_pair(dir_, "Busgame Test Authority", "ca.pem", "server.pem", "server.key");
-    make_pair(dir_, "Unknown Authority", "", "stranger.pem", "stranger.key");
+    make_pair(dir_, "Unknown Authority", "stranger-ca.pem", "stranger.pem", "stranger.key");
 }
 
 TestCertificateAuthority::~TestCertificateAuthority() {

@@ -18,8 +18,10 @@ public:
     std::string ca_file() const { return (dir_ / "ca.pem").string(); }
     std::string server_cert_file() const { return (dir_ / "server.pem").string(); }
     std::string server_key_file() const { return (dir_ / "server.key").string(); }
-    // A second, unrelated authority: its server certificate must be refused.
+    // A second, unrelated authority: its server certificate must be refused
+    // unless a request trusts that authority's own file.
     std::string stranger_cert_file() const { return (dir_ / "stranger.pem").string(); }
+    std::string stranger_ca_file() const { return (dir_ / "stranger-ca.pem").string(); }
     std::string stranger_key_file() const { return (dir_ / "stranger.key").string(); }
 
     // One authority per test process (made on first use).

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/net/Digest.h"
 #include "engine/net/WebClient.h"
@@ -82,6 +83,46 @@ TEST_F(WebClientTest, AStalledPeerEndsWithTheClientsOwnTimeOut) {
     auto r = finish(client().get(server.base_url() + "/stall"));
     EXPECT_NE(r->error().find("timed out"), std::string::npos) << r->error();
     EXPECT_EQ(client().in_flight(), 0);
+}
+
+TEST_F(WebClientTest, EachRequestKeepsItsOwnAuthorityTimeOutAndScheme) {
+    const auto& ca = testing_support::TestCertificateAuthority::shared();
+    HttpsFakeServer stranger(HttpsFakeServer::Transport::HttpsUntrusted);
+    stranger.on_get("/hello", [](const auto&, auto& res) { res.set_content("other service", "text/plain"); });
+    stranger.start();
+    HttpsFakeServer plain(HttpsFakeServer::Transport::Http);
+    plain.on_get("/hello", [](const auto&, auto& res) { res.set_content("plain", "text/plain"); });
+    plain.start();
+
+    engine::WebRequestSettings other{ca.stranger_ca_file(), 30, true};
+    auto trusted = finish(client().get(stranger.base_url() + "/hello", other));
+    EXPECT_TRUE(trusted->ok()) << trusted->error();
+    EXPECT_EQ(trusted->text(), "other service");
+    // Neither the client's settings nor another request took that authority.
+    EXPECT_FALSE(finish(client().get(stranger.base_url() + "/hello"))->ok());
+    EXPECT_TRUE(finish(client().get(server.base_url() + "/hello"))->ok());
+    EXPECT_FALSE(finish(client().get(server.base_url() + "/hello", other))->ok());
+
+    // A request's own time-out, whatever the client's.
+    client().settings().timeout_seconds = 60;
+    auto stalled = finish(client().get(server.base_url() + "/stall", {"", 0.5, false}));
+    EXPECT_NE(stalled->error().find("timed out"), std::string::npos) << stalled->error();
+
+    // https only: a plain address fails without a transfer.
+    auto refused = finish(client().get(plain.base_url() + "/hello", other));
+    EXPECT_EQ(refused->error(), "not an https address");
+    EXPECT_EQ(plain.count("/hello"), 0);
+    EXPECT_TRUE(finish(client().get(plain.base_url() + "/hello"))->ok());
+    client().shutdown();
+}
+
+TEST(WebClientTimeoutTest, TimeOutsBecomeWholeMillisecondsWithinADay) {
+    struct Case {
+        double seconds;
+        long ms;
+    } cases[] = {{0.5, 500}, {1e308, 86400000}, {std::numeric_limits<double>::quiet_NaN(), 20000},
+                 {std::numeric_limits<double>::infinity(), 86400000}, {-3, 20000}, {0, 20000}, {1e-9, 1}};
+    for (const auto& c : cases) EXPECT_EQ(engine::WebClient::TimeoutMilliseconds(c.seconds, 20), c.ms) << c.seconds;
 }
 
 TEST_F(WebClientTest, FilesOnlyThroughGetFileAndNoOtherSchemes) {

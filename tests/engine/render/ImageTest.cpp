@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
 #include "engine/render/ScreenCapture.h"
+#include "support/DeclaredSizePng.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -70,6 +71,22 @@ TEST_F(ImageTest, BytesThatAreNoPictureLeaveTheTextureAsItWas) {
     }
     EXPECT_EQ(log().count(engine::LogLevel::Error), 2);
     EXPECT_TRUE(ImageConversion::encode_to_png(Texture2D("empty", 0, 0)).empty());
+}
+
+TEST_F(ImageTest, APictureDeclaringMoreThan4096PixelsASideIsNotDecoded) {
+    struct Case {
+        std::uint32_t w, h;
+        bool decoded;
+    } cases[] = {{23000, 23000, false}, {4097, 16, false}, {16, 4097, false}, {4, 4, true}};
+    for (const auto& c : cases) {
+        std::string png = testing_support::png_declaring(c.w, c.h);
+        EXPECT_LT(png.size(), 200u);
+        Texture2D t("banner", 2, 2);
+        EXPECT_EQ(ImageConversion::load_image(t, std::vector<std::uint8_t>(png.begin(), png.end())), c.decoded)
+            << c.w << " x " << c.h;
+        EXPECT_EQ(t.width(), c.decoded ? 4 : 2);
+    }
+    EXPECT_TRUE(log().contains("The picture given for \"banner\" is 23000 x 23000 pixels, larger than 4096 x 4096"));
 }
 
 TEST_F(ImageTest, ScreenCaptureIsTheScreenFilledWithTheMainCamerasBackground) {

@@ -23,6 +23,7 @@
 #include "frame/sdk/SDKManager.h"
 #include "services/ads/HouseAdSettings.h"
 #include "services/ads/houseadnew.h"
+#include "support/DeclaredSizePng.h"
 #include "support/EngineTest.h"
 #include "support/HttpsFakeServer.h"
 #include "support/NetPump.h"
@@ -210,7 +211,55 @@ TEST_F(HouseAdBannerTest, ALinkThatIsNotHttpOrHttpsIsNotOpened) {
     b->OnClick();
     run_frames(3);
     EXPECT_EQ(fake.count("/click"), clicks);
-    EXPECT_TRUE(log().contains("the click address is not an http or https address"));
+    EXPECT_TRUE(log().contains("the click address is not an https address"));
+}
+
+TEST_F(HouseAdBannerTest, PlainHttpAddressesOfTheReplyAreNeverFetched) {
+    HttpsFakeServer plain(HttpsFakeServer::Transport::Http);
+    plain.on_get("/pic.png", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(picture, "image/png");
+    });
+    plain.on_get("/click", [this](const httplib::Request&, httplib::Response& res) {
+        res.set_content(link, "text/plain");
+    });
+    plain.start();
+
+    // The picture over http: refused, and the banner stays empty.
+    advertReply = "x-qx-" + fake.base_url() + "/click?ad=7-qx-" + plain.base_url() + "/pic.png";
+    houseadnew* b = MakeBanner();
+    Settle(b);
+    EXPECT_TRUE(log().contains("the picture address is not an https address and is not fetched"));
+    EXPECT_FALSE(ImageOf(b)->sprite());
+
+    // The click address over http: the picture shows, a tap fetches and opens nothing.
+    Restart();
+    advertReply = "x-qx-" + plain.base_url() + "/click?ad=7-qx-" + fake.base_url() + "/pic.png";
+    b = MakeBanner();
+    Settle(b);
+    ASSERT_TRUE(ImageOf(b)->sprite());
+    b->OnClick();
+    run_frames(3);
+    EXPECT_TRUE(log().contains("the click address is not an https address and is not fetched"));
+    EXPECT_TRUE(Opened().empty());
+
+    // Upper-case schemes are no way round it.
+    Restart();
+    advertReply = "x-qx-" + fake.base_url() + "/click?ad=7-qx-HTTP" + plain.base_url().substr(4) + "/pic.png";
+    b = MakeBanner();
+    Settle(b);
+    EXPECT_FALSE(ImageOf(b)->sprite());
+    EXPECT_EQ(plain.requests().size(), 0u);
+    plain.stop();
+}
+
+TEST_F(HouseAdBannerTest, APictureDeclaringAHugeSizeIsRefused) {
+    picture = testing_support::png_declaring(23000, 23000);
+    houseadnew* b = MakeBanner();
+    Settle(b);
+    EXPECT_TRUE(log().contains("23000 x 23000 pixels, larger than 4096 x 4096: not decoded"));
+    EXPECT_TRUE(log().contains("house ad Error: the picture is no image"));
+    EXPECT_FALSE(ImageOf(b)->sprite());
+    EXPECT_EQ(b->bannerimg->width(), 300);
 }
 
 TEST_F(HouseAdBannerTest, TheShowGateCountsHiddenStartsAcrossRestarts) {

@@ -4,11 +4,14 @@
 #include <fstream>
 
 #include "engine/net/Digest.h"
+#include "engine/net/WebClient.h"
 #include "engine/os/Application.h"
 #include "engine/render/ImageConversion.h"
 #include "services/promotion/PromotCache.h"
 #include "services/promotion/PromotResourceInfoLoader.h"
+#include "support/DeclaredSizePng.h"
 #include "support/EngineTest.h"
+#include "support/NetPump.h"
 
 namespace promotion_tests {
 namespace {
@@ -31,15 +34,25 @@ protected:
     }
 };
 
-TEST_F(PromotCacheTest, TheFolderIsTheGamesOwnCacheFolder) {
-    EXPECT_EQ(PromotCache::CachesDir(), (data_dir() / "cache").string() + "/");
+TEST_F(PromotCacheTest, OnTheDesktopTheFolderIsTheGamesOwnWhateverItsPathSays) {
+    EXPECT_EQ(PromotCache::CachesDir(), (data_dir() / "files").string() + "/");
     EXPECT_TRUE(log().contains("PromotCache.CachesDir:" + PromotCache::CachesDir()));
+
+    // A data folder whose path holds "Android" is still the desktop's: no folder beside it.
+    PromotCache::_CachesDir.clear();
+    fs::path root = data_dir() / "home";
+    fs::path app = root / "Android" / "games";
+    engine().application() = engine::Application(app.string());
+    EXPECT_EQ(PromotCache::CachesDir(), (app / "files").string() + "/");
+    EXPECT_NE(PromotCache::SaveFileToCachesDir("0_1.png", "x", false), "");
+    EXPECT_FALSE(fs::exists(root / "cachePromot"));
 }
 
 TEST_F(PromotCacheTest, OnADeviceTheSharedFolderIsUsedWhenItCanBe) {
     fs::path root = data_dir() / "storage";
     fs::path app = root / "Android" / "data" / "com.busgame.citybus";
     engine().application() = engine::Application(app.string());
+    engine().application().platform = "Android";
     EXPECT_EQ(PromotCache::CachesDir(), (root / "cachePromot").string() + "/");
     EXPECT_EQ(PromotCache::SelfCacheDir(), (app / "cache").string() + "/");
     EXPECT_TRUE(fs::is_directory(root / "cachePromot"));
@@ -51,6 +64,7 @@ TEST_F(PromotCacheTest, OnADeviceTheSharedFolderIsUsedWhenItCanBe) {
     std::ofstream(other / "cachePromot") << "a file where the folder would go";
     fs::path app2 = other / "Android" / "data" / "com.busgame.citybus";
     engine().application() = engine::Application(app2.string());
+    engine().application().platform = "Android";
     EXPECT_EQ(PromotCache::CachesDir(), (app2 / "cache").string() + "/");
     EXPECT_TRUE(log().contains("Access Denied! --> Use Self Cache Folder:" + (app2 / "cache").string() + "/"));
     EXPECT_NE(PromotCache::SaveFileToCachesDir("0_1.png", "x", false), "");
@@ -71,6 +85,14 @@ TEST_F(PromotCacheTest, FileNamesFromRecordsStayInsideTheFolder) {
         {0, "", "x.png", ""},
         {0, std::string("a\0b", 3), "x.png", ""},
         {0, "C:", "x.png", ""},
+        // Read back as file addresses, these would mean something else there.
+        {0, "a%2e", "x.png", ""},
+        {0, "a?b", "x.png", ""},
+        {0, "a#b", "x.png", ""},
+        {0, "a b", "x.png", ""},
+        {0, "9", "x.p%6eg", ""},
+        {0, "9", "x.png?v=2", ""},
+        {-1, "Ab-9_z", "x.final.PNG", "-1_Ab-9_z.PNG"},
     };
     for (const auto& c : cases) {
         PromotResponseBodyResourceInfo r;
@@ -104,12 +126,70 @@ TEST_F(PromotCacheTest, SavingKeepsAnExistingFileUnlessAskedAndNeverFollowsALink
     EXPECT_EQ(text, "keep");
 }
 
+TEST_F(PromotCacheTest, APlantedPassingFileIsNeverWrittenThrough) {
+    fs::path outside = data_dir() / "outside.txt";
+    std::ofstream(outside) << "keep";
+    fs::create_symlink(outside, dir() / "0_3.png.part");
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_3.png", "fresh", true), PromotCache::CachesDir() + "0_3.png");
+    std::string text;
+    std::ifstream(outside) >> text;
+    EXPECT_EQ(text, "keep");
+    std::ifstream(dir() / "0_3.png") >> text;
+    EXPECT_EQ(text, "fresh");
+    EXPECT_FALSE(fs::is_symlink(dir() / "0_3.png"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir() / "0_3.png.part")));
+}
+
+TEST_F(PromotCacheTest, ALinkInTheCacheFolderPlaceIsNeitherWrittenNorTrimmed) {
+    // Another folder full of files that look like the cache's, and the cache folder a link to it.
+    fs::path elsewhere = data_dir() / "elsewhere";
+    fs::create_directories(elsewhere);
+    for (int i = 0; i < 250; ++i) std::ofstream(elsewhere / ("0_" + std::to_string(i) + ".png")) << i;
+    fs::path app = data_dir() / "linked";
+    fs::create_directories(app);
+    fs::create_directory_symlink(elsewhere, app / "files");
+    engine().application() = engine::Application(app.string());
+    PromotCache::_CachesDir.clear();
+
+    PromotCache::ClaimCachesDirFiles(10, 200);
+    EXPECT_EQ(PromotCache::SaveFileToCachesDir("0_900.png", "x", true), "");
+    EXPECT_FALSE(PromotCache::CheckCachesDirFileExit("0_1.png"));
+    EXPECT_FALSE(PromotCache::DeleteCacheFile("0_1.png"));
+    int left = 0;
+    for (auto& e : fs::directory_iterator(elsewhere)) left += e.is_regular_file();
+    EXPECT_EQ(left, 250);
+    EXPECT_FALSE(fs::exists(elsewhere / "0_900.png"));
+    EXPECT_TRUE(log().contains("nothing trimmed"));
+}
+
+TEST_F(PromotCacheTest, CacheFilesAreReadBackWhateverTheFolderIsCalled) {
+    EXPECT_EQ(PromotCache::FileUrl("/a b/c%d#e?f/0_1.png"), "file:///a%20b/c%25d%23e%3Ff/0_1.png");
+    fs::path app = data_dir() / "my games #1 (100%)";
+    engine().application() = engine::Application(app.string());
+    PromotCache::_CachesDir.clear();
+    std::string path = PromotCache::SaveFileToCachesDir("0_5.png", "cached bytes", false);
+    ASSERT_NE(path, "");
+    auto read = engine().service<engine::WebClient>().get_file(PromotCache::FileUrl(path));
+    ASSERT_TRUE(testing_support::pump_until(engine(), [&] { return read->done(); }));
+    EXPECT_TRUE(read->ok()) << read->error();
+    EXPECT_EQ(read->text(), "cached bytes");
+}
+
 TEST_F(PromotCacheTest, TrimmingKeepsTheNewestOfEachKind) {
     for (int i = 0; i < 205; ++i) file("0_" + std::to_string(i) + ".png", i);
     for (int i = 0; i < 12; ++i) file("4_" + std::to_string(i) + ".mp4", i);
     file("4_x.png", 100);  // counts as a video by its name
+    // Only the cache's own files go: others sharing the folder, and links, stay whatever their age.
+    file("notes.txt", 1000);
+    file("x_1.png", 1000);
+    fs::path outside = data_dir() / "0_linked.png";
+    std::ofstream(outside) << "not the cache's";
+    fs::create_symlink(outside, dir() / "0_zz.png");
     PromotCache::ClaimCachesDirFiles(10, 200);
-    EXPECT_EQ(count(), 210);
+    EXPECT_EQ(count(), 213);  // the link counts as what it points at
+    EXPECT_TRUE(fs::exists(dir() / "notes.txt"));
+    EXPECT_TRUE(fs::exists(dir() / "x_1.png"));
+    EXPECT_TRUE(fs::exists(outside));
     EXPECT_TRUE(fs::exists(dir() / "0_199.png"));
     EXPECT_FALSE(fs::exists(dir() / "0_200.png"));
     EXPECT_FALSE(fs::exists(dir() / "4_x.png"));
@@ -119,7 +199,7 @@ TEST_F(PromotCacheTest, TrimmingKeepsTheNewestOfEachKind) {
 
     // A limit of 0 keeps every file of that kind.
     PromotCache::ClaimCachesDirFiles(0, 0);
-    EXPECT_EQ(count(), 210);
+    EXPECT_EQ(count(), 213);  // the link counts as what it points at
 }
 
 class PromotResourceInfoLoaderTest : public PromotCacheTest {
@@ -172,13 +252,16 @@ TEST_F(PromotResourceInfoLoaderTest, BytesAreTakenOnlyWithTheirMd5) {
 }
 
 TEST_F(PromotResourceInfoLoaderTest, MatchingBytesThatAreNoPictureFailTheLoader) {
-    const std::string bytes = "not a picture";
-    PromotResourceInfoLoader loader(record(bytes));
-    loader.SetData(&bytes, false);
-    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Success);
-    EXPECT_FALSE(loader.GetSprite());
-    EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Failed);
-    EXPECT_FALSE(loader.data);
+    // Not a picture, or one declaring 23000 pixels a side: neither is decoded.
+    for (const std::string& bytes : {std::string("not a picture"), testing_support::png_declaring(23000, 23000)}) {
+        PromotResourceInfoLoader loader(record(bytes));
+        loader.SetData(&bytes, false);
+        EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Success);
+        EXPECT_FALSE(loader.GetSprite());
+        EXPECT_EQ(loader.state, PromotResourceInfoLoaderState::Failed);
+        EXPECT_FALSE(loader.data);
+    }
+    EXPECT_TRUE(log().contains("23000 x 23000 pixels, larger than 4096 x 4096"));
 }
 
 TEST_F(PromotResourceInfoLoaderTest, ListsMatchLoadersByResourceId) {

@@ -200,17 +200,30 @@ TEST_F(QuenvoManagersTest, HostileRecordsWriteNothingOutsideTheCache) {
     evil["resource_id"] = "../../escaped";
     json local = fake.resource("local", 0, "y.png", "secret bytes");
     local["url"] = "file://" + (data_dir() / "device_id").string();
+    // A resource over plain http is refused even with the right MD5.
+    testing_support::HttpsFakeServer plain(testing_support::HttpsFakeServer::Transport::Http);
+    plain.on_get("/res/plain", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(bytes, "image/png");
+    });
+    plain.start();
+    json http = fake.resource("plain", 0, "z.png", bytes);
+    http["url"] = plain.base_url() + "/res/plain";
     fake.set_promoted(json::array({Fake::game("h1", "Evil", "com.x.h1", json::array({evil})),
-                                   Fake::game("h2", "Local", "com.x.h2", json::array({local}))}));
+                                   Fake::game("h2", "Local", "com.x.h2", json::array({local})),
+                                   Fake::game("h3", "Plain", "com.x.h3", json::array({http}))}));
     start_manager();
     ASSERT_TRUE(list_ready());
     auto& loaders = PromotResourceInfoLoaderArray::GetLoaders(manager->items, PromotResourceType::Icon);
     ASSERT_TRUE(pump([&] {
-        return loaders.size() == 2 && !loaders[0]->InRequesting() && !loaders[1]->InRequesting();
+        return loaders.size() == 3 && !loaders[0]->InRequesting() && !loaders[1]->InRequesting() &&
+               !loaders[2]->InRequesting();
     }));
     EXPECT_EQ(loaders[0]->GetFilePath(), "");  // its bytes are held, its file is never written
     EXPECT_EQ(loaders[1]->state, State::Failed);
-    EXPECT_TRUE(logged("Not downloaded, not a web address"));
+    EXPECT_EQ(loaders[2]->state, State::Failed);
+    EXPECT_EQ(plain.requests().size(), 0u);
+    EXPECT_TRUE(logged("Not downloaded, not an https address: (plain,"));
+    EXPECT_TRUE(logged("Not downloaded, not an https address"));
     expect_files_only_in_cache();
     EXPECT_FALSE(fs::exists(data_dir().parent_path() / "escaped.png"));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Text.h"
 #include "services/promotion/PromotDebug.h"
 #include "services/promotion/ServerConnector.h"
@@ -162,8 +164,10 @@ TEST_F(ServerConnectorTest, AGuardedRequestWhileAnotherRunsHasOneOutcome) {
     EXPECT_FALSE(ServerConnector::inActioning);
 }
 
-TEST_F(ServerConnectorTest, AStalledServerFreesTheMarkAtTheClientsTimeOut) {
-    engine().service<engine::WebClient>().settings().timeout_seconds = 0.5;
+TEST_F(ServerConnectorTest, AStalledServerFreesTheMarkAtTheServicesTimeOut) {
+    PromotServiceSettings s = PromotServiceSettings::Current();
+    s.timeoutSeconds = 0.5;
+    PromotServiceSettings::Set(s);
     fake.set_mode("/game/promote/inactive/list", Fake::Mode::Stall);
     host->start_routine(ServerConnector::RequestUnPromotGameList(
         "b", PromotPlatformType::Android, 1, on_ok<PromotResponseBodyUnPromotGames>(), on_fail(), {}));
@@ -184,6 +188,60 @@ TEST_F(ServerConnectorTest, AStoppedRoutineCallsNothingAndFreesTheMark) {
     pump_for(0.3);
     EXPECT_EQ(successes, 0);
     EXPECT_TRUE(fails.empty());
+}
+
+TEST_F(ServerConnectorTest, NoLogLineCarriesTheSignature) {
+    PromotDebug::SetDebug(true);  // the debug lines too
+    host->start_routine(ServerConnector::RequestGamePromotFlag(
+        "b", PromotPlatformType::Android, on_ok<PromotResponseBodyPromotFlag>([](auto&) {
+            throw std::runtime_error("the caller failed");
+        }),
+        on_fail()));
+    ASSERT_TRUE(finished(1));
+    fake.set_mode("/game/promote/active/list", Fake::Mode::Malformed);
+    host->start_routine(ServerConnector::RequestPromotGameList("b", PromotPlatformType::Android,
+                                                               on_ok<PromotResponseBodyOnPromotGames>(), on_fail(), {}));
+    ASSERT_TRUE(finished(2));
+    EXPECT_TRUE(logged("End Connect:"));
+    EXPECT_TRUE(logged("sign=****&appkey="));
+    std::vector<std::string> signs;
+    for (const auto& r : fake.server().requests()) {
+        auto at = r.target.find("sign=");
+        ASSERT_NE(at, std::string::npos);
+        signs.push_back(r.target.substr(at + 5, 40));
+    }
+    ASSERT_EQ(signs.size(), 2u);
+    for (const auto& e : log().entries())
+        for (const auto& sign : signs) EXPECT_EQ(e.text.find(sign), std::string::npos) << e.text;
+}
+
+TEST_F(ServerConnectorTest, ALongReplyThatIsNoJsonIsLoggedByItsFirstKilobyte) {
+    fake.set_mode("/game/promote/enable", Fake::Mode::LongText);
+    host->start_routine(ServerConnector::RequestGamePromotFlag(
+        "b", PromotPlatformType::Android, on_ok<PromotResponseBodyPromotFlag>(), on_fail()));
+    ASSERT_TRUE(finished(1));
+    ASSERT_TRUE(logged("JsonTo PromotResponseBodyPromotFlag Error:<html>xxx"));
+    EXPECT_TRUE(logged("... (3145734 bytes)"));
+    for (const auto& e : log().entries()) EXPECT_LT(e.text.size(), 2048u) << e.text.substr(0, 80);
+    ASSERT_EQ(fails.size(), 1u);
+    EXPECT_LT(fails[0].size(), 2048u);
+}
+
+TEST(PromotDebugMaskTest, SignValuesAreMaskedWhereverTheyStand) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"https://h:8090/a?timestamp=1&sign=abc123&appkey=k", "https://h:8090/a?timestamp=1&sign=****&appkey=k"},
+        {"url:x?sign=deadbeef", "url:x?sign=****"},
+        {"a sign=1 and sign=2 -> Time:3", "a sign=**** and sign=**** -> Time:3"},
+        {"sign=", "sign="},
+        {"nothing to mask", "nothing to mask"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PromotDebug::MaskSign(c.in), c.out);
+    EXPECT_EQ(PromotDebug::Excerpt("short"), "short");
+    std::string cut = PromotDebug::Excerpt(std::string(1023, 'a') + "\xc3\xa9" + std::string(10, 'b'));
+    EXPECT_EQ(cut, std::string(1023, 'a') + "... (1035 bytes)");  // not inside the two-byte letter
 }
 
 class PromotDebugTest : public testing_support::EngineTest {};
