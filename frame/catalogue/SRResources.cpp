@@ -165,8 +165,23 @@ const ResourceFolder& SRResources::Level::folder() {
                                         {Kind::Text, "Level23"},
                                         {Kind::Text, "Level24"},
                                         {Kind::Text, "Level25"},
+                                        {Kind::Text, "Level26"},
+                                        {Kind::Text, "Level27"},
+                                        {Kind::Text, "Level28"},
+                                        {Kind::Text, "Level29"},
                                         {Kind::Text, "Level3"},
+                                        {Kind::Text, "Level30"},
+                                        {Kind::Text, "Level31"},
+                                        {Kind::Text, "Level32"},
+                                        {Kind::Text, "Level33"},
+                                        {Kind::Text, "Level34"},
+                                        {Kind::Text, "Level35"},
+                                        {Kind::Text, "Level36"},
+                                        {Kind::Text, "Level37"},
+                                        {Kind::Text, "Level38"},
+                                        {Kind::Text, "Level39"},
                                         {Kind::Text, "Level4"},
+                                        {Kind::Text, "Level40"},
                                         {Kind::Text, "Level5"},
                                         {Kind::Text, "Level6"},
                                         {Kind::Text, "Level7"},
@@ -207,6 +222,7 @@ const ResourceFolder& SRResources::Node::folder() {
                                        {{Kind::ObjectTemplate, "CarDistanceDetect"},
                                         {Kind::ObjectTemplate, "CarHitDetect"},
                                         {Kind::ObjectTemplate, "CarNeedDetect"},
+                                        {Kind::ObjectTemplate, "CargoHold"},
                                         {Kind::ObjectTemplate, "CheckPoint"},
                                         {Kind::ObjectTemplate, "CompleteOneMission"},
                                         {Kind::ObjectTemplate, "CtrlDetect"},
@@ -233,6 +249,7 @@ const ResourceFolder& SRResources::Node::folder() {
                                         {Kind::ObjectTemplate, "NoHitZone"},
                                         {Kind::ObjectTemplate, "NoUseNode"},
                                         {Kind::ObjectTemplate, "OtherMissionZone"},
+                                        {Kind::ObjectTemplate, "OutSide"},
                                         {Kind::ObjectTemplate, "ParkCarNode"},
                                         {Kind::ObjectTemplate, "ParkCarNodeOther"},
                                         {Kind::ObjectTemplate, "ParkFaildetect"},
@@ -271,7 +288,8 @@ const ResourceFolder& SRResources::PhysicMaterials::folder() {
 
 const ResourceFolder& SRResources::RoadLevel::folder() {
     static const ResourceFolder folder("RoadLevel", "RoadLevel",
-                                       {{Kind::ObjectTemplate, "Recorded"}});
+                                       {{Kind::ObjectTemplate, "Outskirts"},
+                                        {Kind::ObjectTemplate, "Recorded"}});
     return folder;
 }
 
