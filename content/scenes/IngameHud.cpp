@@ -325,10 +325,11 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
-    RuleButton("BackOnRoad", pause, {0, -300}, "Back on the road", rule, "OnResetPosition");
+    // The last row: back onto the road, and the skip beside it while a video is ready.
+    RuleButton("BackOnRoad", pause, {-125, -300}, "Back on the road", rule, "OnResetPosition");
     hud.pause = pause;
     // While a rewarded video is ready, the level can be skipped for it.
-    engine::Button* skip = MakeButton("SkipLevel", pause, {0, -300}, "Skip level (video)", {220, 70});
+    engine::Button* skip = MakeButton("SkipLevel", pause, {125, -300}, "Skip level (video)", {220, 70});
     engine::Ref<SkipLevelButton> skipper(skip->game_object()->add_component<SkipLevelButton>());
     skip->on_click.add_listener([skipper] {
         if (skipper) skipper->OnClick();

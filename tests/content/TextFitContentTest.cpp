@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -29,6 +30,15 @@ std::string path_of(const engine::GameObject* go) {
     for (const engine::Transform* t = go->transform()->parent(); t; t = t->parent())
         path = t->game_object()->name() + "/" + path;
     return path;
+}
+
+// Whether anything of the button is drawn: a button whose graphics are all
+// switched off or clear (a house advert before its picture came) shows nothing
+// and takes no press.
+bool drawn(engine::GameObject* button) {
+    for (engine::Graphic* g : button->get_components_in_children<engine::Graphic>())
+        if (g->is_active_and_enabled() && g->color().a > 0) return true;
+    return false;
 }
 
 // A caption (a text with something to read) or an icon (a picture, or an
@@ -55,7 +65,9 @@ protected:
                                  "\" overflows its box");
         }
         for (engine::Button* button : engine().find_objects_of_type<engine::Button>()) {
-            if (!button->is_active_and_enabled() || !engine::UiPressCheck::shown(*button->game_object())) continue;
+            if (!button->is_active_and_enabled() || !engine::UiPressCheck::shown(*button->game_object()) ||
+                !drawn(button->game_object()))
+                continue;
             if (!has_caption_or_icon(button->game_object()))
                 faults.push_back(where + ": " + path_of(button->game_object()) + " has no caption or icon");
         }

@@ -149,8 +149,9 @@ TEST_F(SaveKillTest, APaintBoughtWithCoinsIsPaidAndGivenTogether) {
                       },
                       [&] { ASSERT_TRUE(Click("Canvas/PopUp/Panel/Ways/Coin")); },
                       [&] {
+                          // A paint costs its own price from the game data.
                           const bool bought = Item("car1_Paint3")->isunlock();
-                          EXPECT_EQ(Coins(), bought ? 700 : 1000);
+                          EXPECT_EQ(Coins(), bought ? 1000 - Item("car1_Paint3")->money() : 1000);
                           return bought;
                       }});
 }

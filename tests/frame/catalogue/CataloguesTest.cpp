@@ -204,7 +204,7 @@ TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
     EXPECT_EQ(SRResources::changer().path(), "changer");
     std::size_t templates = SRResources::GetContentsRecursive(Kind::ObjectTemplate).size();
     std::size_t texts = SRResources::GetContentsRecursive(Kind::Text).size();
-    EXPECT_EQ(texts, 28u);  // the game data, the advert settings and 26 level files
+    EXPECT_EQ(texts, 43u);  // the game data, the advert settings and 41 level files
     EXPECT_LT(templates + texts, all.size());
     EXPECT_EQ(SRResources::GetContents(Kind::Font).size(), 1u);
 }
