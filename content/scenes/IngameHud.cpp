@@ -25,9 +25,11 @@
 #include "services/ads/InterstitalHouseAdPanel.h"
 #include "services/ads/InterstitalHouseAdPanelButton.h"
 #include "services/ads/InterstitialAdStateButton.h"
+#include "services/ads/NoADAvailable.h"
 #include "services/ads/RewardWatchAdButton.h"
 #include "services/ads/SkipLevelButton.h"
 #include "services/ads/WatchADsToSkipLevel.h"
+#include "services/ads/WatchAdGetReward.h"
 #include "ui/controls/TwoStateButton.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/images/FillImage.h"
@@ -126,6 +128,40 @@ RewardWatchAdButton* AdvertButton(const std::string& name, GameObject* parent, V
     button->on_click.add_listener([self] {
         if (self) self->OnClickWatchVideo();
     });
+    return advert;
+}
+
+// A rewarded-video button with a view limit: a few videos, then a cooldown
+// counted down on its wait look, kept in the preferences under `keyWord` so
+// that it survives a restart. Its three looks are buttons in one place under
+// the object: "Watch" while a video is ready (a press asks for it), "Wait"
+// while the cooldown runs, "NoAd" while none is ready (a press tells the
+// player to check the connection). The reward is the component's OnReward.
+WatchAdGetReward* LimitedAdvertButton(const std::string& name, GameObject* parent, Vector2 position,
+                                      const std::string& caption, const std::string& keyWord) {
+    constexpr Vector2 kSize{200, 70};
+    GameObject* go = Rect(name, parent, position, kSize);
+    auto* advert = go->add_component<WatchAdGetReward>();
+    advert->keyWord = keyWord;
+    advert->watchAdButton = MakeButton("Watch", go, {0, 0}, caption, kSize);
+
+    const engine::Color kGrey(0.6f, 0.6f, 0.6f, 1);
+    GameObject* wait = Panel("Wait", go, {0, 0}, kSize, kGrey);
+    advert->waitAdButton = wait->add_component<engine::Button>();
+    Label("Caption", wait, {0, 16}, "Next video in", 18, {200, 30})->set_color(kDark);
+    engine::Text* remaining = Label("Text", wait, {0, -14}, "", 24, {200, 34});
+    remaining->set_color(kDark);
+    advert->text = remaining;
+    wait->set_active(false);
+
+    engine::Button* noAd = MakeButton("NoAd", go, {0, 0}, "No video", kSize);
+    noAd->game_object()->get_component<engine::Image>()->set_color(kGrey);
+    engine::Ref<NoADAvailable> tip(noAd->game_object()->add_component<NoADAvailable>());
+    noAd->on_click.add_listener([tip] {
+        if (tip) tip->OnClick();
+    });
+    noAd->game_object()->set_active(false);
+    advert->noAdButton = noAd;
     return advert;
 }
 
@@ -372,9 +408,12 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     // The back key leaves the level for the garage, else (a button hidden) for the menu.
     make_modal(win, {winGarage, winMenu});
     engine::Ref<GameObject> ruleObject(rule.game_object());
-    AdvertButton("Extra", buttons, {-420, 110}, "Bonus video", [ruleObject](RewardWatchAdButton* button) {
-        if (!ruleObject) return;
-        ruleObject->send_message("SuccessGetAdditionRewoard", std::any(button->game_object()),
+    // The bonus video: three views, then a ten-minute wait; paid once a win (the rule hides it).
+    WatchAdGetReward* extra = LimitedAdvertButton("Extra", buttons, {-420, 110}, "Bonus video", "WinBonus");
+    engine::Ref<GameObject> extraObject(extra->game_object());
+    extra->OnReward.add_listener([ruleObject, extraObject] {
+        if (!ruleObject || !extraObject) return;
+        ruleObject->send_message("SuccessGetAdditionRewoard", std::any(extraObject.get()),
                                  engine::SendMessageOptions::RequireReceiver);
     });
 

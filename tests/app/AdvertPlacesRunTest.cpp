@@ -56,6 +56,19 @@ TEST_F(AdvertPlacesRunTest, TheFlyingGiftIsTappedAndPaysOnceAfterItsVideo) {
     EXPECT_EQ(out.find("pressable GiftCanvas/FlyGift/Gift"), std::string::npos) << out;
 }
 
+// Three wins of level 1, each with the win panel's bonus video paid once; the
+// fourth win shows the wait in the video's place, and the wait is stored.
+TEST_F(AdvertPlacesRunTest, TheWinPanelsBonusVideoPaysThreeTimesThenWaits) {
+    const std::string out = run(200, "content/scripts/win_bonus_video.txt");
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    EXPECT_EQ(count(out, "level 1 won at "), 4) << out;
+    EXPECT_EQ(count(out, "(video reward)"), 3) << out;
+    EXPECT_NE(out.find("pressable Canvas/Win/Buttons/Extra/Wait button"), std::string::npos) << out;
+    EXPECT_EQ(out.find("pressable Canvas/Win/Buttons/Extra/Watch"), std::string::npos) << out;
+    EXPECT_EQ(stored("WinBonusCanWatch"), "0");
+    EXPECT_EQ(stored("WinBonusCanWatchTimes"), "0");
+}
+
 // The banner shows on the title and the garage's mode panel, and hides under
 // the exit dialog and once the mode panel has closed.
 TEST_F(AdvertPlacesRunTest, MenuScreensShowTheBannerAndTheExitDialogHoldsItBack) {

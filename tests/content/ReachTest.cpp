@@ -87,8 +87,7 @@ const std::map<std::string, std::string> kUnplaced = {
     // services/ads
     {"MyAppStart", "placed with the adverts, analytics and promotion"},
     {"WatchAdButtonWithTwoStates", "placed with the adverts, analytics and promotion"},
-    {"WatchAdGetReward", "placed with the adverts, analytics and promotion"},
-    {"WatchAdGetRewardButtonEffect", "placed with the adverts, analytics and promotion"},
+    {"WatchAdGetRewardButtonEffect", "added to its buttons by the win panel's bonus video when the panel first shows"},
     // services/analytics
     {"FaceBookButton", "placed with the adverts, analytics and promotion"},
     {"KeepAnalyticsSingle", "placed with the adverts, analytics and promotion"},

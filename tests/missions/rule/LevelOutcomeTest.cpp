@@ -373,7 +373,7 @@ TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
     auto& ads = engine().service<engine::AdMediationSdk>();
     ads.set_rewarded_video_available(true);
     step();
-    ASSERT_TRUE(engine::UiTestDriver::click(*extra));
+    ASSERT_TRUE(engine::UiTestDriver::click("Canvas/Win/Buttons/Extra/Watch"));
     EXPECT_EQ(User()->money(), coins);  // paid once the bonus video has been watched
     run_for(ads.reward_time + 0.1);
     EXPECT_EQ(User()->money(), coins + rule->bonusReward);
@@ -388,6 +388,67 @@ TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
     ASSERT_GT(row->initPeopleCount(), 0);
     EXPECT_EQ(rule->PassengersCarried(), row->initPeopleCount());
     EXPECT_EQ(rule->RewordText->text(), std::to_string(row->initPeopleCount() * rule->peopleRewardOnePeople));
+}
+
+TEST_F(LevelOutcomeTest, TheBonusVideoGivesThreeViewsThenWaitsTenMinutesAcrossLevels) {
+    auto& ads = engine().service<engine::AdMediationSdk>();
+    engine::Prefs& prefs = engine().prefs();
+    // Plays level 2 to its win panel with a video ready; gives the bonus video's object.
+    auto win = [&](CarParkGameRule*& rule) -> GameObject* {
+        rule = PlayLevel(2);
+        if (!rule) return nullptr;
+        WinAt(rule, 5.0f);
+        ads.set_rewarded_video_available(true);
+        step();
+        return engine::UiTestDriver::find("Canvas/Win/Buttons/Extra");
+    };
+    auto look = [](GameObject* extra, const char* name) {
+        engine::Transform* t = extra->transform()->find(name);
+        return t ? t->game_object() : nullptr;
+    };
+
+    // Three wins with a view each: each pays once and uses the button up; the
+    // first two leave it open at the next win, the third starts the cooldown
+    // and counts again from nothing.
+    for (int view = 1; view <= 3; ++view) {
+        SCOPED_TRACE("view " + std::to_string(view));
+        CarParkGameRule* rule = nullptr;
+        GameObject* extra = win(rule);
+        ASSERT_NE(extra, nullptr);
+        EXPECT_FALSE(look(extra, "Wait")->active_self());
+        const int coins = User()->money();
+        ASSERT_TRUE(engine::UiTestDriver::click(*look(extra, "Watch")));
+        run_for(ads.reward_time + 0.1);
+        EXPECT_EQ(User()->money(), coins + rule->bonusReward);
+        EXPECT_FALSE(extra->active_self());
+        EXPECT_EQ(prefs.get_int("WinBonusCanWatch", 1), view < 3 ? 1 : 0);  // 1 when never written
+        EXPECT_EQ(prefs.get_int("WinBonusCanWatchTimes", -1), view < 3 ? view : 0);
+    }
+
+    // The next win shows the wait look with the time left, and a press there asks for nothing.
+    CarParkGameRule* rule = nullptr;
+    GameObject* extra = win(rule);
+    ASSERT_NE(extra, nullptr);
+    GameObject* wait = look(extra, "Wait");
+    EXPECT_TRUE(wait->active_self());
+    EXPECT_FALSE(look(extra, "Watch")->active_self());
+    EXPECT_FALSE(look(extra, "NoAd")->active_self());
+    const std::string left = look(wait, "Text")->get_component<engine::Text>()->text();
+    EXPECT_EQ(left.substr(0, 3), "09:") << left;  // the win took some seconds of the ten minutes
+    const int coins = User()->money();
+    ASSERT_TRUE(engine::UiTestDriver::click(*wait));
+    EXPECT_FALSE(ads.showing_rewarded_video());
+
+    // Ten minutes on, the video is offered again and pays.
+    engine().clock().advance(600);
+    step();
+    EXPECT_FALSE(wait->active_self());
+    ASSERT_TRUE(look(extra, "Watch")->active_self());
+    EXPECT_EQ(prefs.get_int("WinBonusCanWatch", 0), 1);
+    ASSERT_TRUE(engine::UiTestDriver::click(*look(extra, "Watch")));
+    run_for(ads.reward_time + 0.1);
+    EXPECT_EQ(User()->money(), coins + rule->bonusReward);
+    EXPECT_EQ(prefs.get_int("WinBonusCanWatchTimes", 0), 1);
 }
 
 TEST_F(LevelOutcomeTest, AFreeRideEndsWithItsCheckPointCountAndPaysOnlyThroughTheResultPanel) {

@@ -148,22 +148,27 @@ TEST_F(IngameHudTest, TheExtraRewardIsAskedOfTheRuleOnlyOnceItsVideoHasPaidOut) 
     // No video: the button says so, and a press only tells the player to check the connection.
     SetAdvertReady(false);
     step();
-    EXPECT_EQ(TextAt("Win/Buttons/Extra/Text"), "Bonus video");
-    EXPECT_FALSE(At("Win/Buttons/Extra/Text")->active_self());
-    EXPECT_TRUE(At("Win/Buttons/Extra/NoAdText")->active_self());
-    ASSERT_TRUE(engine::UiTestDriver::can_press(*extra));
-    extra->get_component<engine::Button>()->press();
+    EXPECT_FALSE(At("Win/Buttons/Extra/Watch")->active_self());
+    EXPECT_FALSE(At("Win/Buttons/Extra/Wait")->active_self());
+    GameObject* noAd = At("Win/Buttons/Extra/NoAd");
+    ASSERT_TRUE(noAd->active_self());
+    EXPECT_EQ(TextAt("Win/Buttons/Extra/NoAd/Text"), "No video");
+    ASSERT_TRUE(engine::UiTestDriver::can_press(*noAd));
+    noAd->get_component<engine::Button>()->press();
     EXPECT_TRUE(recorder->messages.empty());
     ASSERT_TRUE(InfoWindowsCtrl::sington);
-    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "Please check your internet connection");
+    EXPECT_EQ(InfoWindowsCtrl::sington->info->text(), "Please check you internet connection!");
     InfoWindowsCtrl::ClearInfo();
     step();
 
     SetAdvertReady(true);
     step();
-    EXPECT_TRUE(At("Win/Buttons/Extra/Text")->active_self());
-    EXPECT_FALSE(At("Win/Buttons/Extra/NoAdText")->active_self());
-    extra->get_component<engine::Button>()->press();
+    GameObject* watch = At("Win/Buttons/Extra/Watch");
+    EXPECT_TRUE(watch->active_self());
+    EXPECT_FALSE(noAd->active_self());
+    EXPECT_EQ(TextAt("Win/Buttons/Extra/Watch/Text"), "Bonus video");
+    ASSERT_TRUE(engine::UiTestDriver::can_press(*watch));
+    watch->get_component<engine::Button>()->press();
     EXPECT_TRUE(recorder->messages.empty());
     WatchVideo();
     ASSERT_EQ(recorder->messages.size(), 1u);
