@@ -71,12 +71,12 @@ const std::map<std::string, std::string> kUnplaced = {
 
 
     // Scene components whose screens this game builds in its own way, demo and authoring classes.
-    {"RewardMoneyScript", "the older result panel's extra-reward button; the win panel pays its bonus through the advert reward dialog"},
+    {"RewardMoneyScript", "an extra-reward button of a result panel; the win panel's extra coins come from its reward table's \"Watch video\" choice"},
     {"RewardResponses", "a coin responder for scene-authored advert events; the game's advert buttons pay through their own reward handlers"},
     {"HideUiSprite", "marks scene-authored HUD parts to hide in cut-scenes; the game's HUD is built by code and hides as one canvas"},
     {"MissionArrowTrigger", "a flag-only trigger of scene-authored mission arrows; contacts with it change nothing and the game's route arrow needs none"},
     {"NodeCalculate", "a node counter that only scene bindings count; no level of the game counts nodes"},
-    {"FreeModeUI", "switches scene-authored free-ride and career variants; the game builds each mode's HUD by code for its mode"},
+    {"FreeModeUI", "switches scene-authored free-ride and career variants; the level rule itself switches the game's two HUD variants"},
     {"LevelAndScenePanelControl", "the show/hide switch of a combined level-and-map panel; the garage opens the level list and the map as their own widgets"},
     {"ModeSelect_Career", "a career mode that is not open yet; every career mode of this game is open"},
     {"MissionW", "the mission reward-and-time banner of scene-authored missions; the levels show their tasks in the mission info bar"},
@@ -158,8 +158,8 @@ const std::map<std::string, std::string> kUnplaced = {
     {"TLJHear", "a steering-linked part of a vehicle model; the game's buses have none"},
     {"ThrottleCtrl1", "a throttle button of the vehicle's own controls; the game's pedals are the control panel's"},
     {"Trailer", "a trailer for vehicle templates; no vehicle of the game pulls one"},
-    {"WheelFollow", "a visual wheel pose follower; the game's wheel visuals are posed by the vehicle itself"},
-    {"VantorDashboardInputs", "a scene-authored dashboard with needles; the game's HUD shows speed and gear in its own texts"},
+    {"WheelFollow", "a visual wheel pose follower; the game's buses pose their wheel meshes in the vehicle controller"},
+    {"VantorDashboardInputs", "a scene-authored dashboard the vehicle writes into; the game's buses turn the needles of their cab's own dashboard"},
     {"VantorMobileButtons", "the vehicle's own mobile controls; the game drives through the control panel"},
     {"VantorUIController", "a pedal button of the vehicle's own mobile controls; the game drives through the control panel"},
     {"BusParkMission", "the older bus stop; the levels use the current stops"},
@@ -167,12 +167,12 @@ const std::map<std::string, std::string> kUnplaced = {
     {"StudentsStanPoint", "an editor aid marking a stop's places; the stops place their passengers by code"},
     {"BuildLightmapDayTimeHandle", "switches baked building light; the game's buildings have no baked light"},
     {"DayTimeSystemClock", "made by code only for a free ride that starts at the local time; the game's free ride goes on from its saved time"},
-    {"LampCull", "a street lamp's light pool culled by sight; the game's city has no lamp light pools"},
+    {"LampCull", "a street lamp's light pool culled by sight; the game's city has no street lamps"},
     {"LightChange", "a colour-cycling light of a demo; no scene of the game has one"},
     {"LightShadowState", "a shadow-quality button; the game's settings have no shadow choice"},
-    {"ReflectionCubeMapTrigger", "a volume with its own reflection; the game's city has no tunnels or halls"},
-    {"RenderSkyboxCubemap", "renders a reflection cubemap; the game's materials use no reflections"},
-    {"SkyBoxRotationControl", "turns a skybox material; the game's sky is a flat colour"},
+    {"ReflectionCubeMapTrigger", "a volume with its own reflection cubemap; no material of the game takes a reflection texture"},
+    {"RenderSkyboxCubemap", "renders a reflection cubemap for listed materials; no material of the game takes a reflection texture"},
+    {"SkyBoxRotationControl", "turns a skybox slowly; the game's day-time sky is tinted by its presets and never turns"},
     {"TimeControlActive", "a blinking warning group; no scene of the game has blinking lights"},
     {"WeatherCtrl", "scene weather buttons; the free ride's weather follows its day-time and snow switches"},
     {"Replace", "a placeholder swapped at load for a template; the game's builders make their objects directly"},
@@ -182,7 +182,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"DoorTrigger", "a gate that opens for a vehicle; no level of the game has a gate"},
     {"LevelCreator", "an authoring aid that thins a road level's mission spots"},
     {"RoadPoint", "waypoint links of scene-authored road tiles; the game's traffic follows its lane chains"},
-    {"AICar", "a simple waypoint car; the game's traffic cars are the traffic system's"},
+    {"AICar", "a stand-alone waypoint car no other component refers to; the city's traffic cars are the traffic system's"},
 };
 
 // The game's folders (the engine's own classes are the platform, met through them).
