@@ -13,6 +13,7 @@
 #include "services/ads/FlyRewards.h"
 #include "services/ads/FlyRewardsDemo.h"
 #include "services/ads/WatchAdWitchTwoStates_FlyReward.h"
+#include "ui/controls/ButtonScaleTween_FlyReward.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/tween/UITween.h"
 
@@ -107,6 +108,8 @@ void build_flying_gift() {
     });
     gift->game_object()->get_component<engine::Image>()->set_color({1, 0.45f, 0.6f, 1});
     t::make_label(gift->game_object(), "Gift!", 30);
+    // Pressed, the gift swells a tenth over the scale it flies at.
+    gift->game_object()->add_component<ButtonScaleTween_FlyReward>()->isRelative = true;
     auto* follower = gift->game_object()->add_component<FlyFollowSpline>();
     follower->Speed = 150;
     follower->overEvents.add_listener([c] {

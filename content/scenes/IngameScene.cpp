@@ -35,6 +35,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/CitySceneAutoLoad.h"
+#include "missions/nodes/HideUiSprite.h"
 #include "missions/nodes/MissionArrow.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
@@ -152,6 +153,7 @@ CONTENT_SCENE(4, "ingame") {
     coin_tween->showTargetScale = {1.3f, 1.3f, 1};
     coin_tween->hideScale = {1, 1, 1};
     rule->moneyTween = coin_tween;
+    coins->add_component<HideUiSprite>();  // hidden with the HUD in cut-scenes
 
     engine::Ref<CarParkGameRule> rule_ref(rule);
     rule->openDoorButton = MakeButton("OpenDoor", canvas, {0, -240}, "Open doors");

@@ -45,6 +45,7 @@
 #include "frame/time/TimeManager.h"
 #include "garage/Quildo.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
@@ -163,6 +164,22 @@ TEST_F(RuleLevelsContentTest, EachRuleLevelStartsCleanlyInTheLevelScene) {
         if (n == 24)  // the trailer is hitched as the level starts
             EXPECT_TRUE(rule->userCar->get_component<Quildo>()->nowConnetBody);
     }
+}
+
+TEST_F(RuleLevelsContentTest, TheCoinCounterHidesWithTheHudForACutSceneAndComesBack) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    engine().scenes().load_scene("ingame");
+    step();
+    step();
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_TRUE(rule && rule->uiCtrl);
+    engine::GameObject* coins = engine::GameObject::find("Canvas/MoneyTween");
+    ASSERT_NE(coins, nullptr);
+    ASSERT_TRUE(coins->active_self());
+    rule->uiCtrl->HideGameUI();
+    EXPECT_FALSE(coins->active_self());
+    rule->uiCtrl->ShowGameUI();
+    EXPECT_TRUE(coins->active_self());
 }
 
 TEST_F(RuleLevelsContentTest, LevelTwentysTrailerIsHitchedWhenTheBusStandsInItsBay) {
