@@ -45,6 +45,7 @@ const ResourceFolder& SRResources::folder() {
                                         &SRResources::RoadLevel::folder(),
                                         &SRResources::RoadMapData::folder(),
                                         &SRResources::RoadTile::folder(),
+                                        &SRResources::Scenery::folder(),
                                         &SRResources::Screenshot::folder(),
                                         &SRResources::ShowBus::folder(),
                                         &SRResources::Sounds::folder(),
@@ -306,6 +307,12 @@ const ResourceFolder& SRResources::RoadTile::folder() {
                                         {Kind::ObjectTemplate, "End"},
                                         {Kind::ObjectTemplate, "Start"},
                                         {Kind::ObjectTemplate, "Straight"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Scenery::folder() {
+    static const ResourceFolder folder("Scenery", "Scenery",
+                                       {{Kind::ObjectTemplate, "DepotGate"}});
     return folder;
 }
 

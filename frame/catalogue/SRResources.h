@@ -328,6 +328,13 @@ public:
         SR_RESOURCE_ENTRY(Straight, 3)
     };
 
+    class Scenery {
+    public:
+        Scenery() = delete;
+        SR_RESOURCE_FOLDER_OPS
+        SR_RESOURCE_ENTRY(DepotGate, 0)
+    };
+
     class Screenshot {
     public:
         Screenshot() = delete;

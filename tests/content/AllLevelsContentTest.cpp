@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,7 @@
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "world/daytime/weatherFollow.h"
+#include "world/scenery/DoorTrigger.h"
 #include "world/traffic/EasyTrafficSystem.h"
 
 
@@ -306,6 +308,44 @@ TEST_F(AllLevelsContentTest, NoRainFallsOnTheBusUnderAStopsCanopy) {
     dry->set_position(start + engine::Vector3(0, 50, 0));
     run_for(0.3);
     EXPECT_TRUE(rain->game_object()->active_self());
+}
+
+// Level 27's depot gate lifts its arm for the bus, slows it to walking pace
+// as it drives in, and drops the arm once the bus has passed into the depot.
+TEST_F(AllLevelsContentTest, TheDepotGateOpensForTheBusAndClosesBehindIt) {
+    CarParkGameRule* rule = StartLevel(27);
+    ASSERT_TRUE(rule);
+    run_for(3);
+    engine::Transform* gate = rule->levelCreator->transform()->find("DepotGate");
+    ASSERT_NE(gate, nullptr);
+    auto* door = gate->game_object()->get_component<DoorTrigger>();
+    ASSERT_NE(door, nullptr);
+    engine::Transform* arm = gate->find("Arm");
+    ASSERT_NE(arm, nullptr);
+    engine::Transform* bus = rule->userCar->transform();
+    auto* body = rule->userCar->get_component<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    run_for(1);
+    EXPECT_FALSE(door->inOpenFlag);  // nothing opens it from afar
+
+    // The bus rolls up to the gate from the east at 10 units per second.
+    bus->set_position(gate->position() + engine::Vector3(20, 0.3f, 0));
+    bus->set_rotation(gate->rotation());
+    body->set_velocity(gate->forward() * 10.0f);
+    for (int i = 0; i < 200 && !door->inOpenFlag; ++i) step();
+    ASSERT_TRUE(door->inOpenFlag);
+    EXPECT_LE(glm::length(body->velocity()), 2.1f);
+    EXPECT_GT(glm::dot(body->velocity(), gate->forward()), 0.0f);  // still heading in
+    run_for(1);
+    EXPECT_NEAR(arm->local_euler_angles().z, 80.0f, 1.0f);
+
+    // Through the gate and into the depot: the arm comes down behind the bus.
+    bus->set_position(gate->position() + gate->forward() * 20.0f + engine::Vector3(0, 0.3f, 0));
+    body->set_velocity({0, 0, 0});
+    run_for(0.2);
+    EXPECT_FALSE(door->inOpenFlag);
+    run_for(1.5);
+    EXPECT_NEAR(arm->local_euler_angles().z, 0.0f, 1.0f);
 }
 
 // A level without a template of its own sends the player back to the title

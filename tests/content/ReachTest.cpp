@@ -199,7 +199,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"TrafficNavigationRoadAdapter", "placed with the world"},
     {"TrafficPathAdapter", "placed with the world"},
     // world/scenery
-    {"DoorTrigger", "placed with the world"},
     {"LevelCreator", "placed with the world"},
     {"RoadPoint", "placed with the world"},
     // world/traffic
