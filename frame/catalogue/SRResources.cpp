@@ -304,6 +304,7 @@ const ResourceFolder& SRResources::RoadMapData::folder() {
 const ResourceFolder& SRResources::RoadTile::folder() {
     static const ResourceFolder folder("RoadTile", "RoadTile",
                                        {{Kind::ObjectTemplate, "Corner"},
+                                        {Kind::ObjectTemplate, "Country"},
                                         {Kind::ObjectTemplate, "End"},
                                         {Kind::ObjectTemplate, "Start"},
                                         {Kind::ObjectTemplate, "Straight"}});

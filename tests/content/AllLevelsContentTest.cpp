@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/DataExtensions.h"
@@ -346,6 +347,31 @@ TEST_F(AllLevelsContentTest, TheDepotGateOpensForTheBusAndClosesBehindIt) {
     EXPECT_FALSE(door->inOpenFlag);
     run_for(1.5);
     EXPECT_NEAR(arm->local_euler_angles().z, 0.0f, 1.0f);
+}
+
+// Level 33's country road runs between gravel shoulders and grass: the bus
+// reads the ground under its rear-left wheel from the terrain.
+TEST_F(AllLevelsContentTest, OnTheCountryRoadTheBusFeelsAsphaltGravelAndGrass) {
+    CarParkGameRule* rule = StartLevel(33);
+    ASSERT_TRUE(rule);
+    run_for(2);
+    std::vector<engine::Terrain*> terrains = engine().find_objects_of_type<engine::Terrain>();
+    ASSERT_EQ(terrains.size(), 1u);
+    const engine::Vector3 centre = terrains[0]->transform()->position() + engine::Vector3(65, 0, 65);
+    auto* car = rule->userCar->get_component<VantorCarControllerV2>();
+    ASSERT_NE(car, nullptr);
+    engine::Transform* bus = rule->userCar->transform();
+    using G = VantorCarControllerV2::GroundMaterial;
+    const std::pair<float, G> cases[] = {{0, G::Asphalt}, {-9, G::Sand}, {30, G::Grass}, {-40, G::Grass}, {3, G::Asphalt}};
+    for (const auto& [across, ground] : cases) {
+        SCOPED_TRACE(across);
+        bus->set_euler_angles({0, 0, 0});
+        const engine::Vector3 wheel = car->RearLeftWheelCollider->transform()->position() - bus->position();
+        bus->set_position(centre + engine::Vector3(across, 0.3f, 0) - engine::Vector3(wheel.x, 0, wheel.z));
+        rule->userCar->get_component<engine::Rigidbody>()->set_velocity({0, 0, 0});
+        run_for(0.5);
+        EXPECT_EQ(car->_groundMaterial, ground);
+    }
 }
 
 // A level without a template of its own sends the player back to the title
