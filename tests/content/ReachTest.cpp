@@ -68,6 +68,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"TestWindow", "the menu of a scene built on the window registry; this game's menus are the title's and the top bar's"},
     {"VantorSoundErrorTest", "the engine-sound panel: added to a level's bus under --dev only (its Sound button), never by a player's scene"},
     {"Tip", "a tip that holds the game until tapped; the levels' tips are the tip dialog (\"Tip/Panel\")"},
+    {"WeatherCtrl", "sky-exposure and snow buttons that never take the snow away again; no screen of the game has weather buttons: a ride's weather is the preset its level row picks"},
 
     // ---- placed by other work in progress ----
     {"RewardMoneyScript", "the win panel's extra reward: the win panel is being rebuilt by other work, which places it"},
@@ -191,7 +192,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"RenderSkyboxCubemap", "placed with the world"},
     {"SkyBoxRotationControl", "placed with the world"},
     {"TimeControlActive", "placed with the world"},
-    {"WeatherCtrl", "placed with the world"},
     // world/pedestrians
     {"Replace", "placed with the world"},
     {"SetIKPosition", "placed with the world"},
