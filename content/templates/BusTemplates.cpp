@@ -371,6 +371,11 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     ctrl->grassPhysicsMaterial = surface("Grass");
     ctrl->sandPhysicsMaterial = surface("Sand");
     ctrl->terrainPhysicsMaterial = surface("Terrain");
+    // On terrain the layer map tells the ground apart: asphalt, grass, gravel.
+    ctrl->UseTerrainSplatMapForGroundPhysics = true;
+    ctrl->terrainSplatMapAsphaltIndex = 0;
+    ctrl->terrainSplatMapGrassIndex = 1;
+    ctrl->terrainSplatMapSandIndex = 2;
     ctrl->wheelSlipAsphalt = res.load_template("Effects/TyreSmokeAsphalt");
     ctrl->wheelSlipSand = res.load_template("Effects/TyreSmokeSand");
     ctrl->contactSparkle = res.load_template("Effects/ContactSparkle");

@@ -4,7 +4,9 @@
 // and the road out of the city's north side that a career level drives
 // ("RoadLevel/Outskirts").
 
+#include <cmath>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "content/Registry.h"
@@ -12,10 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/TerrainCollider.h"
 #include "world/scenery/Map.h"
 #include "world/scenery/RoadMapCreator.h"
 
@@ -59,6 +65,41 @@ Map* MakeTile(GameObject& root, bool corner, bool easy, bool medium) {
     return map;
 }
 
+// A straight country tile: its ground is terrain whose layer map holds the
+// asphalt of the road (layer 0), a gravel shoulder either side (layer 2) and
+// grass beyond (layer 1), so the bus feels what it drives on.
+Map* MakeCountryTile(GameObject& root) {
+    constexpr float kShoulder = 4;
+    constexpr int kTexels = 65;  // 2 units a texel
+    auto data = std::make_shared<engine::TerrainData>("CountryGround");
+    data->set_heightmap_resolution(2);
+    data->set_size({kTile, 1, kTile});
+    data->terrainLayers.resize(3);
+    data->set_alphamap_resolution(kTexels);
+    for (int x = 0; x < kTexels; ++x) {
+        const float across = std::abs((static_cast<float>(x) + 0.5f) * kTile / kTexels - kTile / 2);
+        std::vector<float> weights(3, 0.0f);
+        weights[across <= kRoadWidth / 2 ? 0 : across <= kRoadWidth / 2 + kShoulder ? 2 : 1] = 1;
+        for (int z = 0; z < kTexels; ++z) data->set_alphamap(x, z, weights);
+    }
+    GameObject* ground = GameObject::create("Ground", root.transform());
+    ground->transform()->set_local_position({-kTile / 2, 0, -kTile / 2});
+    ground->add_component<engine::Terrain>()->set_terrain_data(data);
+    auto* collider = ground->add_component<engine::TerrainCollider>();
+    collider->set_terrain_data(data);
+    collider->set_shared_material(engine::Engine::current().resources().load<engine::PhysicMaterial>("PhysicMaterials/Terrain"));
+
+    Slab(root, "Grass", {0, -0.01f, 0}, {kTile, 0.02f, kTile}, {0.36f, 0.55f, 0.27f, 1}, false);
+    for (float side : {-1.0f, 1.0f})
+        Slab(root, side < 0 ? "GravelWest" : "GravelEast", {side * (kRoadWidth + kShoulder) / 2, 0.005f, 0},
+             {kShoulder, 0.02f, kTile}, {0.62f, 0.58f, 0.5f, 1}, false);
+    Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, {0.2f, 0.2f, 0.22f, 1}, false);
+    auto* map = root.add_component<Map>();
+    map->easy = true;
+    map->outMapVec = Vector2(0, 1);
+    return map;
+}
+
 } // namespace
 
 // Straight tiles keep their direction, turned either way along it.
@@ -83,6 +124,7 @@ CONTENT_TEMPLATE("RoadMapData/90Road") {
 
 CONTENT_TEMPLATE("RoadTile/Straight") { MakeTile(root, false, true, false); }
 CONTENT_TEMPLATE("RoadTile/Corner") { MakeTile(root, true, false, true); }
+CONTENT_TEMPLATE("RoadTile/Country") { MakeCountryTile(root); }
 CONTENT_TEMPLATE("RoadTile/Start") { MakeTile(root, false, false, false); }
 CONTENT_TEMPLATE("RoadTile/End") {
     MakeTile(root, false, false, false);
@@ -106,19 +148,20 @@ CONTENT_TEMPLATE("RoadLevel/Recorded") {
     builder->weather = 3;
 }
 
-// From the city's northern edge: the start, two straights north, a corner
+// From the city's northern edge: the start, a country straight between
+// grass verges and a straight north, a corner
 // east, two straights east and the end (the tiles' positions are world
 // positions, the start tile's southern edge on the city's ground).
 CONTENT_TEMPLATE("RoadLevel/Outskirts") {
     engine::Resources& resources = engine::Engine::current().resources();
     auto* builder = root.add_component<RoadMapCreator>();
-    for (const char* tile : {"RoadTile/Straight", "RoadTile/Corner"})
+    for (const char* tile : {"RoadTile/Straight", "RoadTile/Corner", "RoadTile/Country"})
         if (GameObject* t = resources.load_template(tile)) builder->maps.emplace_back(t);
     builder->startMap = resources.load_template("RoadTile/Start");
     builder->endMap = resources.load_template("RoadTile/End");
     constexpr float z0 = 320 + kTile / 2;
     builder->startMapPosition = {0, 0, z0};
-    builder->mapsName = {"Straight", "Straight", "Corner", "Straight", "Straight"};
+    builder->mapsName = {"Country", "Straight", "Corner", "Straight", "Straight"};
     builder->mapsPosition = {{0, 0, z0 + kTile},         {0, 0, z0 + 2 * kTile},         {0, 0, z0 + 3 * kTile},
                              {kTile, 0, z0 + 3 * kTile}, {2 * kTile, 0, z0 + 3 * kTile}};
     builder->mapsAnlge = {{0, 0, 0}, {0, 180, 0}, {0, 0, 0}, {0, 90, 0}, {0, 270, 0}};

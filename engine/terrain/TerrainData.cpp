@@ -41,4 +41,33 @@ float TerrainData::interpolated_height(float local_x, float local_z) const {
     return (a * (1 - fz) + b * fz) * size_.y;
 }
 
+void TerrainData::set_alphamap_resolution(int resolution) {
+    if (resolution < 1) {
+        log_error("A terrain's layer map needs at least 1 texel a side, not " + std::to_string(resolution));
+        return;
+    }
+    alphamap_resolution_ = resolution;
+    alphamap_layers_ = std::max(1, static_cast<int>(terrainLayers.size()));
+    const std::size_t texels = static_cast<std::size_t>(resolution) * static_cast<std::size_t>(resolution);
+    alphamap_.assign(texels * static_cast<std::size_t>(alphamap_layers_), 0.0f);
+    for (std::size_t i = 0; i < texels; ++i) alphamap_[i * static_cast<std::size_t>(alphamap_layers_)] = 1.0f;
+}
+
+std::vector<float> TerrainData::get_alphamap(int x, int z) const {
+    if (x < 0 || z < 0 || x >= alphamap_resolution_ || z >= alphamap_resolution_) return {};
+    const std::size_t layers = static_cast<std::size_t>(alphamap_layers_);
+    const std::size_t at = (static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamap_resolution_) +
+                            static_cast<std::size_t>(x)) * layers;
+    return {alphamap_.begin() + static_cast<std::ptrdiff_t>(at), alphamap_.begin() + static_cast<std::ptrdiff_t>(at + layers)};
+}
+
+bool TerrainData::set_alphamap(int x, int z, const std::vector<float>& weights) {
+    if (x < 0 || z < 0 || x >= alphamap_resolution_ || z >= alphamap_resolution_) return false;
+    if (weights.size() != static_cast<std::size_t>(alphamap_layers_)) return false;
+    const std::size_t at = (static_cast<std::size_t>(z) * static_cast<std::size_t>(alphamap_resolution_) +
+                            static_cast<std::size_t>(x)) * weights.size();
+    std::copy(weights.begin(), weights.end(), alphamap_.begin() + static_cast<std::ptrdiff_t>(at));
+    return true;
+}
+
 } // namespace engine

@@ -3,6 +3,9 @@
 // of the terrain's height) over a world size, with the kinds of trees and
 // where they are planted, the surface texture layers and the detail kinds.
 // Grid point (x, z) covers local position (x, z) * size / (resolution - 1).
+// The layer map (alphamap) is a separate square grid of texels, each holding
+// one weight per texture layer; texel (x, z) covers local X, Z from
+// (x, z) * size / resolution to (x + 1, z + 1) * size / resolution.
 
 #include <memory>
 #include <vector>
@@ -61,6 +64,19 @@ public:
     std::vector<TerrainLayer> terrainLayers;
     std::vector<DetailPrototype> detailPrototypes;
 
+    // Layer map texels per side and layers per texel (both 0 until set).
+    int alphamap_resolution() const { return alphamap_resolution_; }
+    int alphamap_layers() const { return alphamap_layers_; }
+    // Resizes the layer map to resolution texels a side with one weight per
+    // entry of terrainLayers (at least one layer); every texel becomes all
+    // layer 0. A resolution below 1 is refused with an error.
+    void set_alphamap_resolution(int resolution);
+    // The weights of texel (x, z), one per layer; empty outside the map.
+    std::vector<float> get_alphamap(int x, int z) const;
+    // Stores the weights of texel (x, z); false (nothing stored) outside the
+    // map or when the count differs from alphamap_layers().
+    bool set_alphamap(int x, int z, const std::vector<float>& weights);
+
     // Bumped whenever a height changes (colliders rebuild from it).
     int revision() const { return revision_; }
 
@@ -69,6 +85,9 @@ private:
     Vector3 size_{100, 30, 100};
     std::vector<float> heights_ = std::vector<float>(33 * 33, 0.0f);
     int revision_ = 0;
+    int alphamap_resolution_ = 0;
+    int alphamap_layers_ = 0;
+    std::vector<float> alphamap_;
 };
 
 } // namespace engine

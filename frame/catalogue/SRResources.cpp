@@ -45,6 +45,7 @@ const ResourceFolder& SRResources::folder() {
                                         &SRResources::RoadLevel::folder(),
                                         &SRResources::RoadMapData::folder(),
                                         &SRResources::RoadTile::folder(),
+                                        &SRResources::Scenery::folder(),
                                         &SRResources::Screenshot::folder(),
                                         &SRResources::ShowBus::folder(),
                                         &SRResources::Sounds::folder(),
@@ -303,9 +304,16 @@ const ResourceFolder& SRResources::RoadMapData::folder() {
 const ResourceFolder& SRResources::RoadTile::folder() {
     static const ResourceFolder folder("RoadTile", "RoadTile",
                                        {{Kind::ObjectTemplate, "Corner"},
+                                        {Kind::ObjectTemplate, "Country"},
                                         {Kind::ObjectTemplate, "End"},
                                         {Kind::ObjectTemplate, "Start"},
                                         {Kind::ObjectTemplate, "Straight"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Scenery::folder() {
+    static const ResourceFolder folder("Scenery", "Scenery",
+                                       {{Kind::ObjectTemplate, "DepotGate"}});
     return folder;
 }
 

@@ -323,9 +323,17 @@ public:
         RoadTile() = delete;
         SR_RESOURCE_FOLDER_OPS
         SR_RESOURCE_ENTRY(Corner, 0)
-        SR_RESOURCE_ENTRY(End, 1)
-        SR_RESOURCE_ENTRY(Start, 2)
-        SR_RESOURCE_ENTRY(Straight, 3)
+        SR_RESOURCE_ENTRY(Country, 1)
+        SR_RESOURCE_ENTRY(End, 2)
+        SR_RESOURCE_ENTRY(Start, 3)
+        SR_RESOURCE_ENTRY(Straight, 4)
+    };
+
+    class Scenery {
+    public:
+        Scenery() = delete;
+        SR_RESOURCE_FOLDER_OPS
+        SR_RESOURCE_ENTRY(DepotGate, 0)
     };
 
     class Screenshot {

@@ -19,8 +19,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/DataExtensions.h"
@@ -44,6 +46,7 @@
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "vehicle/passengers/GetOnBusNode.h"
 #include "world/daytime/weatherFollow.h"
+#include "world/scenery/DoorTrigger.h"
 #include "world/traffic/EasyTrafficSystem.h"
 
 
@@ -306,6 +309,69 @@ TEST_F(AllLevelsContentTest, NoRainFallsOnTheBusUnderAStopsCanopy) {
     dry->set_position(start + engine::Vector3(0, 50, 0));
     run_for(0.3);
     EXPECT_TRUE(rain->game_object()->active_self());
+}
+
+// Level 27's depot gate lifts its arm for the bus, slows it to walking pace
+// as it drives in, and drops the arm once the bus has passed into the depot.
+TEST_F(AllLevelsContentTest, TheDepotGateOpensForTheBusAndClosesBehindIt) {
+    CarParkGameRule* rule = StartLevel(27);
+    ASSERT_TRUE(rule);
+    run_for(3);
+    engine::Transform* gate = rule->levelCreator->transform()->find("DepotGate");
+    ASSERT_NE(gate, nullptr);
+    auto* door = gate->game_object()->get_component<DoorTrigger>();
+    ASSERT_NE(door, nullptr);
+    engine::Transform* arm = gate->find("Arm");
+    ASSERT_NE(arm, nullptr);
+    engine::Transform* bus = rule->userCar->transform();
+    auto* body = rule->userCar->get_component<engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    run_for(1);
+    EXPECT_FALSE(door->inOpenFlag);  // nothing opens it from afar
+
+    // The bus rolls up to the gate from the east at 10 units per second.
+    bus->set_position(gate->position() + engine::Vector3(20, 0.3f, 0));
+    bus->set_rotation(gate->rotation());
+    body->set_velocity(gate->forward() * 10.0f);
+    for (int i = 0; i < 200 && !door->inOpenFlag; ++i) step();
+    ASSERT_TRUE(door->inOpenFlag);
+    EXPECT_LE(glm::length(body->velocity()), 2.1f);
+    EXPECT_GT(glm::dot(body->velocity(), gate->forward()), 0.0f);  // still heading in
+    run_for(1);
+    EXPECT_NEAR(arm->local_euler_angles().z, 80.0f, 1.0f);
+
+    // Through the gate and into the depot: the arm comes down behind the bus.
+    bus->set_position(gate->position() + gate->forward() * 20.0f + engine::Vector3(0, 0.3f, 0));
+    body->set_velocity({0, 0, 0});
+    run_for(0.2);
+    EXPECT_FALSE(door->inOpenFlag);
+    run_for(1.5);
+    EXPECT_NEAR(arm->local_euler_angles().z, 0.0f, 1.0f);
+}
+
+// Level 33's country road runs between gravel shoulders and grass: the bus
+// reads the ground under its rear-left wheel from the terrain.
+TEST_F(AllLevelsContentTest, OnTheCountryRoadTheBusFeelsAsphaltGravelAndGrass) {
+    CarParkGameRule* rule = StartLevel(33);
+    ASSERT_TRUE(rule);
+    run_for(2);
+    std::vector<engine::Terrain*> terrains = engine().find_objects_of_type<engine::Terrain>();
+    ASSERT_EQ(terrains.size(), 1u);
+    const engine::Vector3 centre = terrains[0]->transform()->position() + engine::Vector3(65, 0, 65);
+    auto* car = rule->userCar->get_component<VantorCarControllerV2>();
+    ASSERT_NE(car, nullptr);
+    engine::Transform* bus = rule->userCar->transform();
+    using G = VantorCarControllerV2::GroundMaterial;
+    const std::pair<float, G> cases[] = {{0, G::Asphalt}, {-9, G::Sand}, {30, G::Grass}, {-40, G::Grass}, {3, G::Asphalt}};
+    for (const auto& [across, ground] : cases) {
+        SCOPED_TRACE(across);
+        bus->set_euler_angles({0, 0, 0});
+        const engine::Vector3 wheel = car->RearLeftWheelCollider->transform()->position() - bus->position();
+        bus->set_position(centre + engine::Vector3(across, 0.3f, 0) - engine::Vector3(wheel.x, 0, wheel.z));
+        rule->userCar->get_component<engine::Rigidbody>()->set_velocity({0, 0, 0});
+        run_for(0.5);
+        EXPECT_EQ(car->_groundMaterial, ground);
+    }
 }
 
 // A level without a template of its own sends the player back to the title

@@ -29,6 +29,7 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/time/TimeManager.h"
+#include "vehicle/controller/TerrainSurface.h"
 #include "vehicle/controller/VantorCreateAudioSource.h"
 #include "vehicle/controller/VantorDashboardInputs.h"
 #include "vehicle/controller/VantorMobileButtons.h"
@@ -1000,10 +1001,18 @@ void VantorCarControllerV2::GroundPhysicsMaterial() {
         auto is = [&](const std::shared_ptr<engine::PhysicMaterial>& m) {
             return m && surface_name == m->name() + " (Instance)";
         };
-        // The surfaces decide the ground by their names; on terrain the texture
-        // mix would decide, and without a terrain layer map it reads as asphalt.
-        if (UseTerrainSplatMapForGroundPhysics && is(terrainPhysicsMaterial)) _groundMaterial = GroundMaterial::Asphalt;
-        else if (is(grassPhysicsMaterial)) _groundMaterial = GroundMaterial::Grass;
+        // The surfaces decide the ground by their names; on terrain its layer
+        // map decides under the wheel.
+        if (UseTerrainSplatMapForGroundPhysics && is(terrainPhysicsMaterial)) {
+            const std::vector<float> mix = TerrainSurface::GetTextureMix(RearLeftWheelCollider->transform()->position());
+            auto weight = [&mix](int index) {
+                return index >= 0 && static_cast<std::size_t>(index) < mix.size() ? mix[static_cast<std::size_t>(index)] : 0.0f;
+            };
+            if (weight(terrainSplatMapAsphaltIndex) > 0.5f) _groundMaterial = GroundMaterial::Asphalt;
+            else if (weight(terrainSplatMapGrassIndex) > 0.5f) _groundMaterial = GroundMaterial::Grass;
+            else if (weight(terrainSplatMapSandIndex) > 0.5f) _groundMaterial = GroundMaterial::Sand;
+            else _groundMaterial = GroundMaterial::Asphalt;
+        } else if (is(grassPhysicsMaterial)) _groundMaterial = GroundMaterial::Grass;
         else if (is(sandPhysicsMaterial)) _groundMaterial = GroundMaterial::Sand;
         else _groundMaterial = GroundMaterial::Asphalt;
     }

@@ -15,6 +15,9 @@
 #include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "vehicle/BusFixture.h"
+#include "engine/terrain/Terrain.h"
+#include "engine/terrain/TerrainCollider.h"
+#include "vehicle/controller/TerrainSurface.h"
 #include "vehicle/controller/VantorCreateAudioSource.h"
 #include "vehicle/controller/VantorDashboardInputs.h"
 
@@ -153,6 +156,74 @@ TEST_F(EffectsTest, GroundSurfacePicksTheSkidClipAndTheSandSmoke) {
     EXPECT_EQ(car->skidSound->clip, car->sandSkidClip);
     for (const auto& smoke : car->_wheelSlipSand) EXPECT_TRUE(smoke->is_emitting());
     for (const auto& smoke : car->_wheelSlipAsphalt) EXPECT_FALSE(smoke->is_emitting());
+}
+
+// A flat terrain of 100 units square from (-50, 0, -50) with a 4 x 4 layer
+// map of three layers (asphalt, grass, gravel), all of it the given weights.
+engine::TerrainData* make_terrain(engine::Engine& eng, const std::vector<float>& weights) {
+    auto data = std::make_shared<engine::TerrainData>("Field");
+    data->set_heightmap_resolution(2);
+    data->set_size({100, 1, 100});
+    data->terrainLayers.resize(3);
+    data->set_alphamap_resolution(4);
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 4; ++z) data->set_alphamap(x, z, weights);
+    auto* go = engine::GameObject::create("Field");
+    go->transform()->set_position({-50, 0, -50});
+    go->add_component<engine::Terrain>()->set_terrain_data(data);
+    auto* collider = go->add_component<engine::TerrainCollider>();
+    collider->set_terrain_data(data);
+    collider->set_shared_material(eng.resources().load<engine::PhysicMaterial>("PhysicMaterials/Terrain"));
+    return data.get();
+}
+
+TEST_F(EffectsTest, TheTerrainsLayerMapIsReadUnderAWorldPosition) {
+    EXPECT_TRUE(TerrainSurface::GetTextureMix({0, 0, 0}).empty());  // no terrain
+    engine::TerrainData* data = make_terrain(engine(), {1, 0, 0});
+    EXPECT_FALSE(data->set_alphamap(0, 0, {1, 0}));  // a weight per layer, no fewer
+    EXPECT_FALSE(data->set_alphamap(4, 0, {0, 1, 0}));
+    ASSERT_TRUE(data->set_alphamap(1, 2, {0, 0.25f, 0.75f}));
+    const struct {
+        Vector3 at;
+        std::vector<float> mix;
+    } cases[] = {
+        {{-49.9f, 0, -49.9f}, {1, 0, 0}},        // the first texel at the origin
+        {{-25.0f, 3, 0.1f}, {0, 0.25f, 0.75f}},  // texel (1, 2): x from -25, z from 0
+        {{0.1f, 0, 0.1f}, {1, 0, 0}},            // texel (2, 2), its neighbour on x
+        {{49.9f, 0, 49.9f}, {1, 0, 0}},          // the last texel
+        {{50.1f, 0, 0}, {}},                     // beyond the far edge
+        {{-50.1f, 0, 0}, {}},                    // before the origin
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.z);
+        EXPECT_EQ(TerrainSurface::GetTextureMix(c.at), c.mix);
+    }
+}
+
+// On terrain the bus reads its ground from the layer map under its rear-left
+// wheel: a layer above one half decides, asphalt first; none: asphalt.
+TEST_F(EffectsTest, OnTerrainTheLayerUnderTheWheelDecidesTheGround) {
+    using G = VantorCarControllerV2::GroundMaterial;
+    const struct {
+        std::vector<float> mix;
+        G ground;
+    } cases[] = {
+        {{0, 1, 0}, G::Grass}, {{0, 0.2f, 0.8f}, G::Sand}, {{0.6f, 0.4f, 0}, G::Asphalt}, {{0.4f, 0.3f, 0.3f}, G::Asphalt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.mix));
+        make_terrain(engine(), c.mix);
+        spawn();
+        car->_groundMaterial = c.ground == G::Grass ? G::Sand : G::Grass;  // not the answer beforehand
+        run_for(1);
+        EXPECT_EQ(car->_groundMaterial, c.ground);
+        EXPECT_EQ(car->skidSound->clip, c.ground == G::Grass  ? car->grassSkidClip
+                                        : c.ground == G::Sand ? car->sandSkidClip
+                                                              : car->asphaltSkidClip);
+        for (engine::Terrain* t : engine().find_objects_of_type<engine::Terrain>()) engine::destroy_immediate(t->game_object());
+        engine::destroy_immediate(car->game_object());
+        step();
+    }
 }
 
 TEST_F(EffectsTest, ExhaustPuffsHarderWithGasAndStopsAtSpeedOrWithTheEngineOff) {
