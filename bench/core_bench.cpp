@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
@@ -37,6 +38,22 @@ void BM_FrameDispatch(benchmark::State& state) {
         static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The baseline for the frame: the same components' update called through a
+// bare loop of virtual calls, with nothing of the engine's frame around it.
+void BM_BareVirtualLoop(benchmark::State& state) {
+    engine::Engine e;
+    const int n = static_cast<int>(state.range(0));
+    std::vector<engine::Component*> items;
+    for (int i = 0; i < n; ++i) items.push_back(engine::GameObject::create("T")->add_component<Ticker>());
+    for (auto _ : state) {
+        for (engine::Component* c : items) c->update();
+        benchmark::ClobberMemory();
+    }
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BareVirtualLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 engine::Routine loop_forever() {
     for (;;) co_await engine::NextFrame{};

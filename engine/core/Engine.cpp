@@ -69,6 +69,7 @@ void Engine::shutdown() {
     graveyard_.clear();
     objects_.clear();
     components_.clear();
+    for (auto& list : step_lists_) list.clear();
     buckets_.clear();
     query_cache_.clear();
     hooks_.clear();
@@ -185,18 +186,25 @@ void Engine::run_pending_starts() {
     }
 }
 
-void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit) {
+void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList which) {
+    std::vector<Component*>& list = step_lists_[which];
+    bool went_idle = false;
     // Indexed: a step may add components (they start later) or destroy some.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !(c->idle_hooks_ & idle_bit) && c->started_ && c->enabled_ && !c->destroying_ && c->owner_->active_in_hierarchy_) (c->*hook)();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->started_ && c->enabled_ && !c->destroying_ && c->owner_->active_in_hierarchy_) {
+            (c->*hook)();
+            if (c->idle_hooks_ & idle_bit) went_idle = true;
+        }
     }
+    if (went_idle)
+        std::erase_if(list, [idle_bit](Component* c) { return (c->idle_hooks_ & idle_bit) != 0; });
 }
 
-void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update, Component::kIdleFixedUpdate); }
-void Engine::dispatch_update() { dispatch(&Component::update, Component::kIdleUpdate); }
-void Engine::dispatch_late_update() { dispatch(&Component::late_update, Component::kIdleLateUpdate); }
-void Engine::dispatch_gui() { dispatch(&Component::on_gui, Component::kIdleGui); }
+void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update, Component::kIdleFixedUpdate, kFixedList); }
+void Engine::dispatch_update() { dispatch(&Component::update, Component::kIdleUpdate, kUpdateList); }
+void Engine::dispatch_late_update() { dispatch(&Component::late_update, Component::kIdleLateUpdate, kLateList); }
+void Engine::dispatch_gui() { dispatch(&Component::on_gui, Component::kIdleGui, kGuiList); }
 
 // --- objects ------------------------------------------------------------------------
 
@@ -313,6 +321,7 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
 void Engine::attach_component(GameObject* go, Component* c) {
     c->registry_index_ = components_.size();
     components_.push_back(c);
+    for (auto& list : step_lists_) list.push_back(c);
     std::type_index type(typeid(*c));
     auto it = buckets_.find(type);
     if (it == buckets_.end()) {
@@ -572,6 +581,7 @@ void Engine::compact_registries() {
         components_[w++] = c;
     }
     components_.resize(w);
+    for (auto& list : step_lists_) std::erase_if(list, [](Component* c) { return !c->alive(); });
     for (auto& [type, bucket] : buckets_)
         std::erase_if(bucket->items, [](Component* c) { return !c->alive(); });
 }

@@ -229,7 +229,11 @@ private:
 
     void run_hooks(Phase phase);
     void run_pending_starts();
-    void dispatch(void (Component::*hook)(), unsigned char idle_bit);
+    // The frame's four step lists (fixed, each-frame, late, gui), in joining
+    // order: a component leaves one once its class turns out to leave that
+    // step as is, so a frame walks only the components that take it.
+    enum StepList { kFixedList, kUpdateList, kLateList, kGuiList, kStepLists };
+    void dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList list);
     void dispatch_fixed_update();
     void dispatch_update();
     void dispatch_late_update();
@@ -273,6 +277,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<Component*> components_;
+    std::vector<Component*> step_lists_[kStepLists];
     std::unordered_map<std::type_index, std::unique_ptr<TypeBucket>> buckets_;
     std::unordered_map<std::type_index, std::vector<TypeBucket*>> query_cache_;
     std::vector<Ref<Component>> pending_starts_;
