@@ -29,7 +29,7 @@ protected:
 
 TEST_F(AuthoringRunTest, AScriptOfToolCommandsBuildsARoadATubeAndATerrainThatTheGameLoads) {
     std::string out;
-    ASSERT_EQ(tool({"script", "content/scripts/authoring.txt"}, out), 0) << out;
+    ASSERT_EQ(tool({"script", "content/tools/authoring.txt"}, out), 0) << out;
     EXPECT_NE(out.find("spline-road: 8 vertices, 6 triangles written to"), std::string::npos) << out;
     for (const char* file : {"Road.obj", "Tube.obj", "Hills.terrain"})
         EXPECT_TRUE(std::filesystem::exists(dir / "authored" / file)) << file;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "tests/app/AppRunTest.h"
@@ -15,11 +17,13 @@ class GuiScriptRunTest : public AppRunTest {};
 
 TEST_F(GuiScriptRunTest, TheSnowSwitchersButtonsAreListedPressedAndPictured) {
     busgame::AppOptions o;
-    o.seconds = 8;
+    o.seconds = 30;
     o.data_dir = dir.string();
-    o.script = "content/scripts/snow_switcher.txt";
-    o.test_scene = "TestDebugOverlays";
-    o.dev = true;
+    // The shipped script, and a press of a button the switcher does not have.
+    std::ifstream shipped("content/scripts/snow_switcher.txt");
+    const std::string script = (dir / "snow_switcher.txt").string();
+    std::ofstream(script) << std::string(std::istreambuf_iterator<char>(shipped), {}) << "after 0.5 gui NoSuchButton\n";
+    o.script = script;
     testing::internal::CaptureStdout();
     busgame::GameApp::run(o);
     const std::string out = testing::internal::GetCapturedStdout();
