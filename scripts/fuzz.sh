@@ -3,9 +3,16 @@
 # reader for FUZZ_SECONDS (default 45) seconds, all at once. An input that
 # crashes a reader is copied to fuzz/regressions/<reader>/ (the test suite
 # replays it from there) and the script fails.
+#   scripts/fuzz.sh        build, then run
+#   scripts/fuzz.sh build  only build (FUZZ_JOBS jobs, default every core)
+#   scripts/fuzz.sh run    only run what was built
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+mode="${1:-all}"
+case "$mode" in
+  all|build|run) ;;
+  *) echo "usage: scripts/fuzz.sh [build|run]" >&2; exit 2 ;;
+esac
 seconds="${FUZZ_SECONDS:-45}"
 readers=(script game_data prefs_file level_template promotion_reply house_ad_reply)
 
@@ -13,10 +20,14 @@ source scripts/phase.sh
 
 # Lightly optimised with line tables: a crash report names file and line, and
 # the build (the whole game again, instrumented) stays short.
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-  -DBUSGAME_FUZZ=ON -DBUSGAME_SANITIZERS=OFF -DBUSGAME_TESTS=OFF -DBUSGAME_BENCHMARKS=OFF >/dev/null
-phase "fuzz build" cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${readers[@]/%/_fuzz}"
+if [ "$mode" != run ]; then
+  bash scripts/setup.sh
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DBUSGAME_FUZZ=ON -DBUSGAME_SANITIZERS=OFF -DBUSGAME_TESTS=OFF -DBUSGAME_BENCHMARKS=OFF >/dev/null
+  phase "fuzz build" cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target "${readers[@]/%/_fuzz}"
+  [ "$mode" = build ] && exit 0
+fi
 fuzz_start=$SECONDS
 
 pids=()

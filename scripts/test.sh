@@ -2,7 +2,9 @@
 # Sets up, builds and runs the whole test suite twice: in the debug build with
 # address and undefined-behaviour sanitizers (build/) and in the optimised
 # build players run (build-rel/). The two builds run one after the other with
-# every core, then the two suites run at the same time on half the cores each.
+# every core, then the two suites run at the same time, each as wide as the
+# machine: the optimised suite ends in a minute and leaves every core to the
+# slower sanitizer suite.
 # The optimised build also holds the benchmark programs: its suite runs each
 # of them briefly, so that none stops building or running unnoticed
 # (scripts/bench.sh measures with them). Each phase prints how long it took.
@@ -11,7 +13,6 @@ cd "$(dirname "$0")/.."
 source scripts/phase.sh
 phase "set-up" bash scripts/setup.sh
 jobs=$(nproc)
-half=$(( jobs > 1 ? jobs / 2 : 1 ))
 phase "configure" bash -c 'cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBUSGAME_BENCHMARKS=OFF >/dev/null &&
   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUSGAME_BENCHMARKS=ON >/dev/null'
 phase "debug build" cmake --build build -j "$jobs"
@@ -19,7 +20,7 @@ phase "release build" cmake --build build-rel -j "$jobs"
 
 suite() {
   local start=$SECONDS status=0
-  ctest --test-dir "$1" -j "$half" --output-on-failure >"$1/ctest.log" 2>&1 || status=$?
+  ctest --test-dir "$1" -j "$jobs" --output-on-failure >"$1/ctest.log" 2>&1 || status=$?
   echo "phase $1 suite: $((SECONDS - start)) s" >"$1/ctest.time"
   return "$status"
 }
