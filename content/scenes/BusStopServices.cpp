@@ -94,6 +94,10 @@ void build_bus_stop_services(engine::GameObject& canvas) {
         SoundGroup(*audio, "PeopleScream", 1.2f);
         SoundGroup(*audio, "BusDriverGoodBye", 1.0f);
         SoundGroup(*audio, "CarBackSound", 0.4f);  // the reversing beeper
+        // The bus's crashes (the first is the common one).
+        SoundGroup(*audio, "DefaultCarImpact1", 1.1f);
+        SoundGroup(*audio, "DefaultCarImpact2", 0.9f);
+        SoundGroup(*audio, "DefaultCarImpact3", 1.3f);
     }
 }
 

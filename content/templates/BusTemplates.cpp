@@ -41,6 +41,7 @@
 #include "engine/render/Material.h"
 #include "garage/Quildo.h"
 #include "vehicle/cockpit/CarLightsCtrl.h"
+#include "vehicle/cockpit/CarShakeSpark.h"
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
@@ -419,6 +420,20 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     auto* retarder = root.add_component<VehicleAdditionBrake>();
     retarder->targetCar = ctrl;
     retarder->additionBrakeSpeed = 4.0f;
+
+    // Crashes: sparks at the contact, one of the impact sound groups and dents
+    // in the body from a hit of 5 m/s along the contact; the wheels never dent.
+    // The controller leaves its own crash sound, sparks and dents to it.
+    auto* shake = root.add_component<CarShakeSpark>();
+    shake->contactSparkle = ctrl->contactSparkle;
+    shake->isDeformable = true;
+    const engine::Transform* wheel_meshes[] = {fl_mesh, fr_mesh, rl_mesh, rr_mesh};
+    for (engine::MeshFilter* filter : root.get_components_in_children<engine::MeshFilter>(true)) {
+        bool on_wheel = false;
+        for (const engine::Transform* t : wheel_meshes) on_wheel = on_wheel || filter->transform() == t;
+        for (const auto& t : ctrl->ExtraRearWheelsTransform) on_wheel = on_wheel || filter->transform() == t.get();
+        if (!on_wheel) shake->deformableMeshFilters.emplace_back(filter);
+    }
 
     add_surface(root, tuning);
 }

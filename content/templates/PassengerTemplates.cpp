@@ -1,6 +1,7 @@
 // The passengers: simple characters (a body and a head on the passenger's
 // own animator with its walking, standing, seated, uphill, waving, flinch and
-// dance states) in four kinds, students, teachers, mothers and fathers, as
+// dance states; the walks step in time, and the steps through the bus door
+// sound) in four kinds, students, teachers, mothers and fathers, as
 // "People/<Kind><n>", and the template source "peopleTemplateLoader" that
 // hands them out.
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/templates/PassengerStepSounds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -60,6 +62,9 @@ void Part(engine::GameObject& root, const char* name, const engine::Vector3& at,
 void BuildPerson(engine::GameObject& root, const Kind& kind, int index) {
     auto* animator = root.add_component<engine::Animator>();
     animator->set_layers({{"Base", {"IdleStand", "IdleWalk", "VehicleHit", "Seated", "UphillWalk", "HandUp", "dance"}}});
+    // The walks step twice a second; each footfall tells the step sounds.
+    for (const char* walk : {"IdleWalk", "UphillWalk"})
+        animator->set_clip(walk, {1.0f, true, {{0.25f, "OnFootstep"}, {0.75f, "OnFootstep"}}});
     auto shirt = std::make_shared<engine::Material>(std::string(kind.name) + "Shirt" + std::to_string(index));
     const float tint = 0.85f + 0.05f * static_cast<float>(index);
     shirt->set_color(engine::Color(kind.shirt.r * tint, kind.shirt.g * tint, kind.shirt.b * tint, 1));
@@ -75,6 +80,7 @@ void BuildPerson(engine::GameObject& root, const Kind& kind, int index) {
     person->groundLayer = 1;  // the Default layer: streets, pavements and the bus's floor
     person->helloAudio = {"PeopleHello1", "PeopleHello2"};
     person->byeAudio = {"PeopleBye1", "PeopleBye2"};
+    root.add_component<PassengerStepSounds>();
 }
 
 // Registers "People/<Kind><n>" for every kind.

@@ -36,26 +36,59 @@ using engine::Vector3;
 constexpr float kTile = RoadMapCreator::kCell;
 constexpr float kRoadWidth = 14;
 
-void Slab(GameObject& root, const std::string& name, const Vector3& centre, const Vector3& size, engine::Color colour,
-          bool solid) {
+// The tiles' paints, one material each, shared by every tile so that a
+// tile's parts of one paint merge into one mesh when it batches itself.
+const std::pair<const char*, engine::Color> kPaints[] = {
+    {"Ground", {0.42f, 0.5f, 0.34f, 1}}, {"Asphalt", {0.2f, 0.2f, 0.22f, 1}}, {"Marking", {0.92f, 0.92f, 0.86f, 1}},
+    {"Grass", {0.36f, 0.55f, 0.27f, 1}}, {"Gravel", {0.62f, 0.58f, 0.5f, 1}},  {"Finish", {0.95f, 0.95f, 0.9f, 1}},
+};
+
+std::shared_ptr<engine::Material> Paint(const std::string& name) {
+    return engine::Engine::current().resources().load<engine::Material>("Materials/RoadTile/" + name);
+}
+
+std::shared_ptr<engine::Material> Asphalt() { return Paint("Asphalt"); }
+std::shared_ptr<engine::Material> Marking() { return Paint("Marking"); }
+
+void Slab(GameObject& root, const std::string& name, const Vector3& centre, const Vector3& size,
+          const std::shared_ptr<engine::Material>& paint, bool solid) {
     GameObject* go = GameObject::create(name, root.transform());
     go->transform()->set_local_position(centre);
     go->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
-    auto paint = std::make_shared<engine::Material>(name);
-    paint->set_color(colour);
     go->add_component<engine::MeshRenderer>()->set_shared_materials({paint});
     if (solid) go->add_component<engine::BoxCollider>()->set_size(size);
 }
 
+// The painted lines of a stretch of road from `from` to `to` (along x or z):
+// a dashed centre line and a solid line along either edge.
+void Markings(GameObject& root, const std::string& name, const Vector3& from, const Vector3& to) {
+    constexpr float kDash = 3, kGap = 6, kLine = 0.15f, kHeight = 0.025f;
+    const Vector3 along = to - from;
+    const float length = glm::length(along);
+    const Vector3 dir = along / length;
+    const Vector3 across(dir.z, 0, -dir.x);
+    auto size = [&](float l) { return std::abs(dir.x) > 0.5f ? Vector3(l, 0.01f, kLine) : Vector3(kLine, 0.01f, l); };
+    int n = 0;
+    for (float at = kGap / 2; at + kDash <= length; at += kDash + kGap)
+        Slab(root, name + "Dash" + std::to_string(++n), from + dir * (at + kDash / 2) + Vector3(0, kHeight, 0), size(kDash),
+             Marking(), false);
+    for (float side : {-1.0f, 1.0f})
+        Slab(root, name + (side < 0 ? "EdgeLeft" : "EdgeRight"),
+             from + along * 0.5f + across * (side * (kRoadWidth / 2 - 0.5f)) + Vector3(0, kHeight, 0), size(length),
+             Marking(), false);
+}
+
 // A tile's ground with its road: along the tile (north to south), or a corner from south to east.
 Map* MakeTile(GameObject& root, bool corner, bool easy, bool medium) {
-    Slab(root, "Ground", {0, -0.5f, 0}, {kTile, 1, kTile}, {0.42f, 0.5f, 0.34f, 1}, true);
-    const engine::Color asphalt(0.2f, 0.2f, 0.22f, 1);
+    Slab(root, "Ground", {0, -0.5f, 0}, {kTile, 1, kTile}, Paint("Ground"), true);
     if (corner) {
-        Slab(root, "RoadIn", {0, 0.01f, -kTile / 4}, {kRoadWidth, 0.02f, kTile / 2}, asphalt, false);
-        Slab(root, "RoadOut", {kTile / 4, 0.01f, 0}, {kTile / 2, 0.02f, kRoadWidth}, asphalt, false);
+        Slab(root, "RoadIn", {0, 0.01f, -kTile / 4}, {kRoadWidth, 0.02f, kTile / 2}, Asphalt(), false);
+        Slab(root, "RoadOut", {kTile / 4, 0.01f, 0}, {kTile / 2, 0.02f, kRoadWidth}, Asphalt(), false);
+        Markings(root, "In", {0, 0, -kTile / 2}, {0, 0, -kRoadWidth / 2});
+        Markings(root, "Out", {kRoadWidth / 2, 0, 0}, {kTile / 2, 0, 0});
     } else {
-        Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, asphalt, false);
+        Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, Asphalt(), false);
+        Markings(root, "", {0, 0, -kTile / 2}, {0, 0, kTile / 2});
     }
     auto* map = root.add_component<Map>();
     map->is90 = corner;
@@ -89,11 +122,12 @@ Map* MakeCountryTile(GameObject& root) {
     collider->set_terrain_data(data);
     collider->set_shared_material(engine::Engine::current().resources().load<engine::PhysicMaterial>("PhysicMaterials/Terrain"));
 
-    Slab(root, "Grass", {0, -0.01f, 0}, {kTile, 0.02f, kTile}, {0.36f, 0.55f, 0.27f, 1}, false);
+    Slab(root, "Grass", {0, -0.01f, 0}, {kTile, 0.02f, kTile}, Paint("Grass"), false);
     for (float side : {-1.0f, 1.0f})
         Slab(root, side < 0 ? "GravelWest" : "GravelEast", {side * (kRoadWidth + kShoulder) / 2, 0.005f, 0},
-             {kShoulder, 0.02f, kTile}, {0.62f, 0.58f, 0.5f, 1}, false);
-    Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, {0.2f, 0.2f, 0.22f, 1}, false);
+             {kShoulder, 0.02f, kTile}, Paint("Gravel"), false);
+    Slab(root, "Road", {0, 0.01f, 0}, {kRoadWidth, 0.02f, kTile}, Asphalt(), false);
+    Markings(root, "", {0, 0, -kTile / 2}, {0, 0, kTile / 2});
     auto* map = root.add_component<Map>();
     map->easy = true;
     map->outMapVec = Vector2(0, 1);
@@ -101,6 +135,14 @@ Map* MakeCountryTile(GameObject& root) {
 }
 
 } // namespace
+
+CONTENT_SETUP(road_tile_paints) {
+    for (const auto& [name, colour] : kPaints) {
+        auto paint = std::make_shared<engine::Material>(name);
+        paint->set_color(colour);
+        engine.resources().register_asset(std::string("Materials/RoadTile/") + name, paint);
+    }
+}
 
 // Straight tiles keep their direction, turned either way along it.
 CONTENT_TEMPLATE("RoadMapData/0Road") {
@@ -128,7 +170,7 @@ CONTENT_TEMPLATE("RoadTile/Country") { MakeCountryTile(root); }
 CONTENT_TEMPLATE("RoadTile/Start") { MakeTile(root, false, false, false); }
 CONTENT_TEMPLATE("RoadTile/End") {
     MakeTile(root, false, false, false);
-    Slab(root, "Finish", {0, 0.03f, 0}, {kRoadWidth, 0.02f, 3}, {0.95f, 0.95f, 0.9f, 1}, false);
+    Slab(root, "Finish", {0, 0.03f, 0}, {kRoadWidth, 0.02f, 3}, Paint("Finish"), false);
 }
 
 // Start, two straights north, a corner east, a straight east, the end; in the rain (weather 3).

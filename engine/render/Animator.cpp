@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@ Animator::Animator(const Animator& other)
     : Component(other),
       speed(other.speed),
       layers_(other.layers_),
+      clips_(other.clips_),
       triggers_(other.triggers_),
       bools_(other.bools_),
       floats_(other.floats_),
@@ -91,10 +93,40 @@ AnimatorStateInfo Animator::next_state_info(int layer) const {
 
 bool Animator::is_in_transition(int layer) const { return !next_state_info(layer).name.empty(); }
 
+void Animator::set_clip(std::string_view state, AnimatorClip clip) {
+    if (!(clip.length > 0)) {
+        log_warning("Animator clip of \"" + std::string(state) + "\" needs a length above 0", this);
+        return;
+    }
+    clips_.insert_or_assign(std::string(state), std::move(clip));
+}
+
+void Animator::advance(AnimatorStateInfo& state, float dt, std::vector<std::string>& fired) const {
+    if (state.name.empty()) return;
+    auto it = clips_.find(state.name);
+    if (it == clips_.end()) return;
+    const AnimatorClip& clip = it->second;
+    const float from = state.normalized_time * clip.length;
+    state.normalized_time += dt / clip.length;
+    const float to = state.normalized_time * clip.length;
+    for (const AnimationEvent& e : clip.events) {
+        if (!clip.loop) {
+            if (e.time >= from && e.time < to) fired.push_back(e.functionName);
+            continue;
+        }
+        // Every loop's copy of the event in [from, to).
+        for (float k = std::ceil((from - e.time) / clip.length); e.time + k * clip.length < to; ++k)
+            if (e.time + k * clip.length >= from) fired.push_back(e.functionName);
+    }
+}
+
 void Animator::update() {
     float dt = Engine::current().time().delta_time() * speed;
+    std::vector<std::string> fired;
     for (auto& s : states_) {
         if (dt <= 0) break;
+        advance(s.current, dt, fired);
+        advance(s.next, dt, fired);
         if (s.next.name.empty()) continue;
         s.fade_left -= dt;
         if (s.fade_left <= 0) {
@@ -104,6 +136,10 @@ void Animator::update() {
         }
     }
     Ref<Animator> self(this);
+    for (const std::string& method : fired) {
+        if (!self) return;
+        game_object()->send_message(method, {}, SendMessageOptions::RequireReceiver);
+    }
     for (std::size_t i = 0; i < layers_.size() && self; ++i)
         if (layers_[i].ik_pass) game_object()->send_message(kIKPassMessage, static_cast<int>(i));
 }

@@ -10,6 +10,16 @@
 // and changes nothing. Parameters are kept by name whether or not the
 // controller declares them, so that setting an unknown name is harmless.
 //
+// Clips and animation events: a state may be given its clip (set_clip: its
+// length in seconds, whether it loops, and events at times into the clip).
+// The current and the next state of a layer with a clip advance their
+// normalized time by the game time times speed over the length each frame (a
+// looping clip's whole part counts its loops; a state without a clip keeps the
+// time it was started at), and every event whose time the clip passed in that
+// frame (from its start, inclusive) sends the event's function name as a
+// message to the animator's object, once a loop for a looping clip, once for
+// one that does not loop. Restarting the state starts its events again.
+//
 // Inverse kinematics: each frame, in its update step, the animator runs the IK
 // pass of every layer that has ik_pass set: its object receives the message
 // "OnAnimatorIK" with the layer's index, and the receivers set the goals and
@@ -34,6 +44,17 @@ struct AnimatorLayer {
     bool ik_pass = false;
 };
 
+struct AnimationEvent {
+    float time = 0.0f;  // seconds into the clip
+    std::string functionName;
+};
+
+struct AnimatorClip {
+    float length = 1.0f;  // seconds
+    bool loop = true;
+    std::vector<AnimationEvent> events;
+};
+
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
 enum class AvatarIKHint { LeftKnee, RightKnee, LeftElbow, RightElbow };
 
@@ -56,6 +77,8 @@ public:
     void set_layers(std::vector<AnimatorLayer> layers);
     int layer_count() const { return static_cast<int>(layers_.size()); }
     bool has_state(int layer, std::string_view state) const;
+    // Gives a state its clip (all layers' states of that name).
+    void set_clip(std::string_view state, AnimatorClip clip);
 
     void play(std::string_view state, int layer = -1, float normalized_time = 0.0f);
     void cross_fade(std::string_view state, float duration, int layer = -1, float normalized_time = 0.0f);
@@ -114,6 +137,9 @@ private:
         Vector3 position{0, 0, 0};
     };
     int resolve_layer(std::string_view state, int layer) const;
+    // Advances a state's clip by dt seconds; adds the events passed to `fired`.
+    void advance(AnimatorStateInfo& state, float dt, std::vector<std::string>& fired) const;
+    std::map<std::string, AnimatorClip, std::less<>> clips_;
     void reset_states();
     std::vector<AnimatorLayer> layers_;
     std::vector<LayerState> states_;

@@ -38,6 +38,7 @@ const ResourceFolder& SRResources::folder() {
                                         &SRResources::Level::folder(),
                                         &SRResources::LevelList::folder(),
                                         &SRResources::LoadBar::folder(),
+                                        &SRResources::Materials::folder(),
                                         &SRResources::NPC::folder(),
                                         &SRResources::Node::folder(),
                                         &SRResources::People::folder(),
@@ -207,6 +208,24 @@ const ResourceFolder& SRResources::LoadBar::folder() {
                                         {Kind::ObjectTemplate, "ParkInfo"},
                                         {Kind::ObjectTemplate, "PoliceInfo"},
                                         {Kind::ObjectTemplate, "RestInfo"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Materials::folder() {
+    static const ResourceFolder folder("Materials", "Materials",
+                                       {},
+                                       {&SRResources::Materials::RoadTile::folder()});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Materials::RoadTile::folder() {
+    static const ResourceFolder folder("RoadTile", "Materials/RoadTile",
+                                       {{Kind::Material, "Asphalt"},
+                                        {Kind::Material, "Finish"},
+                                        {Kind::Material, "Grass"},
+                                        {Kind::Material, "Gravel"},
+                                        {Kind::Material, "Ground"},
+                                        {Kind::Material, "Marking"}});
     return folder;
 }
 

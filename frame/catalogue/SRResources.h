@@ -221,6 +221,24 @@ public:
         SR_RESOURCE_ENTRY(RestInfo, 6)
     };
 
+    class Materials {
+    public:
+        Materials() = delete;
+        SR_RESOURCE_FOLDER_OPS
+
+        class RoadTile {
+        public:
+            RoadTile() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(Asphalt, 0)
+            SR_RESOURCE_ENTRY(Finish, 1)
+            SR_RESOURCE_ENTRY(Grass, 2)
+            SR_RESOURCE_ENTRY(Gravel, 3)
+            SR_RESOURCE_ENTRY(Ground, 4)
+            SR_RESOURCE_ENTRY(Marking, 5)
+        };
+    };
+
     class NPC {
     public:
         NPC() = delete;

@@ -1,7 +1,8 @@
 // The level scene's time of day, weather and minimap as the game builds them:
 // the free ride's clock runs from noon and carries on in the next free ride,
 // career levels stand at noon in their row's weather, the city's lamps light
-// at night, the bus is on the minimap, and the recorded road level replays.
+// at night, the bus is on the minimap, and the recorded road level replays
+// and batches its tiles.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
@@ -125,6 +127,41 @@ TEST_F(DayTimeContentTest, TheRecordedRoadLevelReplaysItsTiles) {
     for (engine::Transform* t : level->transform()->children()) tiles += t->game_object()->get_component<Map>() ? 1 : 0;
     EXPECT_EQ(tiles, 6);
     EXPECT_FALSE(log().contains("no tile named"));
+}
+
+// A tenth of a second after they are made, the road tiles merge the parts of
+// each paint (the road's painted lines above all) into one mesh: the country
+// road draws with a few renderers a tile, and each tile can still hide them all.
+TEST_F(DayTimeContentTest, TheRoadTilesMergeTheirPaintsATenthOfASecondAfterTheyAreMade) {
+    GameObject* level = engine().resources().instantiate("RoadLevel/Outskirts");
+    ASSERT_NE(level, nullptr);
+    auto drawing = [](GameObject* root) {
+        int n = 0;
+        for (auto* r : root->get_components_in_children<engine::MeshRenderer>()) n += r->enabled() ? 1 : 0;
+        return n;
+    };
+    step();
+    std::vector<Map*> tiles;
+    for (engine::Transform* t : level->transform()->children())
+        if (auto* m = t->game_object()->get_component<Map>()) tiles.push_back(m);
+    ASSERT_EQ(tiles.size(), 7u);
+    const int before = drawing(level);
+    run_for(0.05);
+    EXPECT_EQ(drawing(level), before);
+    run_for(0.07);
+    const int after = drawing(level);
+    EXPECT_GE(before, 7 * 17);
+    EXPECT_LE(after, 7 * 4);
+    for (Map* tile : tiles) {
+        EXPECT_EQ(static_cast<int>(tile->list.size()), drawing(tile->game_object())) << tile->name();
+        EXPECT_NE(tile->transform()->find("Combined Mesh (Marking)"), nullptr) << tile->name();
+    }
+    Map* corner = level->transform()->find("Corner(Clone)")->game_object()->get_component<Map>();
+    EXPECT_NE(corner->transform()->find("Combined Mesh (Asphalt)"), nullptr);  // the road in and the road out
+    corner->SetDisVisibal();
+    EXPECT_EQ(drawing(corner->game_object()), 0);
+    corner->SetVisibal();
+    EXPECT_EQ(static_cast<int>(corner->list.size()), drawing(corner->game_object()));
 }
 
 } // namespace

@@ -151,7 +151,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ShowCarCameraInfo", "a camera glide of a vehicle showroom; the garage turns its camera with the orbit camera"},
     {"VantorCockpitCamera", "marks a cockpit camera; the game's buses have no cockpit camera"},
     {"VantorWheelCamera", "marks a wheel camera; the game's buses have no wheel camera"},
-    {"CarShakeSpark", "collision sparks and dents for vehicle templates; the game's buses report crashes through the level rules"},
     {"Player", "a walking character of a demo; the player of this game only drives"},
     {"TLJHear", "a steering-linked part of a vehicle model; the game's buses have none"},
     {"ThrottleCtrl1", "a throttle button of the vehicle's own controls; the game's pedals are the control panel's"},

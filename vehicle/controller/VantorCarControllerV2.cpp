@@ -34,6 +34,7 @@
 #include "vehicle/controller/VantorDashboardInputs.h"
 #include "vehicle/controller/VantorMobileButtons.h"
 #include "vehicle/controller/VantorUIController.h"
+#include "vehicle/cockpit/CarShakeSpark.h"
 
 using engine::Quaternion;
 using engine::Vector2;
@@ -1078,7 +1079,13 @@ void VantorCarControllerV2::SmokeWeedEveryday(GroundMaterial ground) {
 // ---------------------------------------------------------------------------
 // Collisions, sparks and dents
 
+bool VantorCarControllerV2::collisions_handed_over() const {
+    const CarShakeSpark* spark = get_component<CarShakeSpark>();
+    return spark && spark->useDamage;
+}
+
 void VantorCarControllerV2::on_collision_enter(const engine::Collision& collision) {
+    if (collisions_handed_over()) return;
     if (collision.contacts.empty() || math::magnitude(collision.relative_velocity) < minimumCollisionForce) return;
     const engine::ContactPoint& first = collision.contacts.front();
 
@@ -1127,7 +1134,7 @@ void VantorCarControllerV2::DamageInit() {
         if (!on_wheel) deformableMeshFilters.push_back(filter);
     }
     LoadOriginalMeshData();
-    if (contactSparkle && maximumContactSparkle >= 1) {
+    if (contactSparkle && maximumContactSparkle >= 1 && !collisions_handed_over()) {
         for (int i = 0; i < maximumContactSparkle; ++i) {
             engine::GameObject* spark = engine::instantiate(*contactSparkle, transform()->position(), transform()->rotation());
             spark->transform()->set_parent(allContactParticles->transform(), true);

@@ -6,7 +6,9 @@
 // assist, anti-roll bars and down force. Around the drive train: the engine,
 // skid, wind, brake, crash and shift sounds, head, brake and reverse lamps,
 // tyre smoke and exhaust by ground, contact sparks and dents, the dashboard
-// values and the reset of a vehicle lying on its side or roof.
+// values and the reset of a vehicle lying on its side or roof. A vehicle that
+// carries a CarShakeSpark reacting to collisions (its useDamage) hands them
+// to it: the crash sound, the sparks and the dents are then that one's alone.
 //
 // It sits on the vehicle's root object next to the rigid body and drives four
 // wheels (front left, front right, rear left, rear right) plus any extra rear
@@ -364,4 +366,6 @@ private:
     bool check_set_up();
     float forward_speed() const;
     void debug_panel();
+    // A CarShakeSpark on this object with useDamage takes the collision effects over.
+    bool collisions_handed_over() const;
 };

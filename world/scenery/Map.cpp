@@ -1,9 +1,13 @@
 #include "world/scenery/Map.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatching.h"
 #include "engine/resources/Resources.h"
 
 ENGINE_CLASS(Map, engine::Behaviour, "Map") {
@@ -13,11 +17,22 @@ ENGINE_CLASS(Map, engine::Behaviour, "Map") {
     c.field("is90", &Map::is90);
     c.method("SetVisibal", &Map::SetVisibal);
     c.method("SetDisVisibal", &Map::SetDisVisibal);
+    c.method("BatchObj", &Map::BatchObj);
 }
 
 void Map::awake() {
     list.clear();
     for (engine::Renderer* r : game_object()->get_components_in_children<engine::Renderer>(true)) list.emplace_back(r);
+    invoke("BatchObj", 0.1f);
+}
+
+void Map::BatchObj() {
+    const engine::StaticBatching::Result batch = engine::StaticBatching::combine(*game_object());
+    // The merged meshes draw what their parts drew.
+    std::erase_if(list, [&batch](const engine::Ref<engine::Renderer>& r) {
+        return std::find(batch.merged.begin(), batch.merged.end(), r.get()) != batch.merged.end();
+    });
+    for (engine::MeshRenderer* r : batch.made) list.emplace_back(r);
 }
 
 void Map::ChooseRotateRandom(engine::Vector2 entry) {

@@ -2,7 +2,9 @@
 // A square road tile of a road level: its difficulty classes and, through the
 // shared exit tables of straight and corner tiles (the resources
 // "RoadMapData/0Road" and "RoadMapData/90Road"), how it may be turned for an
-// entry direction and where the road then leaves it.
+// entry direction and where the road then leaves it. 0.1 s after it is
+// made it merges its static geometry by material (BatchObj), so a road of
+// tiles costs a few draw calls a tile; list then holds the renderers that draw.
 
 #include <vector>
 
@@ -33,4 +35,6 @@ public:
     void ChooseRotateRandom(engine::Vector2 entry);
     void SetVisibal();
     void SetDisVisibal();
+    // Merges the tile's meshes for batching (by name, 0.1 s after creation).
+    void BatchObj();
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -128,6 +130,72 @@ TEST_F(AnimatorTest, IkPassCallsItsObjectForEveryIkLayerAndKeepsTheGoals) {
     EXPECT_EQ(anim->get_ik_position(engine::AvatarIKGoal::RightHand), engine::Vector3(1, 2, 3));
     EXPECT_EQ(anim->get_ik_rotation_weight(engine::AvatarIKGoal::RightHand), 0.0f);
     EXPECT_EQ(anim->get_ik_hint_position_weight(engine::AvatarIKHint::LeftKnee), 0.5f);
+}
+
+// Counts the animation events it receives, by name, with the game time.
+class StepCounter : public engine::Component {
+    ENGINE_COMPONENT(StepCounter)
+public:
+    StepCounter() = default;
+    StepCounter(const StepCounter&) = default;
+    std::vector<std::string> calls;
+    void step() { calls.push_back("Step"); }
+    void land() { calls.push_back("Land"); }
+};
+ENGINE_CLASS(StepCounter, engine::Component, "StepCounter") {
+    c.method("Step", &StepCounter::step);
+    c.method("Land", &StepCounter::land);
+}
+
+TEST_F(AnimatorTest, ClipEventsCallTheirObjectAsTheClipPassesThem) {
+    auto* counter = anim->game_object()->add_component<StepCounter>();
+    auto count = [&](const char* name) { return std::count(counter->calls.begin(), counter->calls.end(), name); };
+    // A walk of 1 s stepping at 0 and 0.5 s, looping; a landing of 0.4 s landing at its end, once.
+    anim->set_clip("IdleWalk", {1.0f, true, {{0.0f, "Step"}, {0.5f, "Step"}}});
+    anim->set_clip("Seated", {0.4f, false, {{0.4f, "Land"}}});
+    anim->play("IdleWalk");
+    run_for(0.05);
+    EXPECT_EQ(count("Step"), 1);  // the step at the start
+    run_for(2.0);                  // 2.05 s: steps at 0.5, 1, 1.5, 2
+    EXPECT_EQ(count("Step"), 5);
+    EXPECT_NEAR(anim->current_state_info(0).normalized_time, 2.05f, 0.02f);
+    anim->speed = 2.0f;
+    run_for(0.5);  // one more second of the clip
+    EXPECT_EQ(count("Step"), 7);
+
+    // A fade plays the next state's events too; a clip that does not loop fires once.
+    anim->speed = 1.0f;
+    anim->cross_fade("Seated", 0.45f);
+    run_for(0.5);
+    EXPECT_EQ(count("Land"), 1);
+    EXPECT_TRUE(anim->current_state_info(0).is_name("Seated"));
+    run_for(2.0);
+    EXPECT_EQ(count("Land"), 1);
+    anim->play("Seated");  // started again: its events again
+    run_for(0.5);
+    EXPECT_EQ(count("Land"), 2);
+
+    // Frozen time passes no event; a state without a clip keeps its time.
+    const std::size_t calls = counter->calls.size();
+    anim->play("IdleWalk", 0, 0.1f);
+    engine().time().set_time_scale(0.0f);
+    run_for(1.0);
+    EXPECT_EQ(counter->calls.size(), calls);
+    engine().time().set_time_scale(1.0f);
+    anim->play("IdleStand", 0, 0.3f);
+    run_for(1.0);
+    EXPECT_EQ(anim->current_state_info(0).normalized_time, 0.3f);
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(AnimatorTest, AnEventNobodyAnswersIsLoggedAndAClipWithoutLengthRefused) {
+    anim->set_clip("IdleWalk", {0.0f, true, {{0.0f, "Step"}}});
+    EXPECT_TRUE(log().has(engine::LogLevel::Warning, "Animator clip of \"IdleWalk\" needs a length above 0"));
+    anim->set_clip("IdleWalk", {1.0f, true, {{0.0f, "Step"}}});
+    anim->play("IdleWalk");
+    run_for(0.1);
+    EXPECT_EQ(log().count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(anim->current_state_info(0).is_name("IdleWalk"));
 }
 
 TEST_F(EffectsTest, RenderSettingsAreOneSetPerEngine) {

@@ -15,6 +15,8 @@
 #include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "vehicle/BusFixture.h"
+#include "vehicle/cockpit/CarShakeSpark.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/terrain/Terrain.h"
 #include "engine/terrain/TerrainCollider.h"
 #include "vehicle/controller/TerrainSurface.h"
@@ -280,11 +282,15 @@ TEST_F(EffectsTest, LampsFollowTheBrakeTheHeadLightKeyAndReverse) {
     EXPECT_LT(reverse_lamp(), 1e-3f);
 }
 
-// A wall ahead of the bus, across the road.
+// A wall ahead of the bus, across the road. The controller's own crash
+// handling: the bus's shake spark, which would take it over, is told to leave collisions alone.
 class CrashTest : public BusTest {
 protected:
-    CrashTest() {
-        ready_bus();
+    explicit CrashTest(bool own_handling = true) {
+        make_ground();
+        spawn();
+        if (own_handling) car->get_component<CarShakeSpark>()->useDamage = false;
+        run_until([this] { return car->engineRunning && !car->engineStarting; }, 5.0);
         wall = engine::GameObject::create("Wall");
         wall->transform()->set_position({0, 2, 40});
         wall->add_component<engine::BoxCollider>()->set_size({30, 4, 1});
@@ -331,6 +337,36 @@ TEST_F(CrashTest, AHardHitSoundsSparksAndDentsTheBodyWithinTheLimit) {
     ASSERT_TRUE(run_until([this] { return !car->repairNow; }, 10.0));
     EXPECT_TRUE(car->sleep);
     EXPECT_LT(largest_dent(rest), car->minimumVertDistanceForDamagedMesh);
+}
+
+// The bus as the game builds it: its shake spark has the crashes to itself,
+// so one hit plays one impact group, fires one pool of sparks and dents once.
+class BusShakeSparkTest : public CrashTest {
+protected:
+    BusShakeSparkTest() : CrashTest(false) {}
+};
+
+TEST_F(BusShakeSparkTest, TheBusCrashesThroughItsShakeSparkAlone) {
+    auto* spark = car->get_component<CarShakeSpark>();
+    ASSERT_NE(spark, nullptr);
+    ASSERT_EQ(spark->contactSparkeList.size(), 5u);
+    EXPECT_TRUE(car->contactSparkeList.empty());  // no second pool
+    ASSERT_FALSE(spark->deformableMeshFilters.empty());
+    for (const auto& filter : spark->deformableMeshFilters)
+        EXPECT_FALSE(filter->game_object()->name().ends_with("Mesh")) << "a wheel dents";
+    const auto rest = body_vertices();
+    engine::AudioManager::clear_played();
+    crash();
+    int impacts = 0;
+    for (const auto& record : engine::AudioManager::played()) impacts += record.group.rfind("DefaultCarImpact", 0) == 0;
+    EXPECT_GE(impacts, 1);
+    EXPECT_EQ(count_children(car->allAudioSources->transform(), "Crash Sound AudioSource"), 0);
+    for (const auto& emitter : spark->contactSparkeList) EXPECT_GE(emitter->play_count(), 1);
+    EXPECT_FALSE(spark->sleep);
+    EXPECT_TRUE(car->sleep);  // the controller counted nothing
+    const float dent = largest_dent(rest);
+    EXPECT_GT(dent, 0.01f);
+    EXPECT_LE(dent, spark->maximumDamage + 1e-4f);
 }
 
 TEST_F(CrashTest, SoftTouchesAreIgnoredAndTwoQuickHitsMakeTwoCrashSounds) {

@@ -237,6 +237,62 @@ protected:
     FullBusTest() : StopTest(0) {}
 };
 
+// The passengers' walk clips step in time; the bus ambience's get-on clip pair
+// comes with the first step into the bus, the get-off pair with the first
+// step out of it, each once a door opening, the second clip of a pair a
+// little later.
+TEST_F(BusStopTest, TheFirstStepThroughTheDoorPlaysTheAmbiencesClipPair) {
+    SoundsStmosphere* sounds = SoundsStmosphere::Instance.get();
+    ASSERT_NE(sounds, nullptr);
+    auto lines = [&](const char* label) {
+        int n = 0;
+        for (const std::string& line : log().lines(engine::LogLevel::Info)) n += line.rfind(label, 0) == 0;
+        return n;
+    };
+    struct Phase {
+        bool getOn;
+        const char* label;
+    };
+    for (const Phase phase : {Phase{true, "PlayRandomGetOnSounds"}, Phase{false, "PlayRandomGetOffSounds"}}) {
+        SCOPED_TRACE(phase.label);
+        if (phase.getOn) {
+            auto* node = stop<GetOnBusNode>("Node/GetOnBusNode", "SchoolStop");
+            node->waitPeopleCount = 3;
+            node->MissionStart();
+        } else {
+            auto* node = stop<GetOffBusNode>("Node/GetOffBusNode", "MarketStop");
+            node->peopleNumber = 3;
+            node->MissionStart();
+        }
+        ASSERT_TRUE(run_until([&] { return doors_can_open(); }, 10));
+        rule->OpenDoorClicked();
+        const auto& walkers = phase.getOn ? info->currentMissionGetOnList : info->currentMissionGetOffList;
+        ASSERT_EQ(walkers.size(), 3u);
+        // Through the door: inside the bus getting on, outside it getting off.
+        auto through = [&] {
+            return std::any_of(walkers.begin(), walkers.end(),
+                               [&](const auto& p) { return p && p->inBusSpace == phase.getOn; });
+        };
+        EXPECT_FALSE(through());
+        bool early = false;
+        ASSERT_TRUE(run_until([&] {
+            const bool played = lines(phase.label) > 0;
+            early = early || (played && !through());
+            return played;
+        }, 30));
+        EXPECT_FALSE(early);
+        const auto& used = phase.getOn ? sounds->useGetOnBusSounds : sounds->useGetOffBusSounds;
+        EXPECT_EQ(used.size(), 1u);
+        ASSERT_TRUE(run_until([&] { return static_cast<bool>(rule->closeBackAction); }, 60));
+        run_for(2.1);  // the pair's second clip comes within 0.8 to 2 s
+        EXPECT_EQ(used.size(), 2u);
+        EXPECT_EQ(lines(phase.label), 1);  // however many stepped through
+        rule->CloseButtonCliced();
+        ASSERT_TRUE(run_until([&] { return !info->checkFinishActionFlag; }, 5));
+    }
+    EXPECT_FALSE(log().contains("answers the message OnFootstep"));  // every walker hears its steps
+}
+
 TEST_F(FullBusTest, BoardersBeyondTheSeatsStandAndStillCount) {
     BusSeatManager& seats = *info->seatManager;
     // Leave three seats free.
