@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <fstream>
 #include <sstream>
@@ -658,14 +659,20 @@ TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
     EXPECT_TRUE(card->videoRawImage->enabled());
     EXPECT_GT(sound->played_frames(), 0);
     EXPECT_EQ(sound->audible_frames(), sound->played_frames());
+    // The engine's mix, which the window's sound device plays, carries it.
+    auto& mix = engine().service<engine::AudioSystem>();
+    EXPECT_GT(mix.mix_peak(), 0.0f);
     card->set_mute(true);
     const std::int64_t audible = sound->audible_frames();
+    const std::int64_t mixed_audible = mix.audible_frames();
     run_for(0.3, 0.05);
     EXPECT_EQ(sound->audible_frames(), audible);
     EXPECT_EQ(sound->output_peak(), 0.0f);
+    EXPECT_EQ(mix.audible_frames(), mixed_audible);
     card->set_mute(false);
     run_for(0.2, 0.05);
     EXPECT_GT(sound->audible_frames(), audible);
+    EXPECT_GT(mix.audible_frames(), mixed_audible);
 }
 
 } // namespace
