@@ -13,7 +13,10 @@
 #include "app/ScriptRunner.h"
 #include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/input/KeyboardControls.h"
 #include "engine/net/WebClient.h"
@@ -213,6 +216,7 @@ int GameApp::run(const AppOptions& options) {
     }
     // Made before the engine, so that the renderer's GL objects go while its context is alive.
     engine::Window window;
+    engine::SdlAudioOutput sound;  // the window's sound device; outlives the engine's mixer
     engine::Engine engine(std::move(eo));
     if (options.echo_log) engine.log().set_echo(true);
     else engine.log().set_echo_level(engine::LogLevel::Error);
@@ -253,6 +257,15 @@ int GameApp::run(const AppOptions& options) {
         engine.screen().set_size(window.drawable_width(), window.drawable_height());
         engine.service<engine::GlRenderer>().use_current_context();
         engine::KeyboardControls::install(engine);
+        // The game plays on silent where there is no sound device.
+        std::string sound_error;
+        if (sound.open(sound_error)) {
+            engine.service<engine::AudioSystem>().set_output(&sound);
+            engine::log_info("Sound plays through " + sound.name());
+        } else {
+            engine::log_warning("Sound is off: " + sound_error);
+            std::fprintf(stderr, "busgame: sound is off: %s\n", sound_error.c_str());
+        }
     }
 
     content::register_content(engine);

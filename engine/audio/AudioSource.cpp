@@ -118,6 +118,8 @@ bool AudioSource::advance(double seconds) {
         return false;
     }
     double step = seconds * std::max(0.0f, pitch);
+    AudioSystem& audio = AudioSystem::current();
+    const float gain = mute ? 0.0f : std::max(0.0f, volume) * audio.listener_volume();
     if (playing_) {
         double run = seconds;
         if (delay_ > 0) {
@@ -127,6 +129,7 @@ bool AudioSource::advance(double seconds) {
             step = run * std::max(0.0f, pitch);
         }
         if (delay_ <= 0) {
+            if (clip) audio.mix_clip(*clip, time_, run, std::max(0.0f, pitch), loop, gain, seconds - run);
             time_ += step;
             double length = clip ? clip->length() : 0.0;
             if (time_ + kEndTolerance >= length) {
@@ -142,7 +145,12 @@ bool AudioSource::advance(double seconds) {
         }
     }
     double shot_step = seconds * std::max(0.0f, pitch);
-    for (auto& s : one_shots_) s.remaining -= shot_step;
+    for (auto& s : one_shots_) {
+        if (s.clip)
+            audio.mix_clip(*s.clip, s.clip->length() - s.remaining, seconds, std::max(0.0f, pitch), false,
+                           gain * std::max(0.0f, s.volume_scale), 0.0);
+        s.remaining -= shot_step;
+    }
     std::erase_if(one_shots_, [](const OneShot& s) { return s.remaining <= kEndTolerance; });
     play_stream(seconds);
     tracked_ = playing_ || !one_shots_.empty() || pending_frames() > 0;
@@ -180,6 +188,7 @@ void AudioSource::play_stream(double seconds) {
     float peak = 0;
     const std::size_t end = stream_at_ + due * static_cast<std::size_t>(stream_channels_);
     for (std::size_t i = stream_at_; i < end; ++i) peak = std::max(peak, std::fabs(stream_[i]) * gain);
+    AudioSystem::current().mix(stream_.data() + stream_at_, due, stream_channels_, stream_rate_, gain);
     stream_at_ = end;
     played_frames_ += static_cast<std::int64_t>(due);
     if (peak > 0) audible_frames_ += static_cast<std::int64_t>(due);

@@ -11,11 +11,14 @@
 // stops there, its position back at 0. While the listener is paused
 // (AudioListener::set_pause) no source moves on.
 //
+// Sound: what a source sounds in a frame (its clip and one-shots when they
+// carry samples, and its streamed sound) goes into the audio system's mix,
+// scaled by volume and the listener's volume; a muted source sounds silent.
+// The mix goes to the output device where there is one (headless: none).
+//
 // Streamed sound: a producer (the video player) queues interleaved float
 // samples; each frame the source plays out as many as the frame's unscaled
-// time holds, at the stream's rate, scaled by volume and the listener's
-// volume, to the output (headless: none, the samples are only counted and
-// measured). A muted source plays them out silent.
+// time holds, at the stream's rate (counted and measured here as well).
 //
 // Enabled state: disabling the source (or deactivating its object) stops it.
 // Enabling it again plays it from the start only when play_on_awake is set,

@@ -2,7 +2,14 @@
 // The per-engine audio state: the listener's volume and pause, the sources
 // that are playing (stepped at the start of every frame on the unscaled
 // clock), the live audio manager and the record of every sound-group play call.
+//
+// The mixer: each frame, as the sources step, what they sound in that frame
+// (clips with samples, one-shots, streamed sound, after mute and volume) is
+// added into one stereo mix at AudioOutput::kRate, as long as the frame's
+// unscaled time, and handed to the output when there is one (the desktop
+// window's sound device; headless none: the mix is only measured).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +22,8 @@ namespace engine {
 
 class AudioSource;
 class AudioManager;
+class AudioClip;
+class AudioOutput;
 
 // One call to play a sound group, as the game made it.
 struct SoundPlayRecord {
@@ -51,8 +60,29 @@ public:
     void record(SoundPlayRecord record) { played_.push_back(std::move(record)); }
     void clear_played() { played_.clear(); }
 
+    // --- the mix
+    // The device the mix goes to (none: headless). Not owned; it must outlive
+    // the engine or be taken away first.
+    void set_output(AudioOutput* output) { output_ = output; }
+    AudioOutput* output() const { return output_; }
+    // Adds interleaved samples to this frame's mix from `offset_frames` (mix
+    // frames) on, scaled by gain; other rates and channel counts are converted.
+    void mix(const float* interleaved, std::size_t frames, int channels, int rate, float gain,
+             std::size_t offset_frames = 0);
+    // Adds `seconds` of a clip with samples, from its position `from` (seconds),
+    // moving `pitch` times as fast, wrapping when looping, starting `offset`
+    // seconds into the frame.
+    void mix_clip(const AudioClip& clip, double from, double seconds, double pitch, bool loop, float gain,
+                  double offset);
+    // Stereo frames mixed since start, those of them above silence, and the
+    // loudest sample of the last frame's mix.
+    std::int64_t mixed_frames() const { return mixed_frames_; }
+    std::int64_t audible_frames() const { return audible_frames_; }
+    float mix_peak() const { return mix_peak_; }
+
 private:
     void step_sources();
+    void finish_mix();
 
     Engine& engine_;
     float listener_volume_ = 1.0f;
@@ -60,6 +90,11 @@ private:
     std::vector<Ref<AudioSource>> tracked_;
     Ref<AudioManager> manager_;
     std::vector<SoundPlayRecord> played_;
+    AudioOutput* output_ = nullptr;
+    std::vector<float> mix_;
+    double mix_carry_ = 0;
+    std::int64_t mixed_frames_ = 0, audible_frames_ = 0;
+    float mix_peak_ = 0;
 };
 
 } // namespace engine

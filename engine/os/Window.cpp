@@ -51,6 +51,8 @@ bool Window::open(const std::string& title, int width, int height, std::string& 
     }
     window_ = w;
     context_ = c;
+    shape_followed_ = false;
+    turn_asked_.reset();
     SDL_GL_MakeCurrent(w, c);
     // Vsync where the driver offers it; the frame loop paces itself anyway.
     SDL_GL_SetSwapInterval(1);
@@ -127,11 +129,15 @@ void Window::poll_events(Engine& engine) {
         return Vector2(x * sx, draw_h - 1 - y * sy);
     };
     Vector2 scroll(0, 0);
+    bool reshaped = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
         case SDL_QUIT:
             engine.application().quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) reshaped = true;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -159,8 +165,56 @@ void Window::poll_events(Engine& engine) {
         }
     }
     input.set_mouse_scroll_delta(scroll);
-    if (draw_w > 0 && draw_h > 0 && (engine.screen().width() != draw_w || engine.screen().height() != draw_h))
-        engine.screen().set_size(draw_w, draw_h);
+    // The size now, after any resize the events told of.
+    const int now_w = drawable_width(), now_h = drawable_height();
+    if (now_w > 0 && now_h > 0 && (engine.screen().width() != now_w || engine.screen().height() != now_h))
+        engine.screen().set_size(now_w, now_h);
+    follow_orientation(engine, reshaped);
+}
+
+namespace {
+bool is_portrait(ScreenOrientation o) {
+    return o == ScreenOrientation::Portrait || o == ScreenOrientation::PortraitUpsideDown;
+}
+bool is_landscape(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
+} // namespace
+
+void Window::follow_orientation(Engine& engine, bool reshaped) {
+    Screen& screen = engine.screen();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &w, &h);
+    if (w <= 0 || h <= 0) return;
+    const bool tall = h >= w;
+    const ScreenOrientation o = screen.orientation();
+    // The player's shape (or the first one): a fixed orientation takes it.
+    if ((reshaped && !turn_asked_) || !shape_followed_) {
+        shape_followed_ = true;
+        if ((is_portrait(o) && !tall) || (is_landscape(o) && tall))
+            screen.set_orientation(tall ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+        return;
+    }
+    // The game's turn: the shape its orientation (or auto-rotation's permissions) asks for.
+    std::optional<bool> want;
+    if (is_portrait(o)) want = true;
+    else if (is_landscape(o)) want = false;
+    else if (o == ScreenOrientation::AutoRotation) {
+        const Screen::AutoRotation& may = screen.autorotate();
+        const bool portrait_ok = may.portrait || may.portrait_upside_down;
+        const bool landscape_ok = may.landscape_left || may.landscape_right;
+        if (tall && !portrait_ok && landscape_ok) want = false;
+        else if (!tall && !landscape_ok && portrait_ok) want = true;
+    }
+    if (!want || *want == tall) {
+        turn_asked_.reset();
+        return;
+    }
+    if (turn_asked_ == want) return;  // asked already; the desktop's answer is on its way
+    turn_asked_ = want;
+    SDL_SetWindowSize(static_cast<SDL_Window*>(window_), h, w);
+    const int now_w = drawable_width(), now_h = drawable_height();
+    if (now_w > 0 && now_h > 0) screen.set_size(now_w, now_h);
 }
 
 } // namespace engine

@@ -6,7 +6,14 @@
 // desktop player uses them: keys by their key codes, the mouse as the
 // pointer and first mouse button (the UI's first touch), the wheel as the
 // scroll delta.
+//
+// The window turns with the screen: when the game sets the screen to portrait
+// or landscape (or to auto-rotation while the window's shape is one the
+// screen's permissions forbid), the window swaps its width and height; when
+// the player reshapes the window, a fixed orientation follows its new shape,
+// as it does when the window opens.
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -40,7 +47,11 @@ public:
     static KeyCode key_for(int sdl_keycode);
 
 private:
+    // After the screen has its size: the player's reshaping first, then the game's turn.
+    void follow_orientation(Engine& engine, bool reshaped);
     void* window_ = nullptr;
+    bool shape_followed_ = false;        // the window's first shape has set the orientation
+    std::optional<bool> turn_asked_;     // a turn asked of the desktop: to portrait (true) or landscape
     void* context_ = nullptr;
 };
 

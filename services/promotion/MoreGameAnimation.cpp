@@ -14,7 +14,7 @@ ENGINE_CLASS(MoreGameAnimation, engine::Behaviour, "MoreGameAnimation") {
 namespace {
 bool list_ready() {
     PromotMoreGamesList* list = PromotMoreGamesList::Instance();
-    return list && list->readyToShow;
+    return list && list->FreshReadyToShow();
 }
 } // namespace
 

@@ -18,7 +18,7 @@ ENGINE_CLASS(MoreGameButton, engine::Behaviour, "MoreGameButton") {
 namespace {
 bool list_ready() {
     PromotMoreGamesList* list = PromotMoreGamesList::Instance();
-    return list && list->readyToShow;
+    return list && list->FreshReadyToShow();
 }
 } // namespace
 

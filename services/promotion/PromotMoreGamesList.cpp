@@ -60,6 +60,11 @@ bool PromotMoreGamesList::CheckGameListReadyToShow() const {
     return manager && manager->hasLoadPromotGameList() && CheckGameResouceReadyCondition();
 }
 
+bool PromotMoreGamesList::FreshReadyToShow() {
+    if (!InShowingPromotMoregameList()) readyToShow = CheckGameListReadyToShow();
+    return readyToShow;
+}
+
 bool PromotMoreGamesList::CanEverBeReady() const {
     return PromotServiceSettings::Current().configured() && QuenvoManagers::Instance();
 }

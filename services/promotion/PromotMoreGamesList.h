@@ -65,6 +65,10 @@ public:
     void HideItems();
     bool CheckGameListReadyToShow() const;
     bool CheckGameResouceReadyCondition() const;
+    // Re-checks `readyToShow` against the manager's lists as they stand now,
+    // so that the menus' more-games badges follow a later fetch or refresh;
+    // a list on screen stays ready until it closes. Answers the flag.
+    bool FreshReadyToShow();
     // False when no promotion service is configured: the list then answers
     // with its failure at once instead of waiting out its time-out.
     bool CanEverBeReady() const;

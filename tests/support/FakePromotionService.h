@@ -35,6 +35,8 @@ public:
     static constexpr const char* kSecret = "fedcba9876543210fedcba9876543210";
 
     FakePromotionService();
+    // The server's handlers read the answers below: it stops before they go.
+    ~FakePromotionService() { server_.stop(); }
     void start() { server_.start(); }
     void stop() { server_.stop(); }
     int port() const { return server_.port(); }

@@ -2,6 +2,7 @@
 // desktop hands over becomes the engine's input, screen size and quit.
 
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -92,6 +93,73 @@ TEST_F(WindowTest, KeysMouseAndCloseReachTheEngine) {
     push(quit);
     pump();
     EXPECT_TRUE(engine().application().quit_requested());
+}
+
+// The game turns the screen; the window takes the shape. The player reshapes
+// the window; a fixed orientation takes the shape.
+TEST_F(WindowTest, TheWindowTurnsWithTheScreenAndTheScreenFollowsTheWindow) {
+    ASSERT_NE(window(), nullptr);
+    Screen& screen = engine().screen();
+    auto shape = [&] { return std::pair(window()->drawable_width(), window()->drawable_height()); };
+    auto pump_a_few = [&] {
+        for (int i = 0; i < 3; ++i) pump();
+    };
+    pump_a_few();
+    ASSERT_EQ(shape(), std::pair(320, 200));
+    EXPECT_EQ(screen.orientation(), ScreenOrientation::LandscapeLeft);
+
+    screen.set_orientation(ScreenOrientation::Portrait);
+    pump_a_few();
+    EXPECT_EQ(shape(), std::pair(200, 320));
+    EXPECT_EQ(screen.width(), 200);
+    EXPECT_EQ(screen.height(), 320);
+    EXPECT_EQ(screen.orientation(), ScreenOrientation::Portrait);  // its own turn changes nothing
+    screen.set_orientation(ScreenOrientation::LandscapeRight);
+    pump_a_few();
+    EXPECT_EQ(shape(), std::pair(320, 200));
+
+    // Auto-rotation turns only away from a forbidden shape.
+    struct Case {
+        bool portrait, upside_down, left, right;
+        std::pair<int, int> shape;
+    } cases[] = {
+        {true, true, true, true, {320, 200}},     // all allowed: as it is
+        {true, false, false, false, {200, 320}},  // portrait only
+        {false, true, false, false, {200, 320}},  // upside down counts as portrait
+        {false, false, false, true, {320, 200}},  // landscape only: back again
+        {false, false, false, false, {320, 200}}, // nothing allowed: nowhere to turn
+    };
+    for (const Case& c : cases) {
+        Screen::AutoRotation may;
+        may.portrait = c.portrait;
+        may.portrait_upside_down = c.upside_down;
+        may.landscape_left = c.left;
+        may.landscape_right = c.right;
+        screen.set_autorotate(may);
+        screen.set_orientation(ScreenOrientation::AutoRotation);
+        pump_a_few();
+        EXPECT_EQ(shape(), c.shape) << c.portrait << c.upside_down << c.left << c.right;
+        EXPECT_EQ(screen.orientation(), ScreenOrientation::AutoRotation);
+    }
+
+    // The player drags the window tall: the fixed landscape becomes portrait, and no turn fights it.
+    screen.set_autorotate(Screen::AutoRotation{});
+    screen.set_orientation(ScreenOrientation::LandscapeLeft);
+    pump_a_few();
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 200, 300);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    push(resized);
+    pump_a_few();
+    EXPECT_EQ(shape(), std::pair(200, 300));
+    EXPECT_EQ(screen.orientation(), ScreenOrientation::Portrait);
+    EXPECT_EQ(screen.height(), 300);
+
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 320, 200);  // as the other tests expect it
+    push(resized);
+    pump_a_few();
+    EXPECT_EQ(screen.orientation(), ScreenOrientation::LandscapeLeft);
 }
 
 TEST(WindowKeysTest, DesktopKeysMapToTheGamesKeys) {

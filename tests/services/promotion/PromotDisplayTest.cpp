@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 #include <fstream>
 #include <sstream>
@@ -535,18 +536,64 @@ TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
     anim->hasObject = GameObject::create("Has", go->transform());
     anim->noObject = GameObject::create("No", go->transform());
     anim->timeDuration = 1;
+    start(json::array({game("a")}))->set_enablePromot(false);  // the list's manager, promotion off
     run_for(2);
     EXPECT_FALSE(button->promotStateObject->active_self());
     EXPECT_TRUE(button->unPromotStateObject->active_self());
     EXPECT_EQ(anim->shakes, 0);
 
-    start(json::array({game("a")}));
+    manager->set_enablePromot(true);
     PromotMoreGamesList::Instance()->InitWithCheckTimeout(5);
     ASSERT_TRUE(pump([&] { return PromotMoreGamesList::Instance()->readyToShow; }));
     run_for(3.5);
     EXPECT_TRUE(button->promotStateObject->active_self());
     EXPECT_TRUE(anim->hasObject->active_self());
     EXPECT_GE(anim->shakes, 3);  // at once, then about every second
+}
+
+// The badge follows the list's readiness as it changes, with no splash check
+// running: a fetch after the menu opened, promotion switched off and on again,
+// and a fresh list after a shown one closed.
+TEST_F(PromotDisplayTest, MoreGamesBadgeFollowsTheListsReadinessWhenItChanges) {
+    fake.set_promoted(json::array({game("a")}));
+    GameObject* go = rect("MoreGames")->game_object();
+    auto* button = go->add_component<MoreGameButton>();
+    button->promotStateObject = GameObject::create("Ready", go->transform());
+    button->unPromotStateObject = GameObject::create("NotReady", go->transform());
+    auto* anim = go->add_component<MoreGameAnimation>();
+    anim->hasObject = GameObject::create("Has", go->transform());
+    anim->noObject = GameObject::create("No", go->transform());
+    step();  // the button's first look makes the list and its manager, whose fetch is under way
+    EXPECT_FALSE(button->promotStateObject->active_self());
+    EXPECT_FALSE(anim->hasObject->active_self());
+
+    // The games arrive later; the list itself is never asked to check.
+    ASSERT_TRUE(pump([&] { return button->promotStateObject->active_self(); }));
+    EXPECT_FALSE(button->unPromotStateObject->active_self());
+    step();
+    EXPECT_TRUE(anim->hasObject->active_self());
+
+    QuenvoManagers* live = QuenvoManagers::Instance();  // the one the list asks
+    ASSERT_NE(live, nullptr);
+    live->set_enablePromot(false);
+    step();
+    EXPECT_FALSE(button->promotStateObject->active_self());
+    EXPECT_TRUE(anim->noObject->active_self());
+    live->set_enablePromot(true);
+    step();
+    EXPECT_TRUE(button->promotStateObject->active_self());
+
+    // Shown and closed: the list is destroyed, and the next one is ready at once.
+    PromotMoreGamesList* list = PromotMoreGamesList::Instance();
+    list->ShowAndCheckRightNow(nullptr, nullptr);
+    step();
+    ASSERT_TRUE(list->InShowingPromotMoregameList());
+    list->hideItemDelay = 0;
+    list->CloseGameList();
+    step();
+    step();
+    EXPECT_TRUE(button->promotStateObject->active_self());
+    EXPECT_TRUE(PromotMoreGamesList::Instance()->readyToShow);
 }
 
 // The dots of the game's own list templates follow every page change of their list.
@@ -612,14 +659,20 @@ TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
     EXPECT_TRUE(card->videoRawImage->enabled());
     EXPECT_GT(sound->played_frames(), 0);
     EXPECT_EQ(sound->audible_frames(), sound->played_frames());
+    // The engine's mix, which the window's sound device plays, carries it.
+    auto& mix = engine().service<engine::AudioSystem>();
+    EXPECT_GT(mix.mix_peak(), 0.0f);
     card->set_mute(true);
     const std::int64_t audible = sound->audible_frames();
+    const std::int64_t mixed_audible = mix.audible_frames();
     run_for(0.3, 0.05);
     EXPECT_EQ(sound->audible_frames(), audible);
     EXPECT_EQ(sound->output_peak(), 0.0f);
+    EXPECT_EQ(mix.audible_frames(), mixed_audible);
     card->set_mute(false);
     run_for(0.2, 0.05);
     EXPECT_GT(sound->audible_frames(), audible);
+    EXPECT_GT(mix.audible_frames(), mixed_audible);
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#include "engine/audio/AudioOutput.h"
+
+namespace engine {
+
+AudioOutput::~AudioOutput() = default;
+
+} // namespace engine
