@@ -22,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -125,6 +126,56 @@ void main() {
     c = mix(u_fog_color, c, f);
 #endif
     frag = vec4(c, base.a);
+}
+)";
+
+// The sky: a gradient from the horizon to the zenith, clouds and (on a dark
+// sky) stars turned about the vertical by the sky's rotation, and the sun's disc.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = p;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 v_ndc;
+uniform mat4 u_inverse_view_projection;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun_color;
+uniform float u_rotation;
+out vec4 frag;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+void main() {
+    vec4 far = u_inverse_view_projection * vec4(v_ndc, 1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w);
+    float h = d.y;
+    vec3 sky = mix(u_horizon, u_zenith, smoothstep(0.0, 0.7, h));
+    if (h < 0.0) sky = u_horizon * mix(1.0, 0.6, smoothstep(0.0, 0.3, -h));
+    float lum = dot(u_horizon, vec3(0.3333));
+    float az = atan(d.z, d.x) + u_rotation;
+    float e = max(h, 0.0);
+    float band = smoothstep(0.03, 0.14, h) * (1.0 - smoothstep(0.4, 0.75, h));
+    float n = (sin(az * 5.0 + sin(az * 3.0 + e * 9.0) * 1.7) * 0.5 + 0.5) *
+              (sin(az * 11.0 - e * 14.0 + sin(az * 2.0) * 2.0) * 0.5 + 0.5);
+    float cloud = smoothstep(0.3, 0.7, n) * band;
+    vec3 cloud_color = sky + (vec3(1.0) - sky) * 0.5 * clamp(lum * 2.0, 0.12, 1.0);
+    sky = mix(sky, cloud_color, cloud * 0.85);
+    if (lum < 0.2 && h > 0.05) {
+        vec2 cell = floor(vec2(az * 60.0, asin(clamp(h, -1.0, 1.0)) * 60.0));
+        float star = step(0.985, hash(cell)) * (1.0 - lum / 0.2) * (1.0 - cloud);
+        sky += vec3(star * 0.8);
+    }
+    vec3 to_sun = -u_sun_direction;
+    if (to_sun.y > -0.05) {
+        float s = max(dot(d, to_sun), 0.0);
+        sky += u_sun_color * (pow(s, 900.0) * 2.0 + pow(s, 16.0) * 0.2) * (1.0 - cloud * 0.7);
+    }
+    frag = vec4(min(sky, vec3(1.0)), 1.0);
 }
 )";
 
@@ -288,6 +339,8 @@ bool GlRenderer::init() {
     ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
     ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
     if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
+    sky_program_ = link(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &sky_vao_);
     glGenVertexArrays(1, &ui_vao_);
     glGenBuffers(1, &ui_vbo_);
     glBindVertexArray(ui_vao_);
@@ -305,6 +358,14 @@ bool GlRenderer::init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // A round pool, full at the centre and fading to nothing at its rim.
+    pool_texture_ = std::make_shared<Texture2D>("LightPool", 64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (x + 0.5f) / 32.0f - 1.0f, dy = (y + 0.5f) / 32.0f - 1.0f;
+            const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            pool_texture_->set_pixel(x, y, Color(1, 1, 1, (1 - r) * (1 - r)));
+        }
     quad_mesh_ = std::make_shared<Mesh>("SpriteQuad");
     quad_mesh_->set_vertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
     quad_mesh_->set_normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
@@ -344,6 +405,9 @@ void GlRenderer::shutdown() {
     glDeleteVertexArrays(1, &ui_vao_);
     for (auto& [variant, program] : mesh_programs_) glDeleteProgram(program->id);
     mesh_programs_.clear();
+    glDeleteProgram(sky_program_);
+    glDeleteVertexArrays(1, &sky_vao_);
+    sky_program_ = sky_vao_ = 0;
     glDeleteProgram(ui_program_);
     glDeleteProgram(ui_plain_program_);
     if (pixel_query_) glDeleteQueries(1, &pixel_query_);
@@ -638,6 +702,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);
     GLbitfield clear = 0;
+    bool draw_sky = false;
+    Color sky_color;
+    float sky_rotation = 0;
     if (camera.clear_flags == CameraClearFlags::Skybox || camera.clear_flags == CameraClearFlags::SolidColor) {
         Color bg = camera.background_color;
         // The sky: the skybox material's tint ("_Tint", else its main colour) times its exposure.
@@ -648,6 +715,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
             const float exposure = m.has_float("_Exposure") ? std::max(m.get_float("_Exposure"), 0.0f) : 1.0f;
             bg = Color(std::min(tint.r * exposure, 1.0f), std::min(tint.g * exposure, 1.0f),
                        std::min(tint.b * exposure, 1.0f), 1.0f);
+            sky_color = bg;
+            sky_rotation = m.has_float("_Rotation") ? m.get_float("_Rotation") : 0.0f;
+            draw_sky = !camera.orthographic;
         }
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
@@ -720,6 +790,20 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         Matrix4x4 model = sr->transform()->local_to_world_matrix() * glm::scale(Matrix4x4(1.0f), Vector3(size, 1));
         consider(sr, quad_mesh_, model, sr->sprite->texture(), sr->color, false);
     }
+    // The projectors' pools: flat, soft-edged, where each one's forward axis reaches.
+    for (Projector* p : engine_.find_objects_of_type<Projector>()) {
+        if (!p->enabled() || p->color.a <= 0.001f || p->orthographic_size <= 0) continue;
+        Transform* t = p->transform();
+        const Vector3 centre = t->position() + glm::normalize(t->forward()) * std::max(p->far_clip_plane, 0.0f);
+        if (!volume.contains(centre, p->orthographic_size * 1.5f, p->game_object()->layer())) continue;
+        GpuMesh* gpu = mesh_for(quad_mesh_);
+        if (!gpu) continue;
+        const float across = p->orthographic_size * 2;
+        const Matrix4x4 model = glm::translate(Matrix4x4(1.0f), centre + Vector3(0, 0.02f, 0)) *
+                                glm::rotate(Matrix4x4(1.0f), math::kPi * 0.5f, Vector3(1, 0, 0)) *
+                                glm::scale(Matrix4x4(1.0f), Vector3(across, across, 1));
+        draws.push_back({gpu, model, &pool_material_, pool_texture_, p->color, glm::length(centre - eye), true, false});
+    }
     // Opaque draws near to far (the depth test then spares the rasteriser what is hidden), then
     // transparent ones far to near.
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
@@ -776,6 +860,29 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glUniform1i(uniform(program, "u_texture"), 0);
     };
 
+    if (draw_sky && sky_program_) {
+        // Lighter at the horizon, deeper at the zenith.
+        const Vector3 c(sky_color.r, sky_color.g, sky_color.b);
+        const Vector3 horizon = glm::min(c * 1.25f + Vector3(0.04f), Vector3(1.0f)), zenith = c * 0.7f;
+        const Matrix4x4 turn_only = flip * glm::inverse(glm::mat4_cast(ct->rotation()));
+        const Matrix4x4 inverse = glm::inverse(projection * turn_only);
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glUseProgram(sky_program_);
+        glUniformMatrix4fv(uniform(sky_program_, "u_inverse_view_projection"), 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3f(uniform(sky_program_, "u_horizon"), horizon.x, horizon.y, horizon.z);
+        glUniform3f(uniform(sky_program_, "u_zenith"), zenith.x, zenith.y, zenith.z);
+        glUniform3f(uniform(sky_program_, "u_sun_direction"), light_dir.x, light_dir.y, light_dir.z);
+        glUniform3f(uniform(sky_program_, "u_sun_color"), light_color.r, light_color.g, light_color.b);
+        glUniform1f(uniform(sky_program_, "u_rotation"), sky_rotation * math::kDeg2Rad);
+        glBindVertexArray(sky_vao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthMask(GL_TRUE);
+        ++stats_.draw_calls;
+    }
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
@@ -814,6 +921,11 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         c = {c.r * d.tint.r, c.g * d.tint.g, c.b * d.tint.b, c.a * d.tint.a};
         glUniform4f(program->u_color, c.r, c.g, c.b, c.a);
         Color e = d.material->has_color("_EmissionColor") ? d.material->get_color("_EmissionColor") : Color(0, 0, 0, 0);
+        // A light value (the buildings' windows between day and night) scales the material's own light.
+        if (d.material->has_float("_LightValue")) {
+            const float k = std::clamp(d.material->get_float("_LightValue"), 0.0f, 4.0f);
+            e = Color(e.r * k, e.g * k, e.b * k, e.a);
+        }
         glUniform3f(program->u_emission, e.r, e.g, e.b);
         Vector2 scale = d.material->main_texture_scale(), offset = d.material->main_texture_offset();
         glUniform4f(program->u_uv, scale.x, scale.y, offset.x, offset.y);

@@ -20,6 +20,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
@@ -188,6 +190,82 @@ TEST_F(GlRendererTest, TheLampsNearestTheCameraLightTheScene) {
     float lit = capture()->get_pixel(80, 60).r;
     EXPECT_LT(dark, 0.3f);
     EXPECT_GT(lit, 0.6f);
+}
+
+// The sky drawn from the scene's skybox material: deeper overhead than at the
+// horizon, its clouds turned by "_Rotation", and no flat clear colour.
+TEST_F(GlRendererTest, TheSkyIsAGradientWhoseCloudsTurnWithItsRotation) {
+    Camera* cam = make_camera("Eye", Color::red());
+    cam->clear_flags = CameraClearFlags::Skybox;
+    cam->field_of_view = 90;
+    cam->transform()->set_rotation(math::euler(-50, 0, 0));  // looking up: the lowest row just above the horizon
+    auto sky = std::make_shared<Material>("Sky", "Skybox");
+    sky->set_color("_Tint", Color(0.4f, 0.6f, 0.9f, 1));
+    sky->set_float("_Exposure", 1);
+    sky->set_float("_Rotation", 0);
+    RenderSettings::current().skybox = sky;
+    auto low_and_high = [](const Texture2D& p) {
+        // Rows are stored bottom row first.
+        return std::pair{p.get_pixel(80, 2), p.get_pixel(80, 117)};
+    };
+    auto first = capture();
+    ASSERT_TRUE(first);
+    const auto [low, high] = low_and_high(*first);
+    EXPECT_FALSE(is(low, Color::red())) << "the clear colour shows instead of the sky";
+    EXPECT_GT(low.r + low.g + low.b, high.r + high.g + high.b + 0.1f) << "the horizon is lighter than overhead";
+    EXPECT_GT(high.b, high.r) << "a blue tint gives a blue sky";
+    sky->set_float("_Rotation", 40);
+    auto turned = capture();
+    ASSERT_TRUE(turned);
+    int changed = 0;
+    for (int y = 0; y < 120; y += 4)
+        for (int x = 0; x < 160; x += 4)
+            if (!is(first->get_pixel(x, y), turned->get_pixel(x, y), 0.03f)) ++changed;
+    EXPECT_GT(changed, 20) << "turning the sky moves its clouds";
+    // An orthographic camera (the minimap) keeps its flat colour.
+    cam->orthographic = true;
+    auto flat = capture();
+    EXPECT_TRUE(is(flat->get_pixel(80, 2), flat->get_pixel(80, 117)));
+}
+
+// "_LightValue" scales a material's own light: the windows are dark by day
+// (0) and glow at night (1); a material without one glows as it always did.
+TEST_F(GlRendererTest, TheLightValueScalesTheMaterialsOwnLight) {
+    make_camera("Eye");
+    GameObject* box = make_box("Window", {0, 0, 5}, Color(1, 0.8f, 0.4f, 1));
+    auto material = box->get_component<MeshRenderer>()->shared_material();
+    const float without = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 0);
+    const float dark = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 1);
+    const float lit = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 0.5f);
+    const float half = capture()->get_pixel(80, 60).r;
+    EXPECT_GT(without, 0.9f);
+    EXPECT_LT(dark, 0.05f);
+    EXPECT_GT(lit, 0.9f);
+    EXPECT_NEAR(half, 0.5f, 0.06f);
+}
+
+// A projector lays its pool of light on the ground ahead of it while enabled.
+TEST_F(GlRendererTest, AnEnabledProjectorLaysItsPoolOnTheGround) {
+    Camera* cam = make_camera("Eye");
+    cam->transform()->set_position({0, 10, 0});
+    cam->transform()->set_rotation(math::euler(90, 0, 0));  // looking straight down
+    GameObject* lamp = GameObject::create("Lamp");
+    lamp->transform()->set_position({0, 4, 0});
+    lamp->transform()->set_rotation(math::euler(90, 0, 0));  // shining down
+    auto* pool = lamp->add_component<Projector>();
+    pool->color = Color(1, 0.9f, 0.5f, 0.8f);
+    pool->orthographic_size = 3;
+    pool->far_clip_plane = 4;
+    const Color centre = capture()->get_pixel(80, 60);
+    const Color rim = capture()->get_pixel(80, 60 + 40);
+    pool->set_enabled(false);
+    const Color off = capture()->get_pixel(80, 60);
+    EXPECT_GT(centre.r, 0.6f);
+    EXPECT_LT(rim.r, centre.r * 0.5f) << "the pool fades towards its rim";
+    EXPECT_LT(off.r, 0.02f);
 }
 
 TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
