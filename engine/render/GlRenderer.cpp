@@ -64,7 +64,7 @@ void main() {
 )";
 
 // The mesh shader's variants: TEXTURED (a texture to sample; else white), LIT
-// (the sun, the ambient light and, with POINTS, up to four point or spot
+// (the sun, the ambient light and, with POINTS, up to eight point or spot
 // lights) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 squared), so that
 // a fragment pays only for what its draw uses.
 const char* kMeshFragment = R"(
@@ -80,9 +80,9 @@ uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform int u_point_count;
-uniform vec4 u_point_position[4];
-uniform vec3 u_point_color[4];
-uniform vec4 u_point_spot[4];
+uniform vec4 u_point_position[8];
+uniform vec3 u_point_color[8];
+uniform vec4 u_point_spot[8];
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;
 out vec4 frag;
@@ -824,13 +824,13 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
             points.push_back(l);
         }
     }
-    // The shader takes four point and spot lights: those nearest the camera.
+    // The shader takes eight point and spot lights: those nearest the camera.
     auto nearer = [&eye](Light* a, Light* b) {
         return glm::length(a->transform()->position() - eye) < glm::length(b->transform()->position() - eye);
     };
-    if (points.size() > 4) {
-        std::partial_sort(points.begin(), points.begin() + 4, points.end(), nearer);
-        points.resize(4);
+    if (points.size() > 8) {
+        std::partial_sort(points.begin(), points.begin() + 8, points.end(), nearer);
+        points.resize(8);
     }
     const RenderSettings& settings = engine_.service<RenderSettings>();
     const int fog_mode = !settings.fog ? 0 : settings.fog_mode == FogMode::Linear ? 1

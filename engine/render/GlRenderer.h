@@ -9,7 +9,7 @@
 // dark sky, stars turned about the vertical by its "_Rotation" in degrees, and
 // the first directional light's disc where it shines from); for each, the
 // enabled mesh and sprite renderers of the layers it sees, lit by the first
-// directional light, the ambient colour and up to four point or spot lights,
+// directional light, the ambient colour and up to eight point or spot lights,
 // with the scene's fog, and the pools of the enabled projectors; opaque first, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
 // back to front. Then every screen-space canvas on top in draw order: images

@@ -167,15 +167,15 @@ TEST_F(GlRendererTest, DirectionalLightLightsTheFaceTurnedToIt) {
     EXPECT_LT(dark, 0.3f);
 }
 
-// Of many point lights the four nearest the camera are drawn: a lamp just in
-// front of the face lights it though four far ones were made first.
+// Of many point lights the eight nearest the camera are drawn: a lamp just in
+// front of the face lights it though eight far ones were made first.
 TEST_F(GlRendererTest, TheLampsNearestTheCameraLightTheScene) {
     make_camera("Eye");
     GameObject* go = GameObject::create("Grey");
     go->transform()->set_position({0, 0, 5});
     go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({2, 2, 2}));
     go->add_component<MeshRenderer>()->set_shared_material(std::make_shared<Material>("Grey"));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         auto* far = GameObject::create("Far" + std::to_string(i))->add_component<Light>();
         far->type = LightType::Point;
         far->range = 1;
