@@ -754,6 +754,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         float distance;
         bool blend;
         bool lit;
+        float bottom = 0, height = 0;  // its world box's lowest point and height
     };
     std::vector<Draw> draws;
     static const Material kDefault = [] {
@@ -776,7 +777,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         const Material* m = !mats.empty() && mats.front() ? mats.front().get() : &kDefault;
         bool blend = transparent(*m) || tint.a < 0.999f;
         if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
-        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit});
+        const float half_height = std::abs(b.extents().y * scale.y);
+        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit,
+                         centre.y - half_height, half_height * 2});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
         if (!mr->enabled()) continue;
@@ -814,12 +817,16 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     // Lights.
     Vector3 light_dir(0, -1, 0);
     Color light_color = Color::black();
+    LightShadows sun_shadows = LightShadows::None;
+    float sun_shadow_strength = 0;
     std::vector<Light*> points;
     for (Light* l : engine_.find_objects_of_type<Light>()) {
         if (!l->enabled()) continue;
         if (l->type == LightType::Directional && light_color == Color::black()) {
             light_dir = glm::normalize(l->transform()->forward());
             light_color = l->color * l->intensity;
+            sun_shadows = l->shadows;
+            sun_shadow_strength = std::clamp(l->shadow_strength, 0.0f, 1.0f);
         } else if ((l->type == LightType::Point || l->type == LightType::Spot) && l->intensity > 0) {
             points.push_back(l);
         }
@@ -889,7 +896,54 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     glActiveTexture(GL_TEXTURE0);
     MeshProgram* bound = nullptr;
     int blending = -1;
+    // The sun's shadows, once the opaque draws are down: each lit opaque draw
+    // standing up from the ground is flattened along the sunlight onto the level
+    // plane just above its foot and darkens what lies there, once per pixel
+    // (the stencil), hard shadows darker than soft ones.
+    bool shadows_done = sun_shadows == LightShadows::None || sun_shadow_strength <= 0 || light_dir.y > -0.15f;
+    auto draw_shadows = [&] {
+        shadows_done = true;
+        MeshProgram* flat = mesh_program(0);
+        if (!flat->id) return;
+        glUseProgram(flat->id);
+        bound = flat;
+        if (flat->pass != camera_pass_) {
+            set_camera_uniforms(flat->id);
+            flat->pass = camera_pass_;
+        }
+        const float alpha = sun_shadow_strength * (sun_shadows == LightShadows::Hard ? 0.6f : 0.42f);
+        glUniform4f(flat->u_color, 0, 0, 0, alpha);
+        glUniform3f(flat->u_emission, 0, 0, 0);
+        glUniform4f(flat->u_uv, 1, 1, 0, 0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        const float kx = -light_dir.x / light_dir.y, kz = -light_dir.z / light_dir.y;
+        for (const Draw& d : draws) {
+            if (d.blend || !d.lit || d.height < 0.5f) continue;
+            const float plane = d.bottom + 0.17f;
+            Matrix4x4 flatten(1.0f);
+            flatten[1][0] = kx;
+            flatten[1][1] = 0;
+            flatten[1][2] = kz;
+            flatten[3][0] = -kx * plane;
+            flatten[3][1] = plane;
+            flatten[3][2] = -kz * plane;
+            const Matrix4x4 model = flatten * d.model;
+            glUniformMatrix4fv(flat->u_model, 1, GL_FALSE, glm::value_ptr(model));
+            glBindVertexArray(d.mesh->vao);
+            glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.draw_calls;
+        }
+        glDisable(GL_STENCIL_TEST);
+        blending = -1;
+    };
     for (const Draw& d : draws) {
+        if (d.blend && !shadows_done) draw_shadows();
         if (static_cast<int>(d.blend) != blending) {
             blending = d.blend ? 1 : 0;
             if (d.blend) {
@@ -935,6 +989,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         ++stats_.draw_calls;
         stats_.triangles += d.mesh->index_count / 3;
     }
+    if (!shadows_done) draw_shadows();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -10,7 +10,10 @@
 // the first directional light's disc where it shines from); for each, the
 // enabled mesh and sprite renderers of the layers it sees, lit by the first
 // directional light, the ambient colour and up to eight point or spot lights,
-// with the scene's fog, and the pools of the enabled projectors; opaque first, then
+// with the scene's fog, and the pools of the enabled projectors; opaque first,
+// then the sun's shadows (by its shadow type and strength: each lit opaque
+// draw standing up from the ground flattened along the sunlight onto the
+// level plane just above its foot, hard darker than soft), then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
 // back to front. Then every screen-space canvas on top in draw order: images
 // (simple, sliced, tiled and filled), raw images (render textures included)

@@ -268,6 +268,48 @@ TEST_F(GlRendererTest, AnEnabledProjectorLaysItsPoolOnTheGround) {
     EXPECT_LT(off.r, 0.02f);
 }
 
+// The sun's shadow type: none leaves the ground as lit, hard and soft darken it
+// where a standing box blocks the sunlight (hard more), and a flat tile casts nothing.
+TEST_F(GlRendererTest, TheSunsShadowTypeDecidesTheShadowOnTheGround) {
+    Camera* cam = make_camera("Eye");
+    cam->transform()->set_position({0, 20, 0});
+    cam->transform()->set_rotation(math::euler(90, 0, 0));  // looking straight down
+    GameObject* ground = GameObject::create("Ground");
+    ground->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({40, 0.1f, 40}));
+    auto white = std::make_shared<Material>("Ground");
+    white->set_color(Color::white());
+    ground->add_component<MeshRenderer>()->set_shared_material(white);
+    GameObject* tower = GameObject::create("Tower");
+    tower->transform()->set_position({0, 2, 0});
+    tower->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({1, 4, 1}));
+    tower->add_component<MeshRenderer>()->set_shared_material(white);
+    GameObject* sun = GameObject::create("Sun");
+    auto* light = sun->add_component<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.8f;
+    light->shadow_strength = 1;
+    sun->transform()->set_rotation(math::euler(45, 90, 0));  // shining down towards +x: the shadow falls to +x
+    // The ground 2.5 units on the shadow's side, and as far on the lit side.
+    const int shade_x = 80 + 13, lit_x = 80 - 13;
+    auto shot = [&](LightShadows kind) {
+        light->shadows = kind;
+        auto p = capture();
+        return std::pair{p->get_pixel(shade_x, 60).r, p->get_pixel(lit_x, 60).r};
+    };
+    const auto [none_shade, none_lit] = shot(LightShadows::None);
+    const auto [hard_shade, hard_lit] = shot(LightShadows::Hard);
+    const auto [soft_shade, soft_lit] = shot(LightShadows::Soft);
+    EXPECT_NEAR(none_shade, none_lit, 0.02f);
+    EXPECT_LT(hard_shade, hard_lit - 0.2f);
+    EXPECT_NEAR(hard_lit, none_lit, 0.02f) << "the lit side stays as it was";
+    EXPECT_LT(soft_shade, soft_lit - 0.1f);
+    EXPECT_GT(soft_shade, hard_shade + 0.03f) << "soft shadows are lighter";
+    // No shadow at all with the strength at 0.
+    light->shadow_strength = 0;
+    const auto [weak_shade, weak_lit] = shot(LightShadows::Hard);
+    EXPECT_NEAR(weak_shade, weak_lit, 0.02f);
+}
+
 TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
     // A layout for 80 x 60 on a screen of 160 x 120: one canvas unit is two pixels.
     GameObject* canvas = make_canvas({80, 60});
