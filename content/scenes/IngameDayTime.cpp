@@ -24,6 +24,7 @@
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/BuildLightmapDayTimeHandle.h"
 #include "world/daytime/DayNightItem.h"
+#include "world/daytime/LightShadowState.h"
 #include "world/daytime/SceneChanger.h"
 #include "world/daytime/SkyBoxRotationControl.h"
 #include "world/daytime/TavoDayTimeSystem.h"
@@ -46,6 +47,7 @@ class DayTimeSceneLinks : public engine::Behaviour {
 public:
     engine::Ref<TavoDayTimeSystem> system;
     std::vector<engine::Ref<weatherFollow>> followers;
+    engine::Ref<LightShadowState> shadows;
 
     void on_destroy() override {
         // The kept city shows day again: its lamps off, its windows dark.
@@ -86,6 +88,7 @@ public:
                     sun_shadows_ = light->shadows;
                     sun_rotation_ = light->transform()->rotation();
                     s->sun = light;
+                    if (shadows) shadows->targetLight = light;
                     s->nowLightAngle.y = light->transform()->euler_angles().y;
                     s->SetNowTimeColorSettingValues();
                     break;
@@ -209,6 +212,24 @@ GameObject* Precipitation(const std::string& name, Color colour, engine::Vector3
     return root;
 }
 
+// A labelled button of the level's HUD, under the screenshot buttons beside the bus panel.
+engine::Button* HudButton(const std::string& name, const std::string& caption, GameObject& parent, engine::Vector2 size) {
+    GameObject* button = GameObject::create(name, parent.transform());
+    auto* rect = button->add_component<engine::RectTransform>();
+    rect->set_anchored_position({-300 + (size.x - 110) * 0.5f, -70});
+    rect->set_size_delta(size);
+    button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
+    GameObject* label = GameObject::create("Label", button->transform());
+    label->add_component<engine::RectTransform>()->set_size_delta(size);
+    auto* text = label->add_component<engine::Text>();
+    text->set_text(caption);
+    text->set_font_size(26);
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    text->set_color(Color(0.12f, 0.1f, 0.08f, 1));
+    text->set_raycast_target(false);
+    return button->add_component<engine::Button>();
+}
+
 } // namespace
 
 void build_ingame_day_time(CarParkGameRule& rule) {
@@ -249,24 +270,30 @@ void build_ingame_day_time(CarParkGameRule& rule) {
 
     // The free ride's hour button, beside its check-point reward.
     if (GameObject* free_hud = rule.freeModeShow.get()) {
-        GameObject* button = GameObject::create("AddTime", free_hud->transform());
-        auto* rect = button->add_component<engine::RectTransform>();
-        // Under the screenshot buttons, beside the bus panel.
-        rect->set_anchored_position({-300, -70});
-        rect->set_size_delta({110, 50});
-        button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
-        GameObject* label = GameObject::create("Label", button->transform());
-        label->add_component<engine::RectTransform>()->set_size_delta({110, 50});
-        auto* text = label->add_component<engine::Text>();
-        text->set_text("+1 h");
-        text->set_font_size(26);
-        text->set_alignment(engine::TextAnchor::MiddleCenter);
-        text->set_color(Color(0.12f, 0.1f, 0.08f, 1));
-        text->set_raycast_target(false);
         engine::Ref<TavoDayTimeSystem> ref(system);
-        button->add_component<engine::Button>()->on_click.add_listener([ref] {
+        HudButton("AddTime", "+1 h", *free_hud, {110, 50})->on_click.add_listener([ref] {
             if (ref) ref->AddTime();
         });
+    }
+    // The career levels' shadow choice at the same place: the clock stands at
+    // noon there and never lights the scene again, so the choice holds. (A free
+    // ride's clock sets the sun's shadows with every step of its light.)
+    if (GameObject* pro_hud = rule.proModeShow.get()) {
+        GameObject* group = GameObject::create("Shadows", pro_hud->transform());
+        group->add_component<engine::RectTransform>();
+        auto* state = group->add_component<LightShadowState>();
+        const char* labels[3][2] = {{"ShadowsOff", "Shadows: off"}, {"ShadowsHard", "Shadows: hard"},
+                                    {"ShadowsSoft", "Shadows: soft"}};
+        engine::Ref<LightShadowState> ref(state);
+        for (const auto& [name, caption] : labels) {
+            engine::Button* button = HudButton(name, caption, *group, {170, 50});
+            button->on_click.add_listener([ref] {
+                if (ref) ref->NextState();
+            });
+            state->shadowbuttons.emplace_back(button->game_object());
+        }
+        state->currentIndex = 2;  // the noon sun's soft shadows
+        links->shadows = state;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
@@ -164,6 +165,39 @@ TEST_F(DayTimeContentTest, CareerLevelsStandAtNoonInTheirRowsWeather) {
     EXPECT_FLOAT_EQ(s->nowTime, 12);
     EXPECT_GT(s->sun->intensity, 0.5f);
     EXPECT_TRUE(engine().report().contains("weather "));
+}
+
+// A career level's shadow button steps the sun through none, hard and soft,
+// showing the choice it stands at; the noon clock leaves the choice alone.
+TEST_F(DayTimeContentTest, TheCareerShadowButtonStepsTheSunsShadows) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TavoDayTimeSystem* s = Open(ModeTypes::Mission);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->sun);
+    EXPECT_EQ(s->sun->shadows, engine::LightShadows::Soft);
+    GameObject* off = Find("ShadowsOff");
+    GameObject* hard = Find("ShadowsHard");
+    GameObject* soft = Find("ShadowsSoft");
+    ASSERT_TRUE(off && hard && soft);
+    EXPECT_TRUE(soft->active_self());
+    EXPECT_FALSE(off->active_self() || hard->active_self());
+    const struct {
+        const char* press;
+        engine::LightShadows then;
+        GameObject* shown;
+    } steps[] = {{"Canvas/ProMode/Shadows/ShadowsSoft", engine::LightShadows::None, off},
+                 {"Canvas/ProMode/Shadows/ShadowsOff", engine::LightShadows::Hard, hard},
+                 {"Canvas/ProMode/Shadows/ShadowsHard", engine::LightShadows::Soft, soft}};
+    run_for(2);
+    // The level's first tip is closed as a player would.
+    if (GameObject* tip = engine::UiTestDriver::find("Tip/Panel"); tip && tip->active_in_hierarchy())
+        ASSERT_TRUE(engine::UiTestDriver::click("Tip/Panel"));
+    for (const auto& st : steps) {
+        ASSERT_TRUE(engine::UiTestDriver::click(st.press)) << engine::UiPressCheck::check(st.press).describe(st.press);
+        run_for(2);
+        EXPECT_EQ(s->sun->shadows, st.then) << st.press;
+        EXPECT_TRUE(st.shown->active_self()) << st.press;
+    }
 }
 
 TEST_F(DayTimeContentTest, TheBusIsOnTheMinimapAndTheBigMapPausesTheLevel) {
