@@ -136,7 +136,7 @@ out vec2 v_ndc;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     v_ndc = p;
-    gl_Position = vec4(p, 0.0, 1.0);
+    gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
@@ -166,8 +166,11 @@ void main() {
     vec3 cloud_color = sky + (vec3(1.0) - sky) * 0.5 * clamp(lum * 2.0, 0.12, 1.0);
     sky = mix(sky, cloud_color, cloud * 0.85);
     if (lum < 0.2 && h > 0.05) {
-        vec2 cell = floor(vec2(az * 60.0, asin(clamp(h, -1.0, 1.0)) * 60.0));
-        float star = step(0.985, hash(cell)) * (1.0 - lum / 0.2) * (1.0 - cloud);
+        vec2 at = vec2(az * 60.0, asin(clamp(h, -1.0, 1.0)) * 60.0);
+        vec2 cell = floor(at);
+        vec2 spot = vec2(hash(cell + 7.0), hash(cell + 13.0)) * 0.6 + 0.2;
+        float point = 1.0 - smoothstep(0.04, 0.1, length(fract(at) - spot));
+        float star = step(0.97, hash(cell)) * point * (1.0 - lum / 0.2) * (1.0 - cloud);
         sky += vec3(star * 0.8);
     }
     vec3 to_sun = -u_sun_direction;
@@ -867,16 +870,26 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glUniform1i(uniform(program, "u_texture"), 0);
     };
 
-    if (draw_sky && sky_program_) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glActiveTexture(GL_TEXTURE0);
+    MeshProgram* bound = nullptr;
+    int blending = -1;
+    // The sky after the opaque draws, on the far plane: only the pixels nothing covers are shaded.
+    bool sky_done = !(draw_sky && sky_program_);
+    auto draw_sky_pass = [&] {
+        sky_done = true;
         // Lighter at the horizon, deeper at the zenith.
         const Vector3 c(sky_color.r, sky_color.g, sky_color.b);
         const Vector3 horizon = glm::min(c * 1.25f + Vector3(0.04f), Vector3(1.0f)), zenith = c * 0.7f;
         const Matrix4x4 turn_only = flip * glm::inverse(glm::mat4_cast(ct->rotation()));
         const Matrix4x4 inverse = glm::inverse(projection * turn_only);
-        glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glUseProgram(sky_program_);
+        bound = nullptr;
+        blending = -1;
         glUniformMatrix4fv(uniform(sky_program_, "u_inverse_view_projection"), 1, GL_FALSE, glm::value_ptr(inverse));
         glUniform3f(uniform(sky_program_, "u_horizon"), horizon.x, horizon.y, horizon.z);
         glUniform3f(uniform(sky_program_, "u_zenith"), zenith.x, zenith.y, zenith.z);
@@ -886,18 +899,10 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glBindVertexArray(sky_vao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
-        glDepthMask(GL_TRUE);
         ++stats_.draw_calls;
-    }
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_CULL_FACE);
-    glActiveTexture(GL_TEXTURE0);
-    MeshProgram* bound = nullptr;
-    int blending = -1;
+    };
     // The sun's shadows, once the opaque draws are down: each lit opaque draw
-    // standing up from the ground is flattened along the sunlight onto the level
+    // standing on the ground is flattened along the sunlight onto the level
     // plane just above its foot and darkens what lies there, once per pixel
     // (the stencil), hard shadows darker than soft ones.
     bool shadows_done = sun_shadows == LightShadows::None || sun_shadow_strength <= 0 || light_dir.y > -0.15f;
@@ -924,7 +929,8 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         const float kx = -light_dir.x / light_dir.y, kz = -light_dir.z / light_dir.y;
         for (const Draw& d : draws) {
-            if (d.blend || !d.lit || d.height < 0.5f) continue;
+            // Standing on the ground: at least half a unit tall, its foot within a unit of the ground's height.
+            if (d.blend || !d.lit || d.height < 0.5f || d.bottom > 1.0f) continue;
             const float plane = d.bottom + 0.17f;
             Matrix4x4 flatten(1.0f);
             flatten[1][0] = kx;
@@ -944,6 +950,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     };
     for (const Draw& d : draws) {
         if (d.blend && !shadows_done) draw_shadows();
+        if (d.blend && !sky_done) draw_sky_pass();
         if (static_cast<int>(d.blend) != blending) {
             blending = d.blend ? 1 : 0;
             if (d.blend) {
@@ -990,6 +997,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         stats_.triangles += d.mesh->index_count / 3;
     }
     if (!shadows_done) draw_shadows();
+    if (!sky_done) draw_sky_pass();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -12,8 +12,9 @@
 // directional light, the ambient colour and up to eight point or spot lights,
 // with the scene's fog, and the pools of the enabled projectors; opaque first,
 // then the sun's shadows (by its shadow type and strength: each lit opaque
-// draw standing up from the ground flattened along the sunlight onto the
-// level plane just above its foot, hard darker than soft), then
+// draw standing on the ground, at least half a unit tall with its foot below
+// one unit, flattened along the sunlight onto the level plane just above its
+// foot, hard darker than soft), then the sky where nothing was drawn, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
 // back to front. Then every screen-space canvas on top in draw order: images
 // (simple, sliced, tiled and filled), raw images (render textures included)

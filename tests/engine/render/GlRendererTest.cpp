@@ -304,6 +304,11 @@ TEST_F(GlRendererTest, TheSunsShadowTypeDecidesTheShadowOnTheGround) {
     EXPECT_NEAR(hard_lit, none_lit, 0.02f) << "the lit side stays as it was";
     EXPECT_LT(soft_shade, soft_lit - 0.1f);
     EXPECT_GT(soft_shade, hard_shade + 0.03f) << "soft shadows are lighter";
+    // A box hanging high above the ground (a lamp head) casts nothing: its ground is not known.
+    tower->transform()->set_position({0, 6, 0});
+    const auto [high_shade, high_lit] = shot(LightShadows::Hard);
+    EXPECT_NEAR(high_shade, high_lit, 0.02f);
+    tower->transform()->set_position({0, 2, 0});
     // No shadow at all with the strength at 0.
     light->shadow_strength = 0;
     const auto [weak_shade, weak_lit] = shot(LightShadows::Hard);
