@@ -905,7 +905,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     // standing on the ground is flattened along the sunlight onto the level
     // plane just above its foot and darkens what lies there, once per pixel
     // (the stencil), hard shadows darker than soft ones.
-    bool shadows_done = sun_shadows == LightShadows::None || sun_shadow_strength <= 0 || light_dir.y > -0.15f;
+    // A map's orthographic view shows none.
+    bool shadows_done = camera.orthographic || sun_shadows == LightShadows::None || sun_shadow_strength <= 0 ||
+                        light_dir.y > -0.15f;
     auto draw_shadows = [&] {
         shadows_done = true;
         MeshProgram* flat = mesh_program(0);

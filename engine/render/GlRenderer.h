@@ -11,7 +11,7 @@
 // enabled mesh and sprite renderers of the layers it sees, lit by the first
 // directional light, the ambient colour and up to eight point or spot lights,
 // with the scene's fog, and the pools of the enabled projectors; opaque first,
-// then the sun's shadows (by its shadow type and strength: each lit opaque
+// then the sun's shadows in perspective views (by its shadow type and strength: each lit opaque
 // draw standing on the ground, at least half a unit tall with its foot below
 // one unit, flattened along the sunlight onto the level plane just above its
 // foot, hard darker than soft), then the sky where nothing was drawn, then
