@@ -1,5 +1,6 @@
 #include "content/scenes/CityDayNight.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,13 +92,13 @@ struct Quads {
 // (its foot): four a floor on each side, about six in ten of them lit at night.
 void AddWindows(Quads& lit, Quads& dark, const Vector3& at, float height, int seed) {
     const Vector3 sides[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
-    int n = seed;
+    std::uint32_t n = static_cast<std::uint32_t>(seed);
     for (const Vector3& out : sides) {
         const Vector3 along(out.z, 0, -out.x);
         for (float y = 2.2f; y < height - 1.2f; y += 3.0f)
             for (int w = 0; w < 4; ++w) {
                 const Vector3 centre = at + out * 7.03f + along * (-4.95f + 3.3f * static_cast<float>(w)) + Vector3(0, y, 0);
-                n = (n * 1103515245 + 12345) & 0x7fffffff;
+                n = (n * 1103515245u + 12345u) & 0x7fffffffu;
                 ((n >> 8) % 10 < 6 ? lit : dark).add(centre, along * 0.9f, Vector3(0, 0.7f, 0), out);
             }
     }
