@@ -1,17 +1,30 @@
 #include "content/scenes/CityDayNight.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/CityLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "world/daytime/BuildLightmapDayTimeHandle.h"
 #include "world/daytime/DayNightItem.h"
+#include "world/daytime/LampCull.h"
+#include "world/daytime/LightChange.h"
+#include "world/daytime/ReflectionCubeMapTrigger.h"
+#include "world/daytime/RenderSkyboxCubemap.h"
+#include "world/daytime/TimeControlActive.h"
 #include "world/minimap/MiniMapKuai.h"
 #include "world/scenery/ColorDoor.h"
 #include "world/scenery/Pai.h"
@@ -48,6 +61,49 @@ GameObject* Piece(const std::string& name, GameObject& parent, const Vector3& at
     return go;
 }
 
+// Quads gathered into one mesh: the windows of the buildings.
+struct Quads {
+    std::vector<Vector3> vertices, normals;
+    std::vector<engine::Vector2> uv;
+    std::vector<int> triangles;
+
+    void add(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector3& normal) {
+        const int base = static_cast<int>(vertices.size());
+        for (const Vector3& corner : {centre - right - up, centre - right + up, centre + right + up, centre + right - up}) {
+            vertices.push_back(corner);
+            normals.push_back(normal);
+        }
+        uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+        triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+
+    std::shared_ptr<engine::Mesh> mesh(const std::string& name) {
+        auto m = std::make_shared<engine::Mesh>(name);
+        m->set_vertices(std::move(vertices));
+        m->set_normals(std::move(normals));
+        m->set_uv(std::move(uv));
+        m->set_triangles(std::move(triangles));
+        m->recalculate_bounds();
+        return m;
+    }
+};
+
+// The windows of one 14 x 14 building of the given height standing at `at`
+// (its foot): four a floor on each side, about six in ten of them lit at night.
+void AddWindows(Quads& lit, Quads& dark, const Vector3& at, float height, int seed) {
+    const Vector3 sides[4] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    std::uint32_t n = static_cast<std::uint32_t>(seed);
+    for (const Vector3& out : sides) {
+        const Vector3 along(out.z, 0, -out.x);
+        for (float y = 2.2f; y < height - 1.2f; y += 3.0f)
+            for (int w = 0; w < 4; ++w) {
+                const Vector3 centre = at + out * 7.03f + along * (-4.95f + 3.3f * static_cast<float>(w)) + Vector3(0, y, 0);
+                n = (n * 1103515245u + 12345u) & 0x7fffffffu;
+                ((n >> 8) % 10 < 6 ? lit : dark).add(centre, along * 0.9f, Vector3(0, 0.7f, 0), out);
+            }
+    }
+}
+
 } // namespace
 
 void BuildCityDayNight(engine::GameObject& root) {
@@ -65,6 +121,15 @@ void BuildCityDayNight(engine::GameObject& root) {
     auto pool = engine::MeshBuilder::box({7.0f, 0.02f, 7.0f});
     auto block_paint = Paint("MapBlock", Color(0.85f, 0.85f, 0.8f, 0.35f));
     int shop = 0;
+    Quads lit_windows, dark_windows;
+    // The parks' lamps have each their own head, seen or not, and a light pool that is cast only while seen.
+    GameObject* park_lamps = GameObject::create("ParkLamps", lamps->transform());
+    auto park_head = engine::MeshBuilder::box({0.9f, 0.35f, 0.9f}, "ParkLampHead");
+    auto park_lit = Paint("LampLit", Color(1, 0.9f, 0.6f, 1), Color(1, 0.85f, 0.45f, 1));
+    GameObject* beacons = GameObject::create("CrossingBeacons", scenery->transform());
+    auto beacon_body = Paint("BeaconBody", Color(0.15f, 0.15f, 0.15f, 1));
+    auto beacon_lit = Paint("BeaconLit", Color(1, 0.65f, 0.1f, 1), Color(1, 0.55f, 0.05f, 1));
+    bool first_park = true;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const char kind = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -82,10 +147,52 @@ void BuildCityDayNight(engine::GameObject& root) {
             for (int k = 0; k < 4; ++k) {
                 const Vector3 post = centre + Vector3(k % 2 ? corner : -corner, 0, k / 2 ? corner : -corner);
                 engine::MeshBuilder::append(*heads_day, *head, post + Vector3(0, 4.15f, 0));
+                if (kind == 'P') {
+                    GameObject* lamp = Drawn("ParkLamp_" + cell + "_" + std::to_string(k), *park_lamps, park_head, park_lit);
+                    lamp->transform()->set_position(post + Vector3(0, 4.15f, 0));
+                    GameObject* cast = GameObject::create("Pool", lamp->transform());
+                    cast->transform()->set_local_rotation(engine::math::euler(90, 0, 0));
+                    auto* projector = cast->add_component<engine::Projector>();
+                    projector->orthographic_size = 4.0f;
+                    projector->far_clip_plane = 3.95f;
+                    projector->set_enabled(false);  // cast once the lamp is lit and seen
+                    lamp->add_component<LampCull>()->light = projector;
+                    continue;
+                }
                 engine::MeshBuilder::append(*heads_night, *head, post + Vector3(0, 4.15f, 0));
                 engine::MeshBuilder::append(*pools, *pool, post + Vector3(0, 0.17f, 0));
             }
+            if (kind == 'P') {
+                // An amber beacon over the park's crossing corner, flashing day and night.
+                const Vector3 at = centre + Vector3(-corner + 2.5f, 0, -corner);
+                GameObject* beacon = Piece("CrossingBeacon_" + cell, *beacons, at + Vector3(0, 3.2f, 0), {0.5f, 0.5f, 0.5f},
+                                           beacon_body);
+                GameObject* flash = Piece("Flash", *beacon, at + Vector3(0, 3.2f, 0), {0.56f, 0.42f, 0.56f}, beacon_lit);
+                auto* blink = beacon->add_component<TimeControlActive>();
+                blink->useActive = true;
+                blink->lightingTime = 0.5f;
+                blink->unLightingTime = 0.5f;
+                blink->controlGroup = flash;
+                if (first_park) {
+                    // Driving past the first park the bus mirrors its green.
+                    first_park = false;
+                    GameObject* zone = GameObject::create("ParkReflectionZone_" + cell, scenery->transform());
+                    zone->transform()->set_position(centre + Vector3(0, 2, 0));
+                    auto* box = zone->add_component<engine::BoxCollider>();
+                    box->set_size({kCityCell + 12, 4, kCityCell + 12});
+                    box->set_is_trigger(true);
+                    auto* swap = zone->add_component<ReflectionCubeMapTrigger>();
+                    swap->reflectionSource = std::make_shared<engine::Cubemap>("ParkReflection", 64);
+                    swap->targetLayer = 1 << 0;
+                }
+                continue;
+            }
             if (kind != 'B') continue;
+            for (int k = 0; k < 4; ++k) {
+                const float height = 8.0f + static_cast<float>((r * 7 + c * 3 + k * 5) % 4) * 6.0f;
+                AddWindows(lit_windows, dark_windows, centre + Vector3(k % 2 ? 8.0f : -8.0f, 0, k / 2 ? 8.0f : -8.0f), height,
+                           r * 131 + c * 17 + k);
+            }
             // A pulsing sign over every other block's corner shop, a flashing door on the first.
             if ((r + c) % 2 == 0) {
                 GameObject* sign = Piece("ShopSign_" + cell, *scenery, centre + Vector3(-8, 6.5f, -15.1f),
@@ -95,6 +202,14 @@ void BuildCityDayNight(engine::GameObject& root) {
                     GameObject* door = Piece("ShopDoor_" + cell, *scenery, centre + Vector3(-8, 1.5f, -15.05f),
                                              {2.2f, 3, 0.15f}, Paint("ShopDoor", Color(1, 1, 1, 1), Color(0.3f, 0.3f, 0.3f, 1)));
                     door->add_component<ColorDoor>();
+                    // The shop's sign throws a light that runs through red, green and blue.
+                    GameObject* glow = GameObject::create("ShopSignLight", sign->transform());
+                    glow->transform()->set_position(centre + Vector3(-8, 5.5f, -17.5f));
+                    auto* light = glow->add_component<engine::Light>();
+                    light->type = engine::LightType::Point;
+                    light->range = 9;
+                    light->intensity = 1.2f;
+                    glow->add_component<LightChange>();
                 }
             }
             // Bins along the pavement: a random few of six stay.
@@ -124,10 +239,37 @@ void BuildCityDayNight(engine::GameObject& root) {
                             Paint("LampPool", Color(1, 0.85f, 0.5f, 0.3f), Color(0.5f, 0.4f, 0.2f, 1)));
     auto* switcher = lamps->add_component<DayNightItem>();
     switcher->dayItem = {engine::Ref<GameObject>(day)};
-    switcher->nightItem = {engine::Ref<GameObject>(night), engine::Ref<GameObject>(lit)};
+    switcher->nightItem = {engine::Ref<GameObject>(night), engine::Ref<GameObject>(lit), engine::Ref<GameObject>(park_lamps)};
     // Lamps come on a little before dusk and go off after dawn.
     switcher->dayTimeStart = 7;
     switcher->dayTimeEnd = 18.5f;
+
+    // The buildings' windows: glass by day, about six in ten lit at night.
+    GameObject* windows = GameObject::create("BuildingWindows", root.transform());
+    auto glass = Paint("WindowGlass", Color(0.22f, 0.27f, 0.34f, 1));
+    auto lit_glass = Paint("WindowLit", Color(0.22f, 0.27f, 0.34f, 1), Color(1, 0.8f, 0.48f, 1));
+    lit_glass->set_float("_LightValue", 0);
+    Drawn("WindowsLit", *windows, lit_windows.mesh("WindowsLit"), lit_glass);
+    Drawn("WindowsDark", *windows, dark_windows.mesh("WindowsDark"), glass);
+    auto* lightmap = windows->add_component<BuildLightmapDayTimeHandle>();
+    lightmap->buildMaterials = {lit_glass};
+    lightmap->dayTimeStart = switcher->dayTimeStart;
+    lightmap->dayTimeEnd = switcher->dayTimeEnd;
+
+    // The glass towers mirror the streets around the city's middle, rendered every half second.
+    if (engine::Transform* towers = root.transform()->find("Blocks/BuildingMesh_2"))
+        if (auto* towers_renderer = towers->game_object()->get_component<engine::MeshRenderer>()) {
+            GameObject* probe = GameObject::create("StreetReflectionProbe", root.transform());
+            probe->transform()->set_position({0, 12, 0});
+            auto* eye = probe->add_component<engine::Camera>();
+            eye->set_enabled(false);  // renders only into the cubemap, never to the screen
+            eye->far_clip_plane = 150;
+            auto* reflection = probe->add_component<RenderSkyboxCubemap>();
+            reflection->useRealtimeReflection = true;
+            reflection->renderCamera = eye;
+            reflection->targetMaterials = {towers_renderer->shared_material()};
+            reflection->targetProprotyNames = {"_Cube"};
+        }
 }
 
 } // namespace content

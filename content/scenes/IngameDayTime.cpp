@@ -1,5 +1,6 @@
 #include "content/scenes/IngameDayTime.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,11 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/selection/ModeInfo.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/daytime/BuildLightmapDayTimeHandle.h"
+#include "world/daytime/DayNightItem.h"
+#include "world/daytime/LightShadowState.h"
 #include "world/daytime/SceneChanger.h"
+#include "world/daytime/SkyBoxRotationControl.h"
 #include "world/daytime/TavoDayTimeSystem.h"
 #include "world/daytime/weatherFollow.h"
 
@@ -42,8 +47,15 @@ class DayTimeSceneLinks : public engine::Behaviour {
 public:
     engine::Ref<TavoDayTimeSystem> system;
     std::vector<engine::Ref<weatherFollow>> followers;
+    engine::Ref<LightShadowState> shadows;
 
     void on_destroy() override {
+        // The kept city shows day again: its lamps off, its windows dark.
+        for (DayNightItem* item : engine::Engine::current().find_objects_of_type<DayNightItem>(true))
+            if (!item->nowInDayState) item->ChangeToDay();
+        for (BuildLightmapDayTimeHandle* lightmap :
+             engine::Engine::current().find_objects_of_type<BuildLightmapDayTimeHandle>(true))
+            if (!lightmap->isDay) lightmap->ChangeToDay();
         engine::Light* sun = sun_.get();
         if (!sun) return;
         engine::RenderSettings& scene = engine::RenderSettings::current();
@@ -76,6 +88,7 @@ public:
                     sun_shadows_ = light->shadows;
                     sun_rotation_ = light->transform()->rotation();
                     s->sun = light;
+                    if (shadows) shadows->targetLight = light;
                     s->nowLightAngle.y = light->transform()->euler_angles().y;
                     s->SetNowTimeColorSettingValues();
                     break;
@@ -125,8 +138,9 @@ DayTimeData MakePreset(const Look& look, const std::shared_ptr<engine::Material>
         const float g = (c.r + c.g + c.b) / 3.0f;
         return Color(c.r + (g - c.r) * look.grey, c.g + (g - c.g) * look.grey, c.b + (g - c.b) * look.grey, 1);
     };
-    const Color night_light(0.45f, 0.5f, 0.8f, 1), night_ambient(0.07f, 0.08f, 0.15f, 1),
-        night_sky(0.02f, 0.03f, 0.09f, 1);
+    // The night keeps a floor of blue light (the moon, the city's glow): the bus, the cars and the people stay readable.
+    const Color night_light(0.45f, 0.5f, 0.8f, 1), night_ambient(0.22f, 0.24f, 0.34f, 1),
+        night_sky(0.03f, 0.045f, 0.12f, 1);
     Color dawn_light(1, 0.62f, 0.42f, 1), day_light(1, 0.97f, 0.9f, 1), dusk_light(1, 0.55f, 0.33f, 1);
     Color dawn_ambient(0.42f, 0.36f, 0.36f, 1), day_ambient(0.52f, 0.55f, 0.6f, 1), dusk_ambient(0.45f, 0.32f, 0.3f, 1);
     Color dawn_sky(0.92f, 0.56f, 0.42f, 1), day_sky(0.42f, 0.64f, 0.95f, 1), dusk_sky(0.95f, 0.48f, 0.28f, 1);
@@ -137,11 +151,12 @@ DayTimeData MakePreset(const Look& look, const std::shared_ptr<engine::Material>
         dawn_ambient = day_ambient = dusk_ambient = night_ambient;
         dawn_sky = day_sky = dusk_sky = night_sky;
     }
-    const float l = look.always_night ? 0.08f : look.light;
+    const float moon = 0.18f;
+    const float l = look.always_night ? moon : look.light;
     Keys(d.lightColorCurve, night_light, wash(dawn_light), wash(day_light), wash(dusk_light));
-    Keys(d.intensityCurve, 0.08f, 0.45f * l, l, 0.5f * l);
+    Keys(d.intensityCurve, moon, 0.45f * l, l, 0.5f * l);
     Keys(d.shadowCurve, 0, look.grey > 0.5f ? 0.2f : 0.6f, look.grey > 0.5f ? 0.3f : 0.85f, 0.5f);
-    Keys(d.skyColorCurve, Scaled(night_ambient, look.night_sky), wash(dawn_ambient), wash(day_ambient),
+    Keys(d.skyColorCurve, Scaled(night_ambient, std::max(look.night_sky, 0.85f)), wash(dawn_ambient), wash(day_ambient),
          wash(dusk_ambient));
     Keys(d.skyColorIntensityCurve, 1, 1, 1, 1);
     Keys(d.skyBoxColorCurve, Scaled(night_sky, look.night_sky), wash(dawn_sky), Scaled(wash(day_sky), 1 - 0.35f * look.grey),
@@ -197,6 +212,24 @@ GameObject* Precipitation(const std::string& name, Color colour, engine::Vector3
     return root;
 }
 
+// A labelled button of the level's HUD, under the screenshot buttons beside the bus panel.
+engine::Button* HudButton(const std::string& name, const std::string& caption, GameObject& parent, engine::Vector2 size) {
+    GameObject* button = GameObject::create(name, parent.transform());
+    auto* rect = button->add_component<engine::RectTransform>();
+    rect->set_anchored_position({-300 + (size.x - 110) * 0.5f, -70});
+    rect->set_size_delta(size);
+    button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
+    GameObject* label = GameObject::create("Label", button->transform());
+    label->add_component<engine::RectTransform>()->set_size_delta(size);
+    auto* text = label->add_component<engine::Text>();
+    text->set_text(caption);
+    text->set_font_size(26);
+    text->set_alignment(engine::TextAnchor::MiddleCenter);
+    text->set_color(Color(0.12f, 0.1f, 0.08f, 1));
+    text->set_raycast_target(false);
+    return button->add_component<engine::Button>();
+}
+
 } // namespace
 
 void build_ingame_day_time(CarParkGameRule& rule) {
@@ -229,28 +262,38 @@ void build_ingame_day_time(CarParkGameRule& rule) {
                                                        : look.name == std::string("Snow") ? snow
                                                                                           : nullptr));
     go->add_component<SceneChanger>();
+    // The sky's clouds and stars drift round, whichever sky the weather shows.
+    auto* turn = go->add_component<SkyBoxRotationControl>();
+    turn->detectRenderSettingSkybox = true;
+    turn->speed = 1.0f;
     go->set_active(true);
 
     // The free ride's hour button, beside its check-point reward.
     if (GameObject* free_hud = rule.freeModeShow.get()) {
-        GameObject* button = GameObject::create("AddTime", free_hud->transform());
-        auto* rect = button->add_component<engine::RectTransform>();
-        // Under the screenshot buttons, beside the bus panel.
-        rect->set_anchored_position({-300, -70});
-        rect->set_size_delta({110, 50});
-        button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
-        GameObject* label = GameObject::create("Label", button->transform());
-        label->add_component<engine::RectTransform>()->set_size_delta({110, 50});
-        auto* text = label->add_component<engine::Text>();
-        text->set_text("+1 h");
-        text->set_font_size(26);
-        text->set_alignment(engine::TextAnchor::MiddleCenter);
-        text->set_color(Color(0.12f, 0.1f, 0.08f, 1));
-        text->set_raycast_target(false);
         engine::Ref<TavoDayTimeSystem> ref(system);
-        button->add_component<engine::Button>()->on_click.add_listener([ref] {
+        HudButton("AddTime", "+1 h", *free_hud, {110, 50})->on_click.add_listener([ref] {
             if (ref) ref->AddTime();
         });
+    }
+    // The career levels' shadow choice at the same place: the clock stands at
+    // noon there and never lights the scene again, so the choice holds. (A free
+    // ride's clock sets the sun's shadows with every step of its light.)
+    if (GameObject* pro_hud = rule.proModeShow.get()) {
+        GameObject* group = GameObject::create("Shadows", pro_hud->transform());
+        group->add_component<engine::RectTransform>();
+        auto* state = group->add_component<LightShadowState>();
+        const char* labels[3][2] = {{"ShadowsOff", "Shadows: off"}, {"ShadowsHard", "Shadows: hard"},
+                                    {"ShadowsSoft", "Shadows: soft"}};
+        engine::Ref<LightShadowState> ref(state);
+        for (const auto& [name, caption] : labels) {
+            engine::Button* button = HudButton(name, caption, *group, {170, 50});
+            button->on_click.add_listener([ref] {
+                if (ref) ref->NextState();
+            });
+            state->shadowbuttons.emplace_back(button->game_object());
+        }
+        state->currentIndex = 2;  // the noon sun's soft shadows
+        links->shadows = state;
     }
 }
 

@@ -22,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OffscreenContext.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -63,7 +64,7 @@ void main() {
 )";
 
 // The mesh shader's variants: TEXTURED (a texture to sample; else white), LIT
-// (the sun, the ambient light and, with POINTS, up to four point or spot
+// (the sun, the ambient light and, with POINTS, up to eight point or spot
 // lights) and FOG_MODE (0 none, 1 linear, 2 exponential, 3 squared), so that
 // a fragment pays only for what its draw uses.
 const char* kMeshFragment = R"(
@@ -79,9 +80,9 @@ uniform vec3 u_light_direction;
 uniform vec3 u_light_color;
 uniform vec3 u_ambient;
 uniform int u_point_count;
-uniform vec4 u_point_position[4];
-uniform vec3 u_point_color[4];
-uniform vec4 u_point_spot[4];
+uniform vec4 u_point_position[8];
+uniform vec3 u_point_color[8];
+uniform vec4 u_point_spot[8];
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;
 out vec4 frag;
@@ -125,6 +126,59 @@ void main() {
     c = mix(u_fog_color, c, f);
 #endif
     frag = vec4(c, base.a);
+}
+)";
+
+// The sky: a gradient from the horizon to the zenith, clouds and (on a dark
+// sky) stars turned about the vertical by the sky's rotation, and the sun's disc.
+const char* kSkyVertex = R"(#version 330 core
+out vec2 v_ndc;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    v_ndc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in vec2 v_ndc;
+uniform mat4 u_inverse_view_projection;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+uniform vec3 u_sun_direction;
+uniform vec3 u_sun_color;
+uniform float u_rotation;
+out vec4 frag;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+void main() {
+    vec4 far = u_inverse_view_projection * vec4(v_ndc, 1.0, 1.0);
+    vec3 d = normalize(far.xyz / far.w);
+    float h = d.y;
+    vec3 sky = mix(u_horizon, u_zenith, smoothstep(0.0, 0.7, h));
+    if (h < 0.0) sky = u_horizon * mix(1.0, 0.6, smoothstep(0.0, 0.3, -h));
+    float lum = dot(u_horizon, vec3(0.3333));
+    float az = atan(d.z, d.x) + u_rotation;
+    float e = max(h, 0.0);
+    float band = smoothstep(0.03, 0.14, h) * (1.0 - smoothstep(0.4, 0.75, h));
+    float n = (sin(az * 5.0 + sin(az * 3.0 + e * 9.0) * 1.7) * 0.5 + 0.5) *
+              (sin(az * 11.0 - e * 14.0 + sin(az * 2.0) * 2.0) * 0.5 + 0.5);
+    float cloud = smoothstep(0.3, 0.7, n) * band;
+    vec3 cloud_color = sky + (vec3(1.0) - sky) * 0.5 * clamp(lum * 2.0, 0.12, 1.0);
+    sky = mix(sky, cloud_color, cloud * 0.85);
+    if (lum < 0.2 && h > 0.05) {
+        vec2 at = vec2(az * 60.0, asin(clamp(h, -1.0, 1.0)) * 60.0);
+        vec2 cell = floor(at);
+        vec2 spot = vec2(hash(cell + 7.0), hash(cell + 13.0)) * 0.6 + 0.2;
+        float point = 1.0 - smoothstep(0.04, 0.1, length(fract(at) - spot));
+        float star = step(0.97, hash(cell)) * point * (1.0 - lum / 0.2) * (1.0 - cloud);
+        sky += vec3(star * 0.8);
+    }
+    vec3 to_sun = -u_sun_direction;
+    if (to_sun.y > -0.05) {
+        float s = max(dot(d, to_sun), 0.0);
+        sky += u_sun_color * (pow(s, 900.0) * 2.0 + pow(s, 16.0) * 0.2) * (1.0 - cloud * 0.7);
+    }
+    frag = vec4(min(sky, vec3(1.0)), 1.0);
 }
 )";
 
@@ -288,6 +342,8 @@ bool GlRenderer::init() {
     ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
     ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
     if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
+    sky_program_ = link(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &sky_vao_);
     glGenVertexArrays(1, &ui_vao_);
     glGenBuffers(1, &ui_vbo_);
     glBindVertexArray(ui_vao_);
@@ -305,6 +361,14 @@ bool GlRenderer::init() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    // A round pool, full at the centre and fading to nothing at its rim.
+    pool_texture_ = std::make_shared<Texture2D>("LightPool", 64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const float dx = (x + 0.5f) / 32.0f - 1.0f, dy = (y + 0.5f) / 32.0f - 1.0f;
+            const float r = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            pool_texture_->set_pixel(x, y, Color(1, 1, 1, (1 - r) * (1 - r)));
+        }
     quad_mesh_ = std::make_shared<Mesh>("SpriteQuad");
     quad_mesh_->set_vertices({{-0.5f, -0.5f, 0}, {-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.5f, 0}});
     quad_mesh_->set_normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
@@ -344,6 +408,9 @@ void GlRenderer::shutdown() {
     glDeleteVertexArrays(1, &ui_vao_);
     for (auto& [variant, program] : mesh_programs_) glDeleteProgram(program->id);
     mesh_programs_.clear();
+    glDeleteProgram(sky_program_);
+    glDeleteVertexArrays(1, &sky_vao_);
+    sky_program_ = sky_vao_ = 0;
     glDeleteProgram(ui_program_);
     glDeleteProgram(ui_plain_program_);
     if (pixel_query_) glDeleteQueries(1, &pixel_query_);
@@ -638,6 +705,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     glEnable(GL_SCISSOR_TEST);
     glScissor(vx, vy, vw, vh);
     GLbitfield clear = 0;
+    bool draw_sky = false;
+    Color sky_color;
+    float sky_rotation = 0;
     if (camera.clear_flags == CameraClearFlags::Skybox || camera.clear_flags == CameraClearFlags::SolidColor) {
         Color bg = camera.background_color;
         // The sky: the skybox material's tint ("_Tint", else its main colour) times its exposure.
@@ -648,6 +718,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
             const float exposure = m.has_float("_Exposure") ? std::max(m.get_float("_Exposure"), 0.0f) : 1.0f;
             bg = Color(std::min(tint.r * exposure, 1.0f), std::min(tint.g * exposure, 1.0f),
                        std::min(tint.b * exposure, 1.0f), 1.0f);
+            sky_color = bg;
+            sky_rotation = m.has_float("_Rotation") ? m.get_float("_Rotation") : 0.0f;
+            draw_sky = !camera.orthographic;
         }
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
@@ -684,6 +757,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         float distance;
         bool blend;
         bool lit;
+        float bottom = 0, height = 0;  // its world box's lowest point and height
     };
     std::vector<Draw> draws;
     static const Material kDefault = [] {
@@ -706,7 +780,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         const Material* m = !mats.empty() && mats.front() ? mats.front().get() : &kDefault;
         bool blend = transparent(*m) || tint.a < 0.999f;
         if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
-        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit});
+        const float half_height = std::abs(b.extents().y * scale.y);
+        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit,
+                         centre.y - half_height, half_height * 2});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
         if (!mr->enabled()) continue;
@@ -720,6 +796,20 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         Matrix4x4 model = sr->transform()->local_to_world_matrix() * glm::scale(Matrix4x4(1.0f), Vector3(size, 1));
         consider(sr, quad_mesh_, model, sr->sprite->texture(), sr->color, false);
     }
+    // The projectors' pools: flat, soft-edged, where each one's forward axis reaches.
+    for (Projector* p : engine_.find_objects_of_type<Projector>()) {
+        if (!p->enabled() || p->color.a <= 0.001f || p->orthographic_size <= 0) continue;
+        Transform* t = p->transform();
+        const Vector3 centre = t->position() + glm::normalize(t->forward()) * std::max(p->far_clip_plane, 0.0f);
+        if (!volume.contains(centre, p->orthographic_size * 1.5f, p->game_object()->layer())) continue;
+        GpuMesh* gpu = mesh_for(quad_mesh_);
+        if (!gpu) continue;
+        const float across = p->orthographic_size * 2;
+        const Matrix4x4 model = glm::translate(Matrix4x4(1.0f), centre + Vector3(0, 0.02f, 0)) *
+                                glm::rotate(Matrix4x4(1.0f), math::kPi * 0.5f, Vector3(1, 0, 0)) *
+                                glm::scale(Matrix4x4(1.0f), Vector3(across, across, 1));
+        draws.push_back({gpu, model, &pool_material_, pool_texture_, p->color, glm::length(centre - eye), true, false});
+    }
     // Opaque draws near to far (the depth test then spares the rasteriser what is hidden), then
     // transparent ones far to near.
     std::stable_sort(draws.begin(), draws.end(), [](const Draw& a, const Draw& b) {
@@ -730,23 +820,27 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     // Lights.
     Vector3 light_dir(0, -1, 0);
     Color light_color = Color::black();
+    LightShadows sun_shadows = LightShadows::None;
+    float sun_shadow_strength = 0;
     std::vector<Light*> points;
     for (Light* l : engine_.find_objects_of_type<Light>()) {
         if (!l->enabled()) continue;
         if (l->type == LightType::Directional && light_color == Color::black()) {
             light_dir = glm::normalize(l->transform()->forward());
             light_color = l->color * l->intensity;
+            sun_shadows = l->shadows;
+            sun_shadow_strength = std::clamp(l->shadow_strength, 0.0f, 1.0f);
         } else if ((l->type == LightType::Point || l->type == LightType::Spot) && l->intensity > 0) {
             points.push_back(l);
         }
     }
-    // The shader takes four point and spot lights: those nearest the camera.
+    // The shader takes eight point and spot lights: those nearest the camera.
     auto nearer = [&eye](Light* a, Light* b) {
         return glm::length(a->transform()->position() - eye) < glm::length(b->transform()->position() - eye);
     };
-    if (points.size() > 4) {
-        std::partial_sort(points.begin(), points.begin() + 4, points.end(), nearer);
-        points.resize(4);
+    if (points.size() > 8) {
+        std::partial_sort(points.begin(), points.begin() + 8, points.end(), nearer);
+        points.resize(8);
     }
     const RenderSettings& settings = engine_.service<RenderSettings>();
     const int fog_mode = !settings.fog ? 0 : settings.fog_mode == FogMode::Linear ? 1
@@ -782,7 +876,83 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     glActiveTexture(GL_TEXTURE0);
     MeshProgram* bound = nullptr;
     int blending = -1;
+    // The sky after the opaque draws, on the far plane: only the pixels nothing covers are shaded.
+    bool sky_done = !(draw_sky && sky_program_);
+    auto draw_sky_pass = [&] {
+        sky_done = true;
+        // Lighter at the horizon, deeper at the zenith.
+        const Vector3 c(sky_color.r, sky_color.g, sky_color.b);
+        const Vector3 horizon = glm::min(c * 1.25f + Vector3(0.04f), Vector3(1.0f)), zenith = c * 0.7f;
+        const Matrix4x4 turn_only = flip * glm::inverse(glm::mat4_cast(ct->rotation()));
+        const Matrix4x4 inverse = glm::inverse(projection * turn_only);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glUseProgram(sky_program_);
+        bound = nullptr;
+        blending = -1;
+        glUniformMatrix4fv(uniform(sky_program_, "u_inverse_view_projection"), 1, GL_FALSE, glm::value_ptr(inverse));
+        glUniform3f(uniform(sky_program_, "u_horizon"), horizon.x, horizon.y, horizon.z);
+        glUniform3f(uniform(sky_program_, "u_zenith"), zenith.x, zenith.y, zenith.z);
+        glUniform3f(uniform(sky_program_, "u_sun_direction"), light_dir.x, light_dir.y, light_dir.z);
+        glUniform3f(uniform(sky_program_, "u_sun_color"), light_color.r, light_color.g, light_color.b);
+        glUniform1f(uniform(sky_program_, "u_rotation"), sky_rotation * math::kDeg2Rad);
+        glBindVertexArray(sky_vao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++stats_.draw_calls;
+    };
+    // The sun's shadows, once the opaque draws are down: each lit opaque draw
+    // standing on the ground is flattened along the sunlight onto the level
+    // plane just above its foot and darkens what lies there, once per pixel
+    // (the stencil), hard shadows darker than soft ones.
+    // A map's orthographic view shows none.
+    bool shadows_done = camera.orthographic || sun_shadows == LightShadows::None || sun_shadow_strength <= 0 ||
+                        light_dir.y > -0.15f;
+    auto draw_shadows = [&] {
+        shadows_done = true;
+        MeshProgram* flat = mesh_program(0);
+        if (!flat->id) return;
+        glUseProgram(flat->id);
+        bound = flat;
+        if (flat->pass != camera_pass_) {
+            set_camera_uniforms(flat->id);
+            flat->pass = camera_pass_;
+        }
+        const float alpha = sun_shadow_strength * (sun_shadows == LightShadows::Hard ? 0.6f : 0.42f);
+        glUniform4f(flat->u_color, 0, 0, 0, alpha);
+        glUniform3f(flat->u_emission, 0, 0, 0);
+        glUniform4f(flat->u_uv, 1, 1, 0, 0);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        const float kx = -light_dir.x / light_dir.y, kz = -light_dir.z / light_dir.y;
+        for (const Draw& d : draws) {
+            // Standing on the ground: at least half a unit tall, its foot within a unit of the ground's height.
+            if (d.blend || !d.lit || d.height < 0.5f || d.bottom > 1.0f) continue;
+            const float plane = d.bottom + 0.17f;
+            Matrix4x4 flatten(1.0f);
+            flatten[1][0] = kx;
+            flatten[1][1] = 0;
+            flatten[1][2] = kz;
+            flatten[3][0] = -kx * plane;
+            flatten[3][1] = plane;
+            flatten[3][2] = -kz * plane;
+            const Matrix4x4 model = flatten * d.model;
+            glUniformMatrix4fv(flat->u_model, 1, GL_FALSE, glm::value_ptr(model));
+            glBindVertexArray(d.mesh->vao);
+            glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
+            ++stats_.draw_calls;
+        }
+        glDisable(GL_STENCIL_TEST);
+        blending = -1;
+    };
     for (const Draw& d : draws) {
+        if (d.blend && !shadows_done) draw_shadows();
+        if (d.blend && !sky_done) draw_sky_pass();
         if (static_cast<int>(d.blend) != blending) {
             blending = d.blend ? 1 : 0;
             if (d.blend) {
@@ -814,6 +984,11 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         c = {c.r * d.tint.r, c.g * d.tint.g, c.b * d.tint.b, c.a * d.tint.a};
         glUniform4f(program->u_color, c.r, c.g, c.b, c.a);
         Color e = d.material->has_color("_EmissionColor") ? d.material->get_color("_EmissionColor") : Color(0, 0, 0, 0);
+        // A light value (the buildings' windows between day and night) scales the material's own light.
+        if (d.material->has_float("_LightValue")) {
+            const float k = std::clamp(d.material->get_float("_LightValue"), 0.0f, 4.0f);
+            e = Color(e.r * k, e.g * k, e.b * k, e.a);
+        }
         glUniform3f(program->u_emission, e.r, e.g, e.b);
         Vector2 scale = d.material->main_texture_scale(), offset = d.material->main_texture_offset();
         glUniform4f(program->u_uv, scale.x, scale.y, offset.x, offset.y);
@@ -823,6 +998,8 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         ++stats_.draw_calls;
         stats_.triangles += d.mesh->index_count / 3;
     }
+    if (!shadows_done) draw_shadows();
+    if (!sky_done) draw_sky_pass();
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -3,17 +3,26 @@
 // describes it, into the current OpenGL 3.3 context. Each rendered frame:
 // the cameras with a target texture first, then the cameras of the screen,
 // each in depth order (its viewport, clear flags, background colour, culling
-// mask and projection; a camera clearing to the sky takes the scene's skybox
-// material's "_Tint" times its "_Exposure" as its colour); for each, the enabled mesh and sprite renderers of the
-// layers it sees, lit by the first directional light, the ambient colour and
-// up to four point or spot lights, with the scene's fog; opaque first, then
+// mask and projection; a perspective camera clearing to the sky draws the
+// scene's skybox material: its "_Tint" times its "_Exposure" is the sky's
+// colour, lighter at the horizon and deeper overhead, with clouds and, on a
+// dark sky, stars turned about the vertical by its "_Rotation" in degrees, and
+// the first directional light's disc where it shines from); for each, the
+// enabled mesh and sprite renderers of the layers it sees, lit by the first
+// directional light, the ambient colour and up to eight point or spot lights,
+// with the scene's fog, and the pools of the enabled projectors; opaque first,
+// then the sun's shadows in perspective views (by its shadow type and strength: each lit opaque
+// draw standing on the ground, at least half a unit tall with its foot below
+// one unit, flattened along the sunlight onto the level plane just above its
+// foot, hard darker than soft), then the sky where nothing was drawn, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
 // back to front. Then every screen-space canvas on top in draw order: images
 // (simple, sliced, tiled and filled), raw images (render textures included)
 // and texts, clipped by masks.
 //
 // Materials: "_Color" tints, "_MainTex" (with its offset and scale) textures,
-// "_EmissionColor" adds light of its own; a renderer without a material draws
+// "_EmissionColor" adds light of its own, scaled by "_LightValue" where the
+// material has one (0 dark ... 1 full: lit windows at night); a renderer without a material draws
 // light grey. Textures are uploaded when first drawn and again when their
 // pixels change.
 //
@@ -28,6 +37,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
@@ -111,6 +121,7 @@ private:
     bool initialised_ = false;
     bool failed_ = false;
     unsigned ui_program_ = 0, ui_plain_program_ = 0;
+    unsigned sky_program_ = 0, sky_vao_ = 0;
     std::unordered_map<int, std::unique_ptr<MeshProgram>> mesh_programs_;
     std::uint64_t camera_pass_ = 0;
     std::uint64_t frame_index_ = 0;
@@ -119,6 +130,8 @@ private:
     unsigned capture_fbo_ = 0, capture_color_ = 0, capture_depth_ = 0;
     int capture_w_ = 0, capture_h_ = 0;
     std::shared_ptr<Mesh> quad_mesh_;
+    std::shared_ptr<Texture2D> pool_texture_;
+    Material pool_material_{"LightPool", "Transparent"};
     std::unordered_map<const void*, std::unique_ptr<GpuMesh>> meshes_;
     std::unordered_map<const void*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<const void*, std::unique_ptr<GpuTarget>> targets_;

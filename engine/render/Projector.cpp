@@ -2,6 +2,9 @@
 
 namespace engine {
 
-ENGINE_CLASS(Projector, Component, "Projector") {}
+ENGINE_CLASS(Projector, Component, "Projector") {
+    c.field("orthographic_size", &Projector::orthographic_size);
+    c.field("far_clip_plane", &Projector::far_clip_plane);
+}
 
 } // namespace engine

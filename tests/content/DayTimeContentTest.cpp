@@ -10,11 +10,15 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
@@ -23,6 +27,7 @@
 #include "missions/selection/ModeInfo.h"
 #include "support/EngineTest.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "world/daytime/LampCull.h"
 #include "world/daytime/TavoDayTimeSystem.h"
 #include "world/minimap/MiniMap.h"
 #include "world/minimap/MiniMapPoint.h"
@@ -92,6 +97,67 @@ TEST_F(DayTimeContentTest, FreeRideClockRunsFromNoonAndCarriesOnPastACareerLevel
     EXPECT_GT(engine::RenderSettings::current().ambient_sky_color.b, 0.3f);
 }
 
+// What the renderer is handed through a free ride's day: the windows' light
+// value, the park lamps' pools, the turning sky, the flashing beacons and a
+// night still light enough to see the bus and the traffic by.
+TEST_F(DayTimeContentTest, TheNightLightsTheWindowsAndTheParkLampsAndTheSkyTurns) {
+    TavoDayTimeSystem* s = Open(ModeTypes::Free);
+    ASSERT_NE(s, nullptr);
+    GameObject* windows = Find("WindowsLit");
+    ASSERT_NE(windows, nullptr);
+    auto glass = windows->get_component<engine::MeshRenderer>()->shared_material();
+    EXPECT_FLOAT_EQ(glass->get_float("_LightValue"), 0);
+    auto sky = engine::RenderSettings::current().skybox;
+    ASSERT_TRUE(sky);
+    const float turned_at_noon = sky->get_float("_Rotation");
+    // A camera of our own looks down on the first park lamp.
+    std::vector<LampCull*> lamps = engine().find_objects_of_type<LampCull>(true);
+    ASSERT_FALSE(lamps.empty());
+    GameObject* eye = GameObject::create("LampWatcher");
+    eye->transform()->set_position(lamps.front()->transform()->position() + engine::Vector3(0, 12, 0));
+    eye->transform()->set_rotation(engine::math::euler(90, 0, 0));
+    eye->add_component<engine::Camera>()->depth = -5;
+    // Flashing: the beacon's light is on and off within a second and a half.
+    GameObject* flash = Find("Flash");
+    ASSERT_NE(flash, nullptr);
+    bool seen_on = false, seen_off = false;
+    for (int i = 0; i < 90; ++i) {
+        step();
+        (flash->active_self() ? seen_on : seen_off) = true;
+    }
+    EXPECT_TRUE(seen_on && seen_off);
+    auto pool_of = [](LampCull* lamp) { return lamp->light.get(); };
+    for (LampCull* lamp : lamps) EXPECT_FALSE(pool_of(lamp)->enabled()) << "no lamp pool by day";
+    EXPECT_FLOAT_EQ(glass->get_float("_LightValue"), 0);
+
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(engine::UiTestDriver::click("Canvas/FreeMode/AddTime"));
+    run_for(1);
+    ASSERT_GT(s->nowTime, 21);
+    EXPECT_FLOAT_EQ(glass->get_float("_LightValue"), 1) << "the windows light at night";
+    EXPECT_TRUE(pool_of(lamps.front())->enabled()) << "the watched lamp casts its pool";
+    for (LampCull* lamp : lamps) {
+        auto* head = lamp->game_object()->get_component<engine::MeshRenderer>();
+        EXPECT_EQ(pool_of(lamp)->enabled(), head->is_visible()) << lamp->game_object()->name();
+    }
+    // Looked away from, the lamp's pool goes out.
+    eye->set_active(false);
+    GameObject* lamp = lamps.front()->game_object();
+    lamp->transform()->set_position(lamp->transform()->position() + engine::Vector3(0, -500, 0));
+    step();
+    step();
+    EXPECT_FALSE(pool_of(lamps.front())->enabled());
+    // The night keeps enough light to see by.
+    const engine::Color ambient = engine::RenderSettings::current().ambient_sky_color;
+    EXPECT_GT(ambient.r + ambient.g + ambient.b, 0.6f);
+    EXPECT_GT(s->sun->intensity, 0.1f);
+    // The sky has turned a degree a second.
+    EXPECT_GT(sky->get_float("_Rotation"), turned_at_noon + 1.5f);
+    // Back at the title the kept city is dark again and its sky as it was.
+    engine().scenes().load_scene("Cover");
+    run_for(0.5);
+    EXPECT_FLOAT_EQ(glass->get_float("_LightValue"), 0);
+}
+
 TEST_F(DayTimeContentTest, CareerLevelsStandAtNoonInTheirRowsWeather) {
     Main::Sington()->GetUserData()->set_nowlevel(1);
     TavoDayTimeSystem* s = Open(ModeTypes::Mission);
@@ -100,6 +166,39 @@ TEST_F(DayTimeContentTest, CareerLevelsStandAtNoonInTheirRowsWeather) {
     EXPECT_FLOAT_EQ(s->nowTime, 12);
     EXPECT_GT(s->sun->intensity, 0.5f);
     EXPECT_TRUE(engine().report().contains("weather "));
+}
+
+// A career level's shadow button steps the sun through none, hard and soft,
+// showing the choice it stands at; the noon clock leaves the choice alone.
+TEST_F(DayTimeContentTest, TheCareerShadowButtonStepsTheSunsShadows) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TavoDayTimeSystem* s = Open(ModeTypes::Mission);
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->sun);
+    EXPECT_EQ(s->sun->shadows, engine::LightShadows::Soft);
+    GameObject* off = Find("ShadowsOff");
+    GameObject* hard = Find("ShadowsHard");
+    GameObject* soft = Find("ShadowsSoft");
+    ASSERT_TRUE(off && hard && soft);
+    EXPECT_TRUE(soft->active_self());
+    EXPECT_FALSE(off->active_self() || hard->active_self());
+    const struct {
+        const char* press;
+        engine::LightShadows then;
+        GameObject* shown;
+    } steps[] = {{"Canvas/ProMode/Shadows/ShadowsSoft", engine::LightShadows::None, off},
+                 {"Canvas/ProMode/Shadows/ShadowsOff", engine::LightShadows::Hard, hard},
+                 {"Canvas/ProMode/Shadows/ShadowsHard", engine::LightShadows::Soft, soft}};
+    run_for(2);
+    // The level's first tip is closed as a player would.
+    if (GameObject* tip = engine::UiTestDriver::find("Tip/Panel"); tip && tip->active_in_hierarchy())
+        ASSERT_TRUE(engine::UiTestDriver::click("Tip/Panel"));
+    for (const auto& st : steps) {
+        ASSERT_TRUE(engine::UiTestDriver::click(st.press)) << engine::UiPressCheck::check(st.press).describe(st.press);
+        run_for(2);
+        EXPECT_EQ(s->sun->shadows, st.then) << st.press;
+        EXPECT_TRUE(st.shown->active_self()) << st.press;
+    }
 }
 
 TEST_F(DayTimeContentTest, TheBusIsOnTheMinimapAndTheBigMapPausesTheLevel) {

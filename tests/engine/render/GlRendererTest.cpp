@@ -20,6 +20,8 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Projector.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/Sprite.h"
@@ -165,15 +167,15 @@ TEST_F(GlRendererTest, DirectionalLightLightsTheFaceTurnedToIt) {
     EXPECT_LT(dark, 0.3f);
 }
 
-// Of many point lights the four nearest the camera are drawn: a lamp just in
-// front of the face lights it though four far ones were made first.
+// Of many point lights the eight nearest the camera are drawn: a lamp just in
+// front of the face lights it though eight far ones were made first.
 TEST_F(GlRendererTest, TheLampsNearestTheCameraLightTheScene) {
     make_camera("Eye");
     GameObject* go = GameObject::create("Grey");
     go->transform()->set_position({0, 0, 5});
     go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({2, 2, 2}));
     go->add_component<MeshRenderer>()->set_shared_material(std::make_shared<Material>("Grey"));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         auto* far = GameObject::create("Far" + std::to_string(i))->add_component<Light>();
         far->type = LightType::Point;
         far->range = 1;
@@ -188,6 +190,129 @@ TEST_F(GlRendererTest, TheLampsNearestTheCameraLightTheScene) {
     float lit = capture()->get_pixel(80, 60).r;
     EXPECT_LT(dark, 0.3f);
     EXPECT_GT(lit, 0.6f);
+}
+
+// The sky drawn from the scene's skybox material: deeper overhead than at the
+// horizon, its clouds turned by "_Rotation", and no flat clear colour.
+TEST_F(GlRendererTest, TheSkyIsAGradientWhoseCloudsTurnWithItsRotation) {
+    Camera* cam = make_camera("Eye", Color::red());
+    cam->clear_flags = CameraClearFlags::Skybox;
+    cam->field_of_view = 90;
+    cam->transform()->set_rotation(math::euler(-50, 0, 0));  // looking up: the lowest row just above the horizon
+    auto sky = std::make_shared<Material>("Sky", "Skybox");
+    sky->set_color("_Tint", Color(0.4f, 0.6f, 0.9f, 1));
+    sky->set_float("_Exposure", 1);
+    sky->set_float("_Rotation", 0);
+    RenderSettings::current().skybox = sky;
+    auto low_and_high = [](const Texture2D& p) {
+        // Rows are stored bottom row first.
+        return std::pair{p.get_pixel(80, 2), p.get_pixel(80, 117)};
+    };
+    auto first = capture();
+    ASSERT_TRUE(first);
+    const auto [low, high] = low_and_high(*first);
+    EXPECT_FALSE(is(low, Color::red())) << "the clear colour shows instead of the sky";
+    EXPECT_GT(low.r + low.g + low.b, high.r + high.g + high.b + 0.1f) << "the horizon is lighter than overhead";
+    EXPECT_GT(high.b, high.r) << "a blue tint gives a blue sky";
+    sky->set_float("_Rotation", 40);
+    auto turned = capture();
+    ASSERT_TRUE(turned);
+    int changed = 0;
+    for (int y = 0; y < 120; y += 4)
+        for (int x = 0; x < 160; x += 4)
+            if (!is(first->get_pixel(x, y), turned->get_pixel(x, y), 0.03f)) ++changed;
+    EXPECT_GT(changed, 20) << "turning the sky moves its clouds";
+    // An orthographic camera (the minimap) keeps its flat colour.
+    cam->orthographic = true;
+    auto flat = capture();
+    EXPECT_TRUE(is(flat->get_pixel(80, 2), flat->get_pixel(80, 117)));
+}
+
+// "_LightValue" scales a material's own light: the windows are dark by day
+// (0) and glow at night (1); a material without one glows as it always did.
+TEST_F(GlRendererTest, TheLightValueScalesTheMaterialsOwnLight) {
+    make_camera("Eye");
+    GameObject* box = make_box("Window", {0, 0, 5}, Color(1, 0.8f, 0.4f, 1));
+    auto material = box->get_component<MeshRenderer>()->shared_material();
+    const float without = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 0);
+    const float dark = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 1);
+    const float lit = capture()->get_pixel(80, 60).r;
+    material->set_float("_LightValue", 0.5f);
+    const float half = capture()->get_pixel(80, 60).r;
+    EXPECT_GT(without, 0.9f);
+    EXPECT_LT(dark, 0.05f);
+    EXPECT_GT(lit, 0.9f);
+    EXPECT_NEAR(half, 0.5f, 0.06f);
+}
+
+// A projector lays its pool of light on the ground ahead of it while enabled.
+TEST_F(GlRendererTest, AnEnabledProjectorLaysItsPoolOnTheGround) {
+    Camera* cam = make_camera("Eye");
+    cam->transform()->set_position({0, 10, 0});
+    cam->transform()->set_rotation(math::euler(90, 0, 0));  // looking straight down
+    GameObject* lamp = GameObject::create("Lamp");
+    lamp->transform()->set_position({0, 4, 0});
+    lamp->transform()->set_rotation(math::euler(90, 0, 0));  // shining down
+    auto* pool = lamp->add_component<Projector>();
+    pool->color = Color(1, 0.9f, 0.5f, 0.8f);
+    pool->orthographic_size = 3;
+    pool->far_clip_plane = 4;
+    const Color centre = capture()->get_pixel(80, 60);
+    const Color rim = capture()->get_pixel(80, 60 + 40);
+    pool->set_enabled(false);
+    const Color off = capture()->get_pixel(80, 60);
+    EXPECT_GT(centre.r, 0.6f);
+    EXPECT_LT(rim.r, centre.r * 0.5f) << "the pool fades towards its rim";
+    EXPECT_LT(off.r, 0.02f);
+}
+
+// The sun's shadow type: none leaves the ground as lit, hard and soft darken it
+// where a standing box blocks the sunlight (hard more), and a flat tile casts nothing.
+TEST_F(GlRendererTest, TheSunsShadowTypeDecidesTheShadowOnTheGround) {
+    Camera* cam = make_camera("Eye");
+    cam->transform()->set_position({0, 20, 0});
+    cam->transform()->set_rotation(math::euler(90, 0, 0));  // looking straight down
+    GameObject* ground = GameObject::create("Ground");
+    ground->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({40, 0.1f, 40}));
+    auto white = std::make_shared<Material>("Ground");
+    white->set_color(Color::white());
+    ground->add_component<MeshRenderer>()->set_shared_material(white);
+    GameObject* tower = GameObject::create("Tower");
+    tower->transform()->set_position({0, 2, 0});
+    tower->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({1, 4, 1}));
+    tower->add_component<MeshRenderer>()->set_shared_material(white);
+    GameObject* sun = GameObject::create("Sun");
+    auto* light = sun->add_component<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.8f;
+    light->shadow_strength = 1;
+    sun->transform()->set_rotation(math::euler(45, 90, 0));  // shining down towards +x: the shadow falls to +x
+    // The ground 2.5 units on the shadow's side, and as far on the lit side.
+    const int shade_x = 80 + 13, lit_x = 80 - 13;
+    auto shot = [&](LightShadows kind) {
+        light->shadows = kind;
+        auto p = capture();
+        return std::pair{p->get_pixel(shade_x, 60).r, p->get_pixel(lit_x, 60).r};
+    };
+    const auto [none_shade, none_lit] = shot(LightShadows::None);
+    const auto [hard_shade, hard_lit] = shot(LightShadows::Hard);
+    const auto [soft_shade, soft_lit] = shot(LightShadows::Soft);
+    EXPECT_NEAR(none_shade, none_lit, 0.02f);
+    EXPECT_LT(hard_shade, hard_lit - 0.2f);
+    EXPECT_NEAR(hard_lit, none_lit, 0.02f) << "the lit side stays as it was";
+    EXPECT_LT(soft_shade, soft_lit - 0.1f);
+    EXPECT_GT(soft_shade, hard_shade + 0.03f) << "soft shadows are lighter";
+    // A box hanging high above the ground (a lamp head) casts nothing: its ground is not known.
+    tower->transform()->set_position({0, 6, 0});
+    const auto [high_shade, high_lit] = shot(LightShadows::Hard);
+    EXPECT_NEAR(high_shade, high_lit, 0.02f);
+    tower->transform()->set_position({0, 2, 0});
+    // No shadow at all with the strength at 0.
+    light->shadow_strength = 0;
+    const auto [weak_shade, weak_lit] = shot(LightShadows::Hard);
+    EXPECT_NEAR(weak_shade, weak_lit, 0.02f);
 }
 
 TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {

@@ -208,6 +208,34 @@ TEST_F(LightingTest, LampPoolShowsOnlyWhileTheLampIsSeen) {
     EXPECT_FALSE(pool->enabled());
 }
 
+// Lit during a frame (a day/night switch turning the lamps on) and seen at once:
+// the pool shows though the lamp's start comes after that frame's render.
+class SwitchOnInUpdate : public engine::Behaviour {
+    ENGINE_INLINE_COMPONENT(SwitchOnInUpdate, engine::Behaviour)
+public:
+    engine::Ref<GameObject> target;
+    void update() override {
+        if (target && !target->active_self()) target->set_active(true);
+    }
+};
+
+TEST_F(LightingTest, ALampLitDuringAFrameInViewCastsItsPool) {
+    auto* camera = GameObject::create("MainCamera")->add_component<engine::Camera>();
+    camera->far_clip_plane = 100;
+    GameObject* lamp = GameObject::create("Lamp");
+    lamp->set_active(false);
+    lamp->transform()->set_position({0, 0, 20});
+    lamp->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({1, 1, 1}));
+    lamp->add_component<engine::MeshRenderer>();
+    auto* pool = lamp->add_component<engine::Projector>();
+    pool->set_enabled(false);
+    lamp->add_component<LampCull>()->light = pool;
+    GameObject::create("Switch")->add_component<SwitchOnInUpdate>()->target = lamp;
+    for (int i = 0; i < 4; ++i) step();
+    EXPECT_TRUE(lamp->active_self());
+    EXPECT_TRUE(pool->enabled());
+}
+
 TEST_F(LightingTest, ColourLightRunsRedGreenBlueAndBack) {
     GameObject* go = GameObject::create("Disco");
     auto* light = go->add_component<engine::Light>();
