@@ -7,6 +7,10 @@
 #include <cmath>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -284,7 +288,28 @@ bool GlRenderer::ready() {
     return true;
 }
 
+namespace {
+
+// The software rasteriser takes and frees blocks of a few hundred kilobytes in
+// every draw call (the transformed vertices). With the C library's default
+// limits each free hands the top of the heap back to the system and the next
+// draw faults the same pages in again, dozens of times a frame; keeping freed
+// memory for reuse makes the frame cheaper for a few megabytes of heap.
+void keep_freed_memory() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
+} // namespace
+
 bool GlRenderer::init() {
+    keep_freed_memory();
     ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
     ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
     if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
