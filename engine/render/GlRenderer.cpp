@@ -38,6 +38,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -857,10 +858,31 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
 
 // --- UI ------------------------------------------------------------------------
 
+// Whether any of a batch's triangles can reach a pixel of the screen (and of
+// its clip): panels slid out of view and scrolled-away items are left out of
+// the frame rather than clipped one triangle at a time by the rasteriser.
+bool GlRenderer::shows_on(const UiBatch& batch, int width, int height) {
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
+    if (batch.clipped) {
+        x0 = std::max(x0, static_cast<float>(batch.clip[0]));
+        y0 = std::max(y0, static_cast<float>(batch.clip[1]));
+        x1 = std::min(x1, static_cast<float>(batch.clip[0] + batch.clip[2]));
+        y1 = std::min(y1, static_cast<float>(batch.clip[1] + batch.clip[3]));
+    }
+    float bx0 = batch.vertices.front().x, bx1 = bx0, by0 = batch.vertices.front().y, by1 = by0;
+    for (const UiVertex& v : batch.vertices) {
+        bx0 = std::min(bx0, v.x);
+        bx1 = std::max(bx1, v.x);
+        by0 = std::min(by0, v.y);
+        by1 = std::max(by1, v.y);
+    }
+    return bx1 > x0 && bx0 < x1 && by1 > y0 && by0 < y1;
+}
+
 void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                             int& sequence) {
     if (!object->active_self()) return;
-    if (auto* canvas = object->get_component<Canvas>(); canvas && canvas->enabled()) {
+    if (auto* canvas = first_component<Canvas>(*object); canvas && canvas->enabled()) {
         if (canvas->is_root_canvas()) {
             if (!canvas->is_screen_space()) return;  // world-space canvases are not drawn
             lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
@@ -877,7 +899,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
     int child_clip[4];
     const int* next_clip = clip;
     bool draw_own = true;
-    auto* rt = object->get_component<RectTransform>();
+    auto* rt = first_component<RectTransform>(*object);
     auto clip_to = [&](const std::array<int, 4>& box) {
         if (clip) {
             int x0 = std::max(box[0], clip[0]), y0 = std::max(box[1], clip[1]);
@@ -892,13 +914,13 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
         next_clip = child_clip;
     };
     if (list && rt) {
-        if (auto* mask = object->get_component<Mask>(); mask && mask->mask_enabled()) {
+        if (auto* mask = first_component<Mask>(*object); mask && mask->mask_enabled()) {
             clip_to(pixel_box(rt->world_corners()));
             draw_own = mask->show_mask_graphic();
         }
-        if (auto* mask2d = object->get_component<RectMask2D>(); mask2d && mask2d->enabled())
+        if (auto* mask2d = first_component<RectMask2D>(*object); mask2d && mask2d->enabled())
             clip_to(pixel_box(rt->world_corners()));
-        auto* graphic = object->get_component<Graphic>();
+        auto* graphic = first_component<Graphic>(*object);
         // A graphic of no alpha shows nothing (it may still catch the pointer or clip as a mask).
         if (graphic && graphic->enabled() && draw_own && graphic->drawn_color().a > 0.001f) {
             UiBatch batch{white_texture_, false, clip != nullptr, {0, 0, 0, 0}, {}};
@@ -917,7 +939,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 UiVertex d{c[3].x, c[3].y, u1, v0, col.r, col.g, col.b, col.a};
                 batch.vertices.insert(batch.vertices.end(), {a, b, cc, a, cc, d});
             };
-            if (auto* image = dynamic_cast<Image*>(graphic)) {
+            if (auto* image = ui_cast<Image>(graphic)) {
                 const auto& sprite = image->active_sprite();
                 batch.texture = sprite ? texture_for(sprite->texture()) : white_texture_;
                 Rect r = image->drawing_rect();
@@ -996,11 +1018,11 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 } else {
                     quad(corner_map(r), 0, 0, 1, 1);
                 }
-            } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
+            } else if (auto* raw = ui_cast<RawImage>(graphic)) {
                 batch.texture = texture_for(raw->texture());
                 Rect uv = raw->uv_rect();
                 quad(rt->world_corners(), uv.x, uv.y, uv.x_max(), uv.y_max());
-            } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+            } else if (auto* text = ui_cast<Text>(graphic)) {
                 // Pixels per canvas unit along the rectangle's x axis.
                 Vector3 o = rt->transform_point({0, 0, 0}), x = rt->transform_point({1, 0, 0});
                 float scale = glm::length(x - o);
@@ -1062,6 +1084,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     }
                 }
             }
+            if (!batch.vertices.empty() && !shows_on(batch, ui_width_, ui_height_)) batch.vertices.clear();
             if (!batch.vertices.empty()) {
                 std::vector<UiBatch>& batches = lists[static_cast<std::size_t>(list_index)].batches;
                 if (!batches.empty()) {
@@ -1085,6 +1108,8 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
 }
 
 void GlRenderer::render_ui(int width, int height) {
+    ui_width_ = width;
+    ui_height_ = height;
     std::vector<CanvasList> lists;
     lists.reserve(16);
     int sequence = 0;

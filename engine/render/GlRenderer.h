@@ -97,6 +97,7 @@ private:
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                     int& sequence);
     void draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height);
+    static bool shows_on(const UiBatch& batch, int width, int height);
     // The mesh shader variant (see kMeshFragment), compiled when first asked for.
     MeshProgram* mesh_program(int variant);
     GpuMesh* mesh_for(const std::shared_ptr<Mesh>& mesh);
@@ -140,6 +141,7 @@ private:
         int size = 0;
     };
     std::unordered_map<const void*, FitEntry> fitted_;
+    int ui_width_ = 0, ui_height_ = 0;  // the size of the screen the canvases are collected for
     FrameStats stats_;
     bool count_pixels_ = false;
     unsigned pixel_query_ = 0;

@@ -1,6 +1,7 @@
 // Pictures rendered offscreen (EGL on Mesa's software rasteriser): what the
 // scene holds must show where a player would see it.
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -204,6 +205,47 @@ TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
             bool inside = x >= 20 && x < 60 && y >= 10 && y < 30;
             ASSERT_EQ(is(picture->get_pixel(x, y), Color::red()), inside) << x << "," << y;
         }
+}
+
+TEST_F(GlRendererTest, ImagesWhollyOffTheScreenAreLeftOutAndOverhangingOnesDrawTheirVisiblePart) {
+    struct Case {
+        Vector2 at;
+        bool drawn;
+    };
+    // A 20 x 10 image on a screen of 160 x 120.
+    const Case cases[] = {
+        {{170, 10}, false}, {{-30, 10}, false}, {{10, 130}, false}, {{10, -15}, false},
+        {{160, 10}, false},  // its left edge on the screen's right edge: no pixel of it shows
+        {{150, 10}, true},   {{-10, 110}, true}, {{70, 50}, true},
+    };
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    RectTransform* rt = make_rect("Box", canvas, {0, 0}, {20, 10});
+    rt->game_object()->add_component<Image>()->set_color(Color::red());
+    for (const Case& c : cases) {
+        rt->set_anchored_position(c.at);
+        auto picture = capture();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, c.drawn ? 1 : 0) << c.at.x << "," << c.at.y;
+        if (c.drawn) {
+            const int x = std::clamp(static_cast<int>(c.at.x) + 5, 0, 159), y = std::clamp(static_cast<int>(c.at.y) + 5, 0, 119);
+            EXPECT_TRUE(is(picture->get_pixel(x, y), Color::red())) << c.at.x << "," << c.at.y;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, OffScreenPanelsBetweenTwoAlikeLetTheirNeighboursShareADraw) {
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    make_rect("Left", canvas, {10, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::red());
+    auto* away = make_rect("Away", canvas, {10, 500}, {20, 20})->game_object()->add_component<Text>();
+    away->set_text("gone");
+    make_rect("Right", canvas, {100, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::green());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 1);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::red()));
+    EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::green()));
 }
 
 TEST_F(GlRendererTest, FilledImageDrawsOnlyItsFilledPart) {
