@@ -255,6 +255,18 @@ struct GlRenderer::GpuTarget {
     GLuint fbo = 0, color = 0, depth = 0;
 };
 
+struct GlRenderer::Draw {
+    const GpuMesh* mesh;
+    const Mesh* source;  // none for a batch of several
+    Matrix4x4 model;
+    const Material* material;
+    std::shared_ptr<Texture2D> texture;
+    Color tint;
+    float distance;
+    bool blend;
+    bool lit;
+};
+
 struct GlRenderer::CanvasList {
     int order = 0;
     int sequence = 0;
@@ -355,6 +367,12 @@ void GlRenderer::shutdown() {
         glDeleteRenderbuffers(1, &t->depth);
     }
     for (auto& [key, a] : atlases_) glDeleteTextures(1, &a.texture);
+    for (auto& m : batch_meshes_) {
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+        glDeleteVertexArrays(1, &m->vao);
+    }
+    batch_meshes_.clear();
     meshes_.clear();
     textures_.clear();
     targets_.clear();
@@ -614,6 +632,7 @@ bool GlRenderer::read_back(RenderTexture& texture) {
 
 void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     stats_ = {};
+    batch_meshes_used_ = 0;
     ++frame_index_;
     purge();
     if (count_pixels_) {
@@ -649,6 +668,102 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
         stats_.pixels = static_cast<long long>(passed);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Small opaque meshes (props along the streets: bins, signs, litter) that share
+// a material, a texture and a tint draw as one: their vertices are put into
+// world space here each frame, as the software rasteriser pays for every draw
+// call far more than for a few dozen vertices. A batch takes the place of its
+// nearest member, so opaque drawing stays near to far.
+std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> draws) {
+    constexpr std::size_t kMaxVertices = 64;
+    auto batchable = [](const Draw& d) {
+        return !d.blend && d.source && d.source->vertices().size() <= kMaxVertices &&
+               d.source->normals().size() == d.source->vertices().size();
+    };
+    struct Group {
+        std::size_t slot;  // its place in the result
+        std::vector<const Draw*> members;
+    };
+    std::vector<Group> groups;
+    std::vector<Draw> out;
+    out.reserve(draws.size());
+    for (const Draw& d : draws) {
+        if (!batchable(d)) {
+            out.push_back(d);
+            continue;
+        }
+        // Alike when every uniform of the draw is (materials are often copies per object).
+        auto same = [&d](const Group& g) {
+            const Draw& o = *g.members.front();
+            if (o.texture != d.texture || o.tint != d.tint || o.lit != d.lit) return false;
+            if (o.material == d.material) return true;
+            const Material& a = *o.material;
+            const Material& b = *d.material;
+            const bool ea = a.has_color("_EmissionColor"), eb = b.has_color("_EmissionColor");
+            return a.color() == b.color() && ea == eb && (!ea || a.get_color("_EmissionColor") == b.get_color("_EmissionColor")) &&
+                   a.main_texture_scale() == b.main_texture_scale() && a.main_texture_offset() == b.main_texture_offset();
+        };
+        auto it = std::find_if(groups.begin(), groups.end(), same);
+        if (it == groups.end()) {
+            groups.push_back({out.size(), {}});
+            it = groups.end() - 1;
+            out.push_back(d);
+        }
+        it->members.push_back(&d);
+    }
+    for (const Group& g : groups) {
+        if (g.members.size() < 2) continue;
+        std::vector<float> data;
+        std::vector<unsigned> indices;
+        for (const Draw* d : g.members) {
+            const Mesh& m = *d->source;
+            const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d->model)));
+            const auto base = static_cast<unsigned>(data.size() / 12);
+            const auto& v = m.vertices();
+            const auto& n = m.normals();
+            const auto& uv = m.uv();
+            const auto& colors = m.colors();
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const Vector3 p = Vector3(d->model * Vector4(v[i], 1));
+                const Vector3 q = normal_matrix * n[i];
+                const Vector2 t = i < uv.size() ? uv[i] : Vector2(0, 0);
+                const Color c = i < colors.size() ? colors[i] : Color::white();
+                data.insert(data.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y, c.r, c.g, c.b, c.a});
+            }
+            for (int index : m.triangles()) indices.push_back(base + static_cast<unsigned>(index));
+        }
+        if (batch_meshes_used_ == batch_meshes_.size()) {
+            auto gpu = std::make_unique<GpuMesh>();
+            glGenVertexArrays(1, &gpu->vao);
+            glGenBuffers(1, &gpu->vbo);
+            glGenBuffers(1, &gpu->ibo);
+            glBindVertexArray(gpu->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+            const GLsizei stride = 12 * sizeof(float);
+            for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+            glBindVertexArray(0);
+            batch_meshes_.push_back(std::move(gpu));
+        }
+        GpuMesh& gpu = *batch_meshes_[batch_meshes_used_++];
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(0);
+        gpu.index_count = static_cast<int>(indices.size());
+        Draw& batch = out[g.slot];
+        batch.mesh = &gpu;
+        batch.source = nullptr;
+        batch.model = Matrix4x4(1.0f);
+    }
+    return out;
 }
 
 void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, int height) {
@@ -701,16 +816,6 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     else volume.half_width = volume.half_height * aspect;
     volume.len_h = std::sqrt(1 + volume.tan_h * volume.tan_h);
 
-    struct Draw {
-        const GpuMesh* mesh;
-        Matrix4x4 model;
-        const Material* material;
-        std::shared_ptr<Texture2D> texture;
-        Color tint;
-        float distance;
-        bool blend;
-        bool lit;
-    };
     std::vector<Draw> draws;
     static const Material kDefault = [] {
         Material m("Default");
@@ -732,7 +837,8 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         const Material* m = !mats.empty() && mats.front() ? mats.front().get() : &kDefault;
         bool blend = transparent(*m) || tint.a < 0.999f;
         if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
-        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit});
+        draws.push_back({gpu, mesh.get(), model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye),
+                         blend, lit});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
         if (!mr->enabled()) continue;
@@ -752,6 +858,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (a.blend != b.blend) return !a.blend;
         return a.blend ? a.distance > b.distance : a.distance < b.distance;
     });
+    draws = batch_small_meshes(std::move(draws));
 
     // Lights.
     Vector3 light_dir(0, -1, 0);

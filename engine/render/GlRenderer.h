@@ -89,10 +89,12 @@ private:
         std::vector<UiVertex> vertices;
     };
     struct CanvasList;
+    struct Draw;
 
     bool init();
     void render_frame(unsigned framebuffer, int width, int height);
     void render_camera(Camera& camera, unsigned framebuffer, int width, int height);
+    std::vector<Draw> batch_small_meshes(std::vector<Draw> draws);
     void render_ui(int width, int height);
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                     int& sequence);
@@ -121,6 +123,9 @@ private:
     int capture_w_ = 0, capture_h_ = 0;
     std::shared_ptr<Mesh> quad_mesh_;
     std::unordered_map<const void*, std::unique_ptr<GpuMesh>> meshes_;
+    // The buffers of this frame's batches of small meshes, reused from frame to frame.
+    std::vector<std::unique_ptr<GpuMesh>> batch_meshes_;
+    std::size_t batch_meshes_used_ = 0;
     std::unordered_map<const void*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<const void*, std::unique_ptr<GpuTarget>> targets_;
     struct AtlasEntry {

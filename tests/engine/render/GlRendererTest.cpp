@@ -2,6 +2,7 @@
 // scene holds must show where a player would see it.
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -108,6 +109,40 @@ TEST_F(GlRendererTest, BoxInFrontOfTheCameraCoversTheCentreNotTheCorners) {
     for (auto [x, y] : {std::pair{0, 0}, {159, 0}, {0, 119}, {159, 119}})
         EXPECT_TRUE(is(picture->get_pixel(x, y), Color::blue())) << x << "," << y;
     EXPECT_GT(engine().service<GlRenderer>().last_frame().draw_calls, 0);
+}
+
+TEST_F(GlRendererTest, SmallPropsOfAlikeMaterialsDrawAsOneEachWhereItStands) {
+    make_camera("Eye", Color::blue());
+    // Each box has a material of its own; three are alike, one is green; one is turned and scaled.
+    GameObject* left = make_box("Left", {-2, 0, 8}, Color::red());
+    make_box("Right", {2, 0, 8}, Color::red());
+    GameObject* top = make_box("Top", {0, 1.5f, 8}, Color::red());
+    top->transform()->set_rotation(Quaternion(glm::radians(Vector3(0, 0, 45))));
+    top->transform()->set_local_scale({0.5f, 0.5f, 0.5f});
+    make_box("Green", {0, -1.5f, 8}, Color::green());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 2);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().triangles, 4 * 12);
+    // Pixels of each box's centre (the camera's view at 60 degrees: 1 unit at 8 m is about 13 pixels).
+    auto at = [&](Vector3 p) {
+        const float f = 60.0f / std::tan(glm::radians(30.0f)) / p.z;
+        return picture->get_pixel(80 + static_cast<int>(p.x * f), 60 + static_cast<int>(p.y * f));
+    };
+    EXPECT_TRUE(is(at({-2, 0, 8}), Color::red()));
+    EXPECT_TRUE(is(at({2, 0, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0, 1.5f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0, -1.5f, 8}), Color::green()));
+    EXPECT_TRUE(is(at({0, 0, 8}), Color::blue()));
+    // The turned box's corner reaches beyond the unturned box's side: it is drawn turned.
+    EXPECT_TRUE(is(at({0, 1.5f + 0.33f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0.3f, 1.5f + 0.3f, 8}), Color::blue()));
+    // Moved, the batch follows.
+    left->transform()->set_position({-2, -1.5f, 8});
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(at({-2, -1.5f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({-2, 0, 8}), Color::blue()));
 }
 
 TEST_F(GlRendererTest, CameraSettingsDecideWhatShows) {
