@@ -307,12 +307,12 @@ namespace {
 // every draw call (the transformed vertices). With the C library's default
 // limits each free hands the top of the heap back to the system and the next
 // draw faults the same pages in again, dozens of times a frame; keeping freed
-// memory for reuse makes the frame cheaper for a few megabytes of heap.
+// memory for reuse (up to 32 MB at the top of the heap) makes the frame cheaper.
 void keep_freed_memory() {
 #if defined(__GLIBC__)
     static const bool done = [] {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
         return true;
     }();
     (void)done;
