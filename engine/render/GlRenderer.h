@@ -8,9 +8,10 @@
 // layers it sees, lit by the first directional light, the ambient colour and
 // up to four point or spot lights, with the scene's fog; opaque first, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
-// back to front. Then every screen-space canvas on top in draw order: images
-// (simple, sliced, tiled and filled), raw images (render textures included)
-// and texts, clipped by masks.
+// back to front (small opaque meshes of alike materials draw as one batch).
+// Then every screen-space canvas on top in draw order: images (simple, sliced,
+// tiled and filled), raw images (render textures included) and texts, clipped
+// by masks; what lies wholly off the screen or outside its clip is left out.
 //
 // Materials: "_Color" tints, "_MainTex" (with its offset and scale) textures,
 // "_EmissionColor" adds light of its own; a renderer without a material draws
