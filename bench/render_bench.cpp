@@ -3,12 +3,14 @@
 // side, one benchmark iteration a frame (the engine's step and the picture):
 //   BM_RenderLevel1Driving      level 1 from a first start, the bus driving
 //   BM_RenderFreeRideTraffic    a free ride with its NPC cars and pedestrians
-// Counters: the median and 95th percentile frame in milliseconds, and the
+// Counters: the median and 95th percentile frame in milliseconds, the CPU time
+// of a frame summed over all threads (cpu_ms, the rasteriser's included), and the
 // draw calls, triangles and pixels drawn (fragments that passed the depth
 // test, the canvases' included) of the last frame.
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,10 @@ void render_frames(benchmark::State& state, const char* script_text) {
     }
     glFinish();
     std::vector<double> frames;
+    // The CPU time of every thread (the rasteriser's workers too), for a figure
+    // that a busy machine disturbs less than the wall time.
+    timespec cpu_start{}, cpu_end{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu_start);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine->step(1.0 / 60.0);
@@ -89,6 +95,10 @@ void render_frames(benchmark::State& state, const char* script_text) {
         glFinish();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu_end);
+    const double cpu_ms = static_cast<double>(cpu_end.tv_sec - cpu_start.tv_sec) * 1e3 +
+                          static_cast<double>(cpu_end.tv_nsec - cpu_start.tv_nsec) / 1e6;
+    state.counters["cpu_ms"] = cpu_ms / static_cast<double>(frames.size());
     std::sort(frames.begin(), frames.end());
     auto at = [&](double fraction) {
         return frames[std::min(frames.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(frames.size())))];

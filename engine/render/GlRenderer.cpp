@@ -7,6 +7,10 @@
 #include <cmath>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -35,6 +39,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCast.h"
 
 namespace engine {
 
@@ -304,6 +309,19 @@ struct GlRenderer::GpuTarget {
     GLuint fbo = 0, color = 0, depth = 0;
 };
 
+struct GlRenderer::Draw {
+    const GpuMesh* mesh;
+    const Mesh* source;  // none for a batch of several
+    Matrix4x4 model;
+    const Material* material;
+    std::shared_ptr<Texture2D> texture;
+    Color tint;
+    float distance;
+    bool blend;
+    bool lit;
+    float bottom = 0, height = 0;  // its world box's lowest point and height
+};
+
 struct GlRenderer::CanvasList {
     int order = 0;
     int sequence = 0;
@@ -338,7 +356,28 @@ bool GlRenderer::ready() {
     return true;
 }
 
+namespace {
+
+// The software rasteriser takes and frees blocks of a few hundred kilobytes in
+// every draw call (the transformed vertices). With the C library's default
+// limits each free hands the top of the heap back to the system and the next
+// draw faults the same pages in again, dozens of times a frame; keeping freed
+// memory for reuse (up to 32 MB at the top of the heap) makes the frame cheaper.
+void keep_freed_memory() {
+#if defined(__GLIBC__)
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 32 * 1024 * 1024);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
+} // namespace
+
 bool GlRenderer::init() {
+    keep_freed_memory();
     ui_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 0\n") + kUiFragment).c_str());
     ui_plain_program_ = link(kUiVertex, (std::string("#version 330 core\n#define PLAIN 1\n") + kUiFragment).c_str());
     if (!ui_program_ || !ui_plain_program_ || !mesh_program(kTextured | kLit)->id) return false;
@@ -393,6 +432,12 @@ void GlRenderer::shutdown() {
         glDeleteRenderbuffers(1, &t->depth);
     }
     for (auto& [key, a] : atlases_) glDeleteTextures(1, &a.texture);
+    for (auto& m : batch_meshes_) {
+        glDeleteBuffers(1, &m->vbo);
+        glDeleteBuffers(1, &m->ibo);
+        glDeleteVertexArrays(1, &m->vao);
+    }
+    batch_meshes_.clear();
     meshes_.clear();
     textures_.clear();
     targets_.clear();
@@ -655,6 +700,7 @@ bool GlRenderer::read_back(RenderTexture& texture) {
 
 void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     stats_ = {};
+    batch_meshes_used_ = 0;
     ++frame_index_;
     purge();
     if (count_pixels_) {
@@ -690,6 +736,114 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
         stats_.pixels = static_cast<long long>(passed);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Small opaque meshes (props along the streets: bins, signs, litter) that share
+// a material, a texture and a tint draw as one: their vertices are put into
+// world space here each frame, as the software rasteriser pays for every draw
+// call far more than for a few dozen vertices. A batch takes the place of its
+// nearest member, so opaque drawing stays near to far.
+std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> draws) {
+    constexpr std::size_t kMaxVertices = 64;
+    // Props standing on the ground cast the sun's shadow (see render_camera): a
+    // batch holds casters or others only and spans its members' boxes.
+    auto casts_shadow = [](const Draw& d) { return d.height >= 0.5f && d.bottom <= 1.0f; };
+    auto batchable = [](const Draw& d) {
+        return !d.blend && d.source && d.source->vertices().size() <= kMaxVertices &&
+               d.source->normals().size() == d.source->vertices().size();
+    };
+    struct Group {
+        std::size_t slot;  // its place in the result
+        std::vector<const Draw*> members;
+    };
+    std::vector<Group> groups;
+    std::vector<Draw> out;
+    out.reserve(draws.size());
+    for (const Draw& d : draws) {
+        if (!batchable(d)) {
+            out.push_back(d);
+            continue;
+        }
+        // Alike when every uniform of the draw is (materials are often copies per object).
+        auto same = [&d](const Group& g) {
+            const Draw& o = *g.members.front();
+            if (o.texture != d.texture || o.tint != d.tint || o.lit != d.lit) return false;
+            if (casts_shadow(o) != casts_shadow(d)) return false;
+            if (o.material == d.material) return true;
+            const Material& a = *o.material;
+            const Material& b = *d.material;
+            const bool ea = a.has_color("_EmissionColor"), eb = b.has_color("_EmissionColor");
+            return a.color() == b.color() && ea == eb && (!ea || a.get_color("_EmissionColor") == b.get_color("_EmissionColor")) &&
+                   a.main_texture_scale() == b.main_texture_scale() && a.main_texture_offset() == b.main_texture_offset();
+        };
+        auto it = std::find_if(groups.begin(), groups.end(), same);
+        if (it == groups.end()) {
+            groups.push_back({out.size(), {}});
+            it = groups.end() - 1;
+            out.push_back(d);
+        }
+        it->members.push_back(&d);
+    }
+    for (const Group& g : groups) {
+        if (g.members.size() < 2) continue;
+        std::vector<float> data;
+        std::vector<unsigned> indices;
+        for (const Draw* d : g.members) {
+            const Mesh& m = *d->source;
+            const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d->model)));
+            const auto base = static_cast<unsigned>(data.size() / 12);
+            const auto& v = m.vertices();
+            const auto& n = m.normals();
+            const auto& uv = m.uv();
+            const auto& colors = m.colors();
+            for (std::size_t i = 0; i < v.size(); ++i) {
+                const Vector3 p = Vector3(d->model * Vector4(v[i], 1));
+                const Vector3 q = normal_matrix * n[i];
+                const Vector2 t = i < uv.size() ? uv[i] : Vector2(0, 0);
+                const Color c = i < colors.size() ? colors[i] : Color::white();
+                data.insert(data.end(), {p.x, p.y, p.z, q.x, q.y, q.z, t.x, t.y, c.r, c.g, c.b, c.a});
+            }
+            for (int index : m.triangles()) indices.push_back(base + static_cast<unsigned>(index));
+        }
+        if (batch_meshes_used_ == batch_meshes_.size()) {
+            auto gpu = std::make_unique<GpuMesh>();
+            glGenVertexArrays(1, &gpu->vao);
+            glGenBuffers(1, &gpu->vbo);
+            glGenBuffers(1, &gpu->ibo);
+            glBindVertexArray(gpu->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu->vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu->ibo);
+            const GLsizei stride = 12 * sizeof(float);
+            for (int a = 0; a < 4; ++a) glEnableVertexAttribArray(a);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+            glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+            glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+            glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+            glBindVertexArray(0);
+            batch_meshes_.push_back(std::move(gpu));
+        }
+        GpuMesh& gpu = *batch_meshes_[batch_meshes_used_++];
+        glBindVertexArray(gpu.vao);
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+                     GL_STREAM_DRAW);
+        glBindVertexArray(0);
+        gpu.index_count = static_cast<int>(indices.size());
+        Draw& batch = out[g.slot];
+        batch.mesh = &gpu;
+        const bool caster = casts_shadow(batch);
+        batch.source = nullptr;
+        batch.model = Matrix4x4(1.0f);
+        float bottom = g.members.front()->bottom, top = bottom + g.members.front()->height;
+        for (const Draw* d : g.members) {
+            bottom = std::min(bottom, d->bottom);
+            top = std::max(top, d->bottom + d->height);
+        }
+        batch.bottom = bottom;
+        batch.height = caster ? std::max(top - bottom, 0.5f) : 0.0f;
+    }
+    return out;
 }
 
 void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, int height) {
@@ -748,17 +902,6 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     else volume.half_width = volume.half_height * aspect;
     volume.len_h = std::sqrt(1 + volume.tan_h * volume.tan_h);
 
-    struct Draw {
-        const GpuMesh* mesh;
-        Matrix4x4 model;
-        const Material* material;
-        std::shared_ptr<Texture2D> texture;
-        Color tint;
-        float distance;
-        bool blend;
-        bool lit;
-        float bottom = 0, height = 0;  // its world box's lowest point and height
-    };
     std::vector<Draw> draws;
     static const Material kDefault = [] {
         Material m("Default");
@@ -781,8 +924,8 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         bool blend = transparent(*m) || tint.a < 0.999f;
         if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
         const float half_height = std::abs(b.extents().y * scale.y);
-        draws.push_back({gpu, model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye), blend, lit,
-                         centre.y - half_height, half_height * 2});
+        draws.push_back({gpu, mesh.get(), model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye),
+                         blend, lit, centre.y - half_height, half_height * 2});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
         if (!mr->enabled()) continue;
@@ -816,6 +959,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (a.blend != b.blend) return !a.blend;
         return a.blend ? a.distance > b.distance : a.distance < b.distance;
     });
+    draws = batch_small_meshes(std::move(draws));
 
     // Lights.
     Vector3 light_dir(0, -1, 0);
@@ -1009,10 +1153,31 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
 
 // --- UI ------------------------------------------------------------------------
 
+// Whether any of a batch's triangles can reach a pixel of the screen (and of
+// its clip): panels slid out of view and scrolled-away items are left out of
+// the frame rather than clipped one triangle at a time by the rasteriser.
+bool GlRenderer::shows_on(const UiBatch& batch, int width, int height) {
+    float x0 = 0, y0 = 0, x1 = static_cast<float>(width), y1 = static_cast<float>(height);
+    if (batch.clipped) {
+        x0 = std::max(x0, static_cast<float>(batch.clip[0]));
+        y0 = std::max(y0, static_cast<float>(batch.clip[1]));
+        x1 = std::min(x1, static_cast<float>(batch.clip[0] + batch.clip[2]));
+        y1 = std::min(y1, static_cast<float>(batch.clip[1] + batch.clip[3]));
+    }
+    float bx0 = batch.vertices.front().x, bx1 = bx0, by0 = batch.vertices.front().y, by1 = by0;
+    for (const UiVertex& v : batch.vertices) {
+        bx0 = std::min(bx0, v.x);
+        bx1 = std::max(bx1, v.x);
+        by0 = std::min(by0, v.y);
+        by1 = std::max(by1, v.y);
+    }
+    return bx1 > x0 && bx0 < x1 && by1 > y0 && by0 < y1;
+}
+
 void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                             int& sequence) {
     if (!object->active_self()) return;
-    if (auto* canvas = object->get_component<Canvas>(); canvas && canvas->enabled()) {
+    if (auto* canvas = first_component<Canvas>(*object); canvas && canvas->enabled()) {
         if (canvas->is_root_canvas()) {
             if (!canvas->is_screen_space()) return;  // world-space canvases are not drawn
             lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
@@ -1029,7 +1194,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
     int child_clip[4];
     const int* next_clip = clip;
     bool draw_own = true;
-    auto* rt = object->get_component<RectTransform>();
+    auto* rt = first_component<RectTransform>(*object);
     auto clip_to = [&](const std::array<int, 4>& box) {
         if (clip) {
             int x0 = std::max(box[0], clip[0]), y0 = std::max(box[1], clip[1]);
@@ -1044,13 +1209,13 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
         next_clip = child_clip;
     };
     if (list && rt) {
-        if (auto* mask = object->get_component<Mask>(); mask && mask->mask_enabled()) {
+        if (auto* mask = first_component<Mask>(*object); mask && mask->mask_enabled()) {
             clip_to(pixel_box(rt->world_corners()));
             draw_own = mask->show_mask_graphic();
         }
-        if (auto* mask2d = object->get_component<RectMask2D>(); mask2d && mask2d->enabled())
+        if (auto* mask2d = first_component<RectMask2D>(*object); mask2d && mask2d->enabled())
             clip_to(pixel_box(rt->world_corners()));
-        auto* graphic = object->get_component<Graphic>();
+        auto* graphic = first_component<Graphic>(*object);
         // A graphic of no alpha shows nothing (it may still catch the pointer or clip as a mask).
         if (graphic && graphic->enabled() && draw_own && graphic->drawn_color().a > 0.001f) {
             UiBatch batch{white_texture_, false, clip != nullptr, {0, 0, 0, 0}, {}};
@@ -1069,7 +1234,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 UiVertex d{c[3].x, c[3].y, u1, v0, col.r, col.g, col.b, col.a};
                 batch.vertices.insert(batch.vertices.end(), {a, b, cc, a, cc, d});
             };
-            if (auto* image = dynamic_cast<Image*>(graphic)) {
+            if (auto* image = ui_cast<Image>(graphic)) {
                 const auto& sprite = image->active_sprite();
                 batch.texture = sprite ? texture_for(sprite->texture()) : white_texture_;
                 Rect r = image->drawing_rect();
@@ -1148,11 +1313,11 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 } else {
                     quad(corner_map(r), 0, 0, 1, 1);
                 }
-            } else if (auto* raw = dynamic_cast<RawImage*>(graphic)) {
+            } else if (auto* raw = ui_cast<RawImage>(graphic)) {
                 batch.texture = texture_for(raw->texture());
                 Rect uv = raw->uv_rect();
                 quad(rt->world_corners(), uv.x, uv.y, uv.x_max(), uv.y_max());
-            } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+            } else if (auto* text = ui_cast<Text>(graphic)) {
                 // Pixels per canvas unit along the rectangle's x axis.
                 Vector3 o = rt->transform_point({0, 0, 0}), x = rt->transform_point({1, 0, 0});
                 float scale = glm::length(x - o);
@@ -1214,6 +1379,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     }
                 }
             }
+            if (!batch.vertices.empty() && !shows_on(batch, ui_width_, ui_height_)) batch.vertices.clear();
             if (!batch.vertices.empty()) {
                 std::vector<UiBatch>& batches = lists[static_cast<std::size_t>(list_index)].batches;
                 if (!batches.empty()) {
@@ -1237,6 +1403,8 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
 }
 
 void GlRenderer::render_ui(int width, int height) {
+    ui_width_ = width;
+    ui_height_ = height;
     std::vector<CanvasList> lists;
     lists.reserve(16);
     int sequence = 0;

@@ -16,9 +16,10 @@
 // one unit, flattened along the sunlight onto the level plane just above its
 // foot, hard darker than soft), then the sky where nothing was drawn, then
 // transparent materials (alpha below 1, or a shader named "...Transparent...")
-// back to front. Then every screen-space canvas on top in draw order: images
-// (simple, sliced, tiled and filled), raw images (render textures included)
-// and texts, clipped by masks.
+// back to front (small opaque meshes of alike materials draw as one batch).
+// Then every screen-space canvas on top in draw order: images (simple, sliced,
+// tiled and filled), raw images (render textures included) and texts, clipped
+// by masks; what lies wholly off the screen or outside its clip is left out.
 //
 // Materials: "_Color" tints, "_MainTex" (with its offset and scale) textures,
 // "_EmissionColor" adds light of its own, scaled by "_LightValue" where the
@@ -99,14 +100,17 @@ private:
         std::vector<UiVertex> vertices;
     };
     struct CanvasList;
+    struct Draw;
 
     bool init();
     void render_frame(unsigned framebuffer, int width, int height);
     void render_camera(Camera& camera, unsigned framebuffer, int width, int height);
+    std::vector<Draw> batch_small_meshes(std::vector<Draw> draws);
     void render_ui(int width, int height);
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                     int& sequence);
     void draw_ui_batches(const std::vector<UiBatch>& batches, int width, int height);
+    static bool shows_on(const UiBatch& batch, int width, int height);
     // The mesh shader variant (see kMeshFragment), compiled when first asked for.
     MeshProgram* mesh_program(int variant);
     GpuMesh* mesh_for(const std::shared_ptr<Mesh>& mesh);
@@ -133,6 +137,9 @@ private:
     std::shared_ptr<Texture2D> pool_texture_;
     Material pool_material_{"LightPool", "Transparent"};
     std::unordered_map<const void*, std::unique_ptr<GpuMesh>> meshes_;
+    // The buffers of this frame's batches of small meshes, reused from frame to frame.
+    std::vector<std::unique_ptr<GpuMesh>> batch_meshes_;
+    std::size_t batch_meshes_used_ = 0;
     std::unordered_map<const void*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<const void*, std::unique_ptr<GpuTarget>> targets_;
     struct AtlasEntry {
@@ -153,6 +160,7 @@ private:
         int size = 0;
     };
     std::unordered_map<const void*, FitEntry> fitted_;
+    int ui_width_ = 0, ui_height_ = 0;  // the size of the screen the canvases are collected for
     FrameStats stats_;
     bool count_pixels_ = false;
     unsigned pixel_query_ = 0;

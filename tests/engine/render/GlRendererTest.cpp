@@ -1,6 +1,8 @@
 // Pictures rendered offscreen (EGL on Mesa's software rasteriser): what the
 // scene holds must show where a player would see it.
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -109,6 +111,40 @@ TEST_F(GlRendererTest, BoxInFrontOfTheCameraCoversTheCentreNotTheCorners) {
     for (auto [x, y] : {std::pair{0, 0}, {159, 0}, {0, 119}, {159, 119}})
         EXPECT_TRUE(is(picture->get_pixel(x, y), Color::blue())) << x << "," << y;
     EXPECT_GT(engine().service<GlRenderer>().last_frame().draw_calls, 0);
+}
+
+TEST_F(GlRendererTest, SmallPropsOfAlikeMaterialsDrawAsOneEachWhereItStands) {
+    make_camera("Eye", Color::blue());
+    // Each box has a material of its own; three are alike, one is green; one is turned and scaled.
+    GameObject* left = make_box("Left", {-2, 0, 8}, Color::red());
+    make_box("Right", {2, 0, 8}, Color::red());
+    GameObject* top = make_box("Top", {0, 1.5f, 8}, Color::red());
+    top->transform()->set_rotation(Quaternion(glm::radians(Vector3(0, 0, 45))));
+    top->transform()->set_local_scale({0.5f, 0.5f, 0.5f});
+    make_box("Green", {0, -1.5f, 8}, Color::green());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 2);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().triangles, 4 * 12);
+    // Pixels of each box's centre (the camera's view at 60 degrees: 1 unit at 8 m is about 13 pixels).
+    auto at = [&](Vector3 p) {
+        const float f = 60.0f / std::tan(glm::radians(30.0f)) / p.z;
+        return picture->get_pixel(80 + static_cast<int>(p.x * f), 60 + static_cast<int>(p.y * f));
+    };
+    EXPECT_TRUE(is(at({-2, 0, 8}), Color::red()));
+    EXPECT_TRUE(is(at({2, 0, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0, 1.5f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0, -1.5f, 8}), Color::green()));
+    EXPECT_TRUE(is(at({0, 0, 8}), Color::blue()));
+    // The turned box's corner reaches beyond the unturned box's side: it is drawn turned.
+    EXPECT_TRUE(is(at({0, 1.5f + 0.33f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({0.3f, 1.5f + 0.3f, 8}), Color::blue()));
+    // Moved, the batch follows.
+    left->transform()->set_position({-2, -1.5f, 8});
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(at({-2, -1.5f, 8}), Color::red()));
+    EXPECT_TRUE(is(at({-2, 0, 8}), Color::blue()));
 }
 
 TEST_F(GlRendererTest, CameraSettingsDecideWhatShows) {
@@ -329,6 +365,47 @@ TEST_F(GlRendererTest, ImageCoversExactlyItsRectangleAtTheScalersResolution) {
             bool inside = x >= 20 && x < 60 && y >= 10 && y < 30;
             ASSERT_EQ(is(picture->get_pixel(x, y), Color::red()), inside) << x << "," << y;
         }
+}
+
+TEST_F(GlRendererTest, ImagesWhollyOffTheScreenAreLeftOutAndOverhangingOnesDrawTheirVisiblePart) {
+    struct Case {
+        Vector2 at;
+        bool drawn;
+    };
+    // A 20 x 10 image on a screen of 160 x 120.
+    const Case cases[] = {
+        {{170, 10}, false}, {{-30, 10}, false}, {{10, 130}, false}, {{10, -15}, false},
+        {{160, 10}, false},  // its left edge on the screen's right edge: no pixel of it shows
+        {{150, 10}, true},   {{-10, 110}, true}, {{70, 50}, true},
+    };
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    RectTransform* rt = make_rect("Box", canvas, {0, 0}, {20, 10});
+    rt->game_object()->add_component<Image>()->set_color(Color::red());
+    for (const Case& c : cases) {
+        rt->set_anchored_position(c.at);
+        auto picture = capture();
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, c.drawn ? 1 : 0) << c.at.x << "," << c.at.y;
+        if (c.drawn) {
+            const int x = std::clamp(static_cast<int>(c.at.x) + 5, 0, 159), y = std::clamp(static_cast<int>(c.at.y) + 5, 0, 119);
+            EXPECT_TRUE(is(picture->get_pixel(x, y), Color::red())) << c.at.x << "," << c.at.y;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, OffScreenPanelsBetweenTwoAlikeLetTheirNeighboursShareADraw) {
+    GameObject* canvas = make_canvas();
+    make_camera("Eye");
+    make_rect("Left", canvas, {10, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::red());
+    auto* away = make_rect("Away", canvas, {10, 500}, {20, 20})->game_object()->add_component<Text>();
+    away->set_text("gone");
+    make_rect("Right", canvas, {100, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::green());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 1);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::red()));
+    EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::green()));
 }
 
 TEST_F(GlRendererTest, FilledImageDrawsOnlyItsFilledPart) {
