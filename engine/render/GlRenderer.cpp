@@ -743,11 +743,11 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
 // world space here each frame, as the software rasteriser pays for every draw
 // call far more than for a few dozen vertices. A batch takes the place of its
 // nearest member, so opaque drawing stays near to far.
-std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> draws) {
+std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> draws, bool shadows) {
     constexpr std::size_t kMaxVertices = 64;
-    // Props standing on the ground cast the sun's shadow (see render_camera): a
-    // batch holds casters or others only and spans its members' boxes.
-    auto casts_shadow = [](const Draw& d) { return d.height >= 0.5f && d.bottom <= 1.0f; };
+    // Props standing on the ground cast the sun's shadow (see render_camera): with
+    // shadows on, a batch holds casters or others only and spans its members' boxes.
+    auto casts_shadow = [shadows](const Draw& d) { return shadows && d.height >= 0.5f && d.bottom <= 1.0f; };
     auto batchable = [](const Draw& d) {
         return !d.blend && d.source && d.source->vertices().size() <= kMaxVertices &&
                d.source->normals().size() == d.source->vertices().size();
@@ -765,7 +765,7 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
             continue;
         }
         // Alike when every uniform of the draw is (materials are often copies per object).
-        auto same = [&d](const Group& g) {
+        auto same = [&d, &casts_shadow](const Group& g) {
             const Draw& o = *g.members.front();
             if (o.texture != d.texture || o.tint != d.tint || o.lit != d.lit) return false;
             if (casts_shadow(o) != casts_shadow(d)) return false;
@@ -951,7 +951,8 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         const Matrix4x4 model = glm::translate(Matrix4x4(1.0f), centre + Vector3(0, 0.02f, 0)) *
                                 glm::rotate(Matrix4x4(1.0f), math::kPi * 0.5f, Vector3(1, 0, 0)) *
                                 glm::scale(Matrix4x4(1.0f), Vector3(across, across, 1));
-        draws.push_back({gpu, model, &pool_material_, pool_texture_, p->color, glm::length(centre - eye), true, false});
+        draws.push_back({gpu, quad_mesh_.get(), model, &pool_material_, pool_texture_, p->color,
+                         glm::length(centre - eye), true, false});
     }
     // Opaque draws near to far (the depth test then spares the rasteriser what is hidden), then
     // transparent ones far to near.
@@ -959,7 +960,6 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (a.blend != b.blend) return !a.blend;
         return a.blend ? a.distance > b.distance : a.distance < b.distance;
     });
-    draws = batch_small_meshes(std::move(draws));
 
     // Lights.
     Vector3 light_dir(0, -1, 0);
@@ -1052,6 +1052,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     // A map's orthographic view shows none.
     bool shadows_done = camera.orthographic || sun_shadows == LightShadows::None || sun_shadow_strength <= 0 ||
                         light_dir.y > -0.15f;
+    draws = batch_small_meshes(std::move(draws), !shadows_done);
     auto draw_shadows = [&] {
         shadows_done = true;
         MeshProgram* flat = mesh_program(0);

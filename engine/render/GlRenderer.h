@@ -105,7 +105,7 @@ private:
     bool init();
     void render_frame(unsigned framebuffer, int width, int height);
     void render_camera(Camera& camera, unsigned framebuffer, int width, int height);
-    std::vector<Draw> batch_small_meshes(std::vector<Draw> draws);
+    std::vector<Draw> batch_small_meshes(std::vector<Draw> draws, bool shadows);
     void render_ui(int width, int height);
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                     int& sequence);

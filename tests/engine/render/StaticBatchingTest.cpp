@@ -37,11 +37,12 @@ protected:
         root->transform()->set_position({1, 0, 20});
         root->transform()->set_euler_angles({0, 30, 0});
     }
-    MeshRenderer* part(const std::string& name, Vector3 at, const std::shared_ptr<Material>& m, Vector3 scale = {1, 1, 1}) {
+    MeshRenderer* part(const std::string& name, Vector3 at, const std::shared_ptr<Material>& m, Vector3 scale = {1, 1, 1},
+                       std::shared_ptr<Mesh> mesh = nullptr) {
         GameObject* go = GameObject::create(name, root->transform());
         go->transform()->set_local_position(at);
         go->transform()->set_local_scale(scale);
-        go->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({1, 1, 1}, name));
+        go->add_component<MeshFilter>()->set_shared_mesh(mesh ? mesh : MeshBuilder::box({1, 1, 1}, name));
         auto* r = go->add_component<MeshRenderer>();
         r->set_shared_material(m);
         return r;
@@ -103,8 +104,10 @@ TEST_F(StaticBatchingTest, TheMergedTileDrawsInFewerCallsAndLooksTheSame) {
     cam->clear_flags = CameraClearFlags::SolidColor;
     cam->background_color = Color::black();
     auto red = paint("Red", Color::red()), green = paint("Green", Color::green());
-    for (int i = 0; i < 6; ++i) part("Dash" + std::to_string(i), {-5.0f + 2.0f * i, -1, 0}, red, {1, 0.5f, 1});
-    for (int i = 0; i < 3; ++i) part("Post" + std::to_string(i), {-4.0f + 4.0f * i, 2, 0}, green);
+    // Round parts with more corners than the renderer merges on its own each frame.
+    auto round = [] { return MeshBuilder::cylinder(0.5f, 1, 40, true); };
+    for (int i = 0; i < 6; ++i) part("Dash" + std::to_string(i), {-5.0f + 2.0f * i, -1, 0}, red, {1, 0.5f, 1}, round());
+    for (int i = 0; i < 3; ++i) part("Post" + std::to_string(i), {-4.0f + 4.0f * i, 2, 0}, green, {1, 1, 1}, round());
 
     step();
     GlRenderer& renderer = engine().service<GlRenderer>();
