@@ -121,7 +121,12 @@ void BuildCityDayNight(engine::GameObject& root) {
     auto pool = engine::MeshBuilder::box({7.0f, 0.02f, 7.0f});
     auto block_paint = Paint("MapBlock", Color(0.85f, 0.85f, 0.8f, 0.35f));
     int shop = 0;
-    Quads lit_windows, dark_windows;
+    // The buildings' windows: glass by day, about six in ten lit at night; a
+    // mesh of each kind a block, so that the blocks out of view are not drawn.
+    GameObject* windows = GameObject::create("BuildingWindows", root.transform());
+    auto glass = Paint("WindowGlass", Color(0.22f, 0.27f, 0.34f, 1));
+    auto lit_glass = Paint("WindowLit", Color(0.22f, 0.27f, 0.34f, 1), Color(1, 0.8f, 0.48f, 1));
+    lit_glass->set_float("_LightValue", 0);
     // The parks' lamps have each their own head, seen or not, and a light pool that is cast only while seen.
     GameObject* park_lamps = GameObject::create("ParkLamps", lamps->transform());
     auto park_head = engine::MeshBuilder::box({0.9f, 0.35f, 0.9f}, "ParkLampHead");
@@ -130,6 +135,7 @@ void BuildCityDayNight(engine::GameObject& root) {
     auto beacon_body = Paint("BeaconBody", Color(0.15f, 0.15f, 0.15f, 1));
     auto beacon_lit = Paint("BeaconLit", Color(1, 0.65f, 0.1f, 1), Color(1, 0.55f, 0.05f, 1));
     bool first_park = true;
+    GameObject* shop_light = nullptr;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const char kind = grid[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
@@ -188,11 +194,15 @@ void BuildCityDayNight(engine::GameObject& root) {
                 continue;
             }
             if (kind != 'B') continue;
+            Quads lit_windows, dark_windows;
             for (int k = 0; k < 4; ++k) {
                 const float height = 8.0f + static_cast<float>((r * 7 + c * 3 + k * 5) % 4) * 6.0f;
                 AddWindows(lit_windows, dark_windows, centre + Vector3(k % 2 ? 8.0f : -8.0f, 0, k / 2 ? 8.0f : -8.0f), height,
                            r * 131 + c * 17 + k);
             }
+            GameObject* block_windows = GameObject::create("Windows_" + cell, windows->transform());
+            Drawn("WindowsLit", *block_windows, lit_windows.mesh("WindowsLit_" + cell), lit_glass);
+            Drawn("WindowsDark", *block_windows, dark_windows.mesh("WindowsDark_" + cell), glass);
             // A pulsing sign over every other block's corner shop, a flashing door on the first.
             if ((r + c) % 2 == 0) {
                 GameObject* sign = Piece("ShopSign_" + cell, *scenery, centre + Vector3(-8, 6.5f, -15.1f),
@@ -204,6 +214,7 @@ void BuildCityDayNight(engine::GameObject& root) {
                     door->add_component<ColorDoor>();
                     // The shop's sign throws a light that runs through red, green and blue.
                     GameObject* glow = GameObject::create("ShopSignLight", sign->transform());
+                    shop_light = glow;
                     glow->transform()->set_position(centre + Vector3(-8, 5.5f, -17.5f));
                     auto* light = glow->add_component<engine::Light>();
                     light->type = engine::LightType::Point;
@@ -240,17 +251,12 @@ void BuildCityDayNight(engine::GameObject& root) {
     auto* switcher = lamps->add_component<DayNightItem>();
     switcher->dayItem = {engine::Ref<GameObject>(day)};
     switcher->nightItem = {engine::Ref<GameObject>(night), engine::Ref<GameObject>(lit), engine::Ref<GameObject>(park_lamps)};
+    // The shop's coloured light shows after dark, with the lamps.
+    if (shop_light) switcher->nightItem.push_back(engine::Ref<GameObject>(shop_light));
     // Lamps come on a little before dusk and go off after dawn.
     switcher->dayTimeStart = 7;
     switcher->dayTimeEnd = 18.5f;
 
-    // The buildings' windows: glass by day, about six in ten lit at night.
-    GameObject* windows = GameObject::create("BuildingWindows", root.transform());
-    auto glass = Paint("WindowGlass", Color(0.22f, 0.27f, 0.34f, 1));
-    auto lit_glass = Paint("WindowLit", Color(0.22f, 0.27f, 0.34f, 1), Color(1, 0.8f, 0.48f, 1));
-    lit_glass->set_float("_LightValue", 0);
-    Drawn("WindowsLit", *windows, lit_windows.mesh("WindowsLit"), lit_glass);
-    Drawn("WindowsDark", *windows, dark_windows.mesh("WindowsDark"), glass);
     auto* lightmap = windows->add_component<BuildLightmapDayTimeHandle>();
     lightmap->buildMaterials = {lit_glass};
     lightmap->dayTimeStart = switcher->dayTimeStart;

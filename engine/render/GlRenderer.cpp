@@ -297,6 +297,7 @@ struct GlRenderer::MeshProgram {
     GLuint id = 0;
     int u_model = -1, u_normal = -1, u_color = -1, u_emission = -1, u_uv = -1;
     std::uint64_t pass = 0;  // the camera pass whose uniforms it holds
+    unsigned points = 0;     // which of the pass's point and spot lights it holds
 };
 
 namespace {
@@ -320,6 +321,8 @@ struct GlRenderer::Draw {
     bool blend;
     bool lit;
     float bottom = 0, height = 0;  // its world box's lowest point and height
+    Vector3 centre{0};             // the sphere round it in the world, which lights reach
+    float radius = 0;
 };
 
 struct GlRenderer::CanvasList {
@@ -788,6 +791,7 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
         if (g.members.size() < 2) continue;
         std::vector<float> data;
         std::vector<unsigned> indices;
+        Vector3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
         for (const Draw* d : g.members) {
             const Mesh& m = *d->source;
             const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d->model)));
@@ -798,6 +802,8 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
             const auto& colors = m.colors();
             for (std::size_t i = 0; i < v.size(); ++i) {
                 const Vector3 p = Vector3(d->model * Vector4(v[i], 1));
+                low = glm::min(low, p);
+                high = glm::max(high, p);
                 const Vector3 q = normal_matrix * n[i];
                 const Vector2 t = i < uv.size() ? uv[i] : Vector2(0, 0);
                 const Color c = i < colors.size() ? colors[i] : Color::white();
@@ -841,6 +847,8 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
             top = std::max(top, d->bottom + d->height);
         }
         batch.bottom = bottom;
+        batch.centre = (low + high) * 0.5f;
+        batch.radius = glm::length(high - low) * 0.5f;
         batch.height = caster ? std::max(top - bottom, 0.5f) : 0.0f;
     }
     return out;
@@ -925,7 +933,7 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (m->color().a * tint.a <= 0.001f && !m->has_color("_EmissionColor")) return;
         const float half_height = std::abs(b.extents().y * scale.y);
         draws.push_back({gpu, mesh.get(), model, m, texture ? texture : m->main_texture(), tint, glm::length(centre - eye),
-                         blend, lit, centre.y - half_height, half_height * 2});
+                         blend, lit, centre.y - half_height, half_height * 2, centre, radius});
     };
     for (MeshRenderer* mr : engine_.find_objects_of_type<MeshRenderer>()) {
         if (!mr->enabled()) continue;
@@ -998,20 +1006,35 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glUniform3f(uniform(program, "u_light_direction"), light_dir.x, light_dir.y, light_dir.z);
         glUniform3f(uniform(program, "u_light_color"), light_color.r, light_color.g, light_color.b);
         glUniform3f(uniform(program, "u_ambient"), ambient.r, ambient.g, ambient.b);
-        glUniform1i(uniform(program, "u_point_count"), static_cast<int>(points.size()));
+        glUniform3f(uniform(program, "u_fog_color"), settings.fog_color.r, settings.fog_color.g, settings.fog_color.b);
+        glUniform3f(uniform(program, "u_fog"), settings.fog_density, settings.fog_start_distance, settings.fog_end_distance);
+        glUniform1i(uniform(program, "u_texture"), 0);
+    };
+
+    // The point and spot lights a draw is within reach of (a bit each): a
+    // fragment pays for those only, and a draw no lamp reaches for none.
+    std::vector<Vector3> point_at(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) point_at[i] = points[i]->transform()->position();
+    auto lights_reaching = [&](const Draw& d) {
+        unsigned mask = 0;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (glm::length(point_at[i] - d.centre) < std::max(points[i]->range, 1e-3f) + d.radius) mask |= 1u << i;
+        return mask;
+    };
+    auto set_point_uniforms = [&](unsigned program, unsigned mask) {
+        int count = 0;
         for (std::size_t i = 0; i < points.size(); ++i) {
+            if (!(mask & (1u << i))) continue;
             Light* l = points[i];
-            Vector3 p = l->transform()->position(), f = glm::normalize(l->transform()->forward());
+            Vector3 p = point_at[i], f = glm::normalize(l->transform()->forward());
             Color c = l->color * l->intensity;
-            std::string idx = "[" + std::to_string(i) + "]";
+            std::string idx = "[" + std::to_string(count++) + "]";
             glUniform4f(uniform(program, ("u_point_position" + idx).c_str()), p.x, p.y, p.z, std::max(l->range, 1e-3f));
             glUniform3f(uniform(program, ("u_point_color" + idx).c_str()), c.r, c.g, c.b);
             float cos_half = l->type == LightType::Spot ? std::cos(l->spot_angle * 0.5f * math::kDeg2Rad) : 0.0f;
             glUniform4f(uniform(program, ("u_point_spot" + idx).c_str()), f.x, f.y, f.z, cos_half);
         }
-        glUniform3f(uniform(program, "u_fog_color"), settings.fog_color.r, settings.fog_color.g, settings.fog_color.b);
-        glUniform3f(uniform(program, "u_fog"), settings.fog_density, settings.fog_start_distance, settings.fog_end_distance);
-        glUniform1i(uniform(program, "u_texture"), 0);
+        glUniform1i(uniform(program, "u_point_count"), count);
     };
 
     glEnable(GL_DEPTH_TEST);
@@ -1110,8 +1133,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
             }
         }
         const unsigned texture = texture_for(d.texture);
+        const unsigned reaching = d.lit ? lights_reaching(d) : 0;
         const int variant = (texture != white_texture_ ? kTextured : 0) | (d.lit ? kLit : 0) |
-                            (d.lit && !points.empty() ? kPoints : 0) | (fog_mode << kFogShift);
+                            (reaching ? kPoints : 0) | (fog_mode << kFogShift);
         MeshProgram* program = mesh_program(variant);
         if (!program->id) continue;
         if (program != bound) {
@@ -1121,6 +1145,11 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         if (program->pass != camera_pass_) {
             set_camera_uniforms(program->id);
             program->pass = camera_pass_;
+            program->points = ~0u;
+        }
+        if (reaching && program->points != reaching) {
+            set_point_uniforms(program->id, reaching);
+            program->points = reaching;
         }
         glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
         glUniformMatrix4fv(program->u_model, 1, GL_FALSE, glm::value_ptr(d.model));
