@@ -244,6 +244,8 @@ private:
     void set_active_recursive(GameObject* object, bool parent_active);
     void wake_component(Component* c);
     void wake_and_enable(GameObject* object);
+    // Sets an object's active-in-hierarchy flag and its components' step flags.
+    static void set_active_in_hierarchy(GameObject* object, bool active);
     void send_enable(Component* c);
     void send_disable(Component* c);
     void queue_start(Component* c);
