@@ -187,14 +187,15 @@ void Engine::run_pending_starts() {
     }
 }
 
-void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList which) {
+template <class Call>
+void Engine::dispatch(Call call, unsigned char idle_bit, StepList which) {
     std::vector<Component*>& list = step_lists_[which];
     bool went_idle = false;
     // Indexed: a step may add components (they start later) or destroy some.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->runs_steps_) {
-            (c->*hook)();
+            call(c);
             if (c->idle_hooks_ & idle_bit) went_idle = true;
         }
     }
@@ -202,10 +203,18 @@ void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit, StepLis
         std::erase_if(list, [idle_bit](Component* c) { return (c->idle_hooks_ & idle_bit) != 0; });
 }
 
-void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update, Component::kIdleFixedUpdate, kFixedList); }
-void Engine::dispatch_update() { dispatch(&Component::update, Component::kIdleUpdate, kUpdateList); }
-void Engine::dispatch_late_update() { dispatch(&Component::late_update, Component::kIdleLateUpdate, kLateList); }
-void Engine::dispatch_gui() { dispatch(&Component::on_gui, Component::kIdleGui, kGuiList); }
+void Engine::dispatch_fixed_update() {
+    dispatch([](Component* c) { c->fixed_update(); }, Component::kIdleFixedUpdate, kFixedList);
+}
+void Engine::dispatch_update() {
+    dispatch([](Component* c) { c->update(); }, Component::kIdleUpdate, kUpdateList);
+}
+void Engine::dispatch_late_update() {
+    dispatch([](Component* c) { c->late_update(); }, Component::kIdleLateUpdate, kLateList);
+}
+void Engine::dispatch_gui() {
+    dispatch([](Component* c) { c->on_gui(); }, Component::kIdleGui, kGuiList);
+}
 
 // --- objects ------------------------------------------------------------------------
 

@@ -233,7 +233,9 @@ private:
     // order: a component leaves one once its class turns out to leave that
     // step as is, so a frame walks only the components that take it.
     enum StepList { kFixedList, kUpdateList, kLateList, kGuiList, kStepLists };
-    void dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList list);
+    // Calls one frame step on the components of a step list (defined in Engine.cpp).
+    template <class Call>
+    void dispatch(Call call, unsigned char idle_bit, StepList list);
     void dispatch_fixed_update();
     void dispatch_update();
     void dispatch_late_update();
