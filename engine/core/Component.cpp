@@ -35,7 +35,12 @@ bool Component::compare_tag(std::string_view tag) const { return owner_ && owner
 void Component::set_enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    refresh_runs_steps();
     if (Engine* e = Engine::current_or_null()) e->refresh_enabled(this);
+}
+
+void Component::refresh_runs_steps() {
+    runs_steps_ = started_ && enabled_ && !destroying_ && owner_ && owner_->active_in_hierarchy();
 }
 
 bool Component::is_active_and_enabled() const {

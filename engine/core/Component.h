@@ -85,7 +85,13 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // Whether the frame steps run on it: started, enabled, not being destroyed
+    // and on an object active in the hierarchy. Kept up to date by every
+    // change of those, so the frame walk reads this one flag.
+    void refresh_runs_steps();
+
     GameObject* owner_ = nullptr;
+    bool runs_steps_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

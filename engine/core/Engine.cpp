@@ -181,19 +181,21 @@ void Engine::run_pending_starts() {
             c->start_queued_ = false;
             if (c->started_ || !c->is_active_and_enabled()) continue;
             c->started_ = true;
+            c->refresh_runs_steps();
             c->start();
         }
     }
 }
 
-void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList which) {
+template <class Call>
+void Engine::dispatch(Call call, unsigned char idle_bit, StepList which) {
     std::vector<Component*>& list = step_lists_[which];
     bool went_idle = false;
     // Indexed: a step may add components (they start later) or destroy some.
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c->started_ && c->enabled_ && !c->destroying_ && c->owner_->active_in_hierarchy_) {
-            (c->*hook)();
+        if (c->runs_steps_) {
+            call(c);
             if (c->idle_hooks_ & idle_bit) went_idle = true;
         }
     }
@@ -201,10 +203,18 @@ void Engine::dispatch(void (Component::*hook)(), unsigned char idle_bit, StepLis
         std::erase_if(list, [idle_bit](Component* c) { return (c->idle_hooks_ & idle_bit) != 0; });
 }
 
-void Engine::dispatch_fixed_update() { dispatch(&Component::fixed_update, Component::kIdleFixedUpdate, kFixedList); }
-void Engine::dispatch_update() { dispatch(&Component::update, Component::kIdleUpdate, kUpdateList); }
-void Engine::dispatch_late_update() { dispatch(&Component::late_update, Component::kIdleLateUpdate, kLateList); }
-void Engine::dispatch_gui() { dispatch(&Component::on_gui, Component::kIdleGui, kGuiList); }
+void Engine::dispatch_fixed_update() {
+    dispatch([](Component* c) { c->fixed_update(); }, Component::kIdleFixedUpdate, kFixedList);
+}
+void Engine::dispatch_update() {
+    dispatch([](Component* c) { c->update(); }, Component::kIdleUpdate, kUpdateList);
+}
+void Engine::dispatch_late_update() {
+    dispatch([](Component* c) { c->late_update(); }, Component::kIdleLateUpdate, kLateList);
+}
+void Engine::dispatch_gui() {
+    dispatch([](Component* c) { c->on_gui(); }, Component::kIdleGui, kGuiList);
+}
 
 // --- objects ------------------------------------------------------------------------
 
@@ -300,7 +310,7 @@ GameObject* Engine::instantiate(const GameObject& original, Transform* parent, b
         std::vector<GameObject*> on, off;
         bool parent_active = parent ? parent->game_object()->active_in_hierarchy_ : true;
         set_active_flags(root, parent_active, false, on, off);
-        for (GameObject* go : on) go->active_in_hierarchy_ = true;
+        for (GameObject* go : on) set_active_in_hierarchy(go, true);
         if (!lifecycle_suspended()) activate_hierarchy(root);
     }
     return root;
@@ -375,8 +385,8 @@ void set_active_flags(GameObject* go, bool parent_active, bool is_template, std:
 void Engine::set_active_recursive(GameObject* root, bool parent_active) {
     std::vector<GameObject*> on, off;
     set_active_flags(root, parent_active, root->template_, on, off);
-    for (GameObject* go : on) go->active_in_hierarchy_ = true;
-    for (GameObject* go : off) go->active_in_hierarchy_ = false;
+    for (GameObject* go : on) set_active_in_hierarchy(go, true);
+    for (GameObject* go : off) set_active_in_hierarchy(go, false);
     for (GameObject* go : off) {
         std::vector<Ref<Component>> comps(go->components_.size());
         for (std::size_t i = 0; i < go->components_.size(); ++i) comps[i] = go->components_[i].get();
@@ -413,6 +423,11 @@ void Engine::wake_and_enable(GameObject* go) {
         wake_component(c);
         if (r && c->enabled_ && go->active_in_hierarchy_) send_enable(c);
     }
+}
+
+void Engine::set_active_in_hierarchy(GameObject* go, bool active) {
+    go->active_in_hierarchy_ = active;
+    for (const auto& c : go->components_) c->refresh_runs_steps();
 }
 
 void Engine::refresh_active(GameObject* go) {
@@ -495,7 +510,7 @@ void Engine::destroy_object_now(GameObject* go) {
     for (GameObject* g : subtree) g->destroying_ = true;
     // Disable, then destroy hooks, while the hierarchy still stands.
     for (GameObject* g : subtree) {
-        g->active_in_hierarchy_ = false;
+        set_active_in_hierarchy(g, false);
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             send_disable(c);
@@ -506,6 +521,7 @@ void Engine::destroy_object_now(GameObject* go) {
         for (std::size_t i = 0; i < g->components_.size(); ++i) {
             Component* c = g->components_[i].get();
             c->destroying_ = true;
+            c->runs_steps_ = false;
             if (c->awoken_) c->on_destroy();
             routines_.stop_all(c);
             cancel_invoke(c);
@@ -541,6 +557,7 @@ void Engine::destroy_component_now(Component* c) {
     }
     send_disable(c);
     c->destroying_ = true;
+    c->runs_steps_ = false;
     if (c->awoken_) c->on_destroy();
     routines_.stop_all(c);
     cancel_invoke(c);

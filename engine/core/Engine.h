@@ -233,7 +233,9 @@ private:
     // order: a component leaves one once its class turns out to leave that
     // step as is, so a frame walks only the components that take it.
     enum StepList { kFixedList, kUpdateList, kLateList, kGuiList, kStepLists };
-    void dispatch(void (Component::*hook)(), unsigned char idle_bit, StepList list);
+    // Calls one frame step on the components of a step list (defined in Engine.cpp).
+    template <class Call>
+    void dispatch(Call call, unsigned char idle_bit, StepList list);
     void dispatch_fixed_update();
     void dispatch_update();
     void dispatch_late_update();
@@ -244,6 +246,8 @@ private:
     void set_active_recursive(GameObject* object, bool parent_active);
     void wake_component(Component* c);
     void wake_and_enable(GameObject* object);
+    // Sets an object's active-in-hierarchy flag and its components' step flags.
+    static void set_active_in_hierarchy(GameObject* object, bool active);
     void send_enable(Component* c);
     void send_disable(Component* c);
     void queue_start(Component* c);

@@ -22,7 +22,10 @@ void GameObject::set_layer(int layer) {
         log_error("A layer must be between 0 and 31: " + std::to_string(layer), this);
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    // Whoever follows transform changes sees the new layer with them.
+    if (transform_) transform_->note_change();
 }
 
 void GameObject::set_active(bool value) {

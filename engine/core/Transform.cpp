@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StaticReset.h"
 #include "engine/scene/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,7 +19,39 @@ Transform::Transform(const Transform& other)
       local_rotation_(other.local_rotation_),
       local_scale_(other.local_scale_) {}
 
-Transform::~Transform() = default;
+namespace {
+std::vector<Transform*>& changed_transforms() {
+    static std::vector<Transform*> list;
+    return list;
+}
+StaticReset reset_changed_transforms([] { Transform::forget_changes(); });
+} // namespace
+
+Transform::~Transform() {
+    auto& list = changed_transforms();
+    if (change_slot_ < list.size() && list[change_slot_] == this) list[change_slot_] = nullptr;
+}
+
+void Transform::add_change() {
+    auto& list = changed_transforms();
+    change_slot_ = list.size();
+    list.push_back(this);
+}
+
+void Transform::take_changes(std::vector<Transform*>& out) {
+    auto& list = changed_transforms();
+    out.clear();
+    out.swap(list);
+    for (Transform* t : out)
+        if (t) t->change_slot_ = kNoChangeSlot;
+}
+
+void Transform::forget_changes() {
+    auto& list = changed_transforms();
+    for (Transform* t : list)
+        if (t) t->change_slot_ = kNoChangeSlot;
+    list.clear();
+}
 
 Matrix4x4 Transform::local_to_world_matrix() const {
     Matrix4x4 local = glm::translate(Matrix4x4(1.0f), local_position_) * glm::mat4_cast(local_rotation_) *
@@ -171,6 +204,7 @@ bool Transform::is_child_of(const Transform* ancestor) const {
 
 void Transform::attach_child(Transform* child, int index) {
     child->parent_ = this;
+    child->note_change();
     if (index < 0 || index > child_count()) children_.push_back(child);
     else children_.insert(children_.begin() + index, child);
 }
@@ -178,6 +212,7 @@ void Transform::attach_child(Transform* child, int index) {
 void Transform::detach_child(Transform* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
     child->parent_ = nullptr;
+    child->note_change();
 }
 
 void Transform::set_parent(Transform* parent, bool world_position_stays) {
@@ -207,6 +242,7 @@ void Transform::set_parent(Transform* parent, bool world_position_stays) {
         Vector3 ps = parent ? parent->lossy_scale() : Vector3(1);
         auto safe_div = [](float a, float b) { return b != 0 ? a / b : a; };
         local_scale_ = {safe_div(world_scale.x, ps.x), safe_div(world_scale.y, ps.y), safe_div(world_scale.z, ps.z)};
+        note_change();
     }
     on_parent_changed();
     if (!go->is_template())

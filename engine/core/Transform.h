@@ -23,11 +23,20 @@ public:
 
     // --- local pose
     const Vector3& local_position() const { return local_position_; }
-    virtual void set_local_position(const Vector3& p) { local_position_ = p; }
+    virtual void set_local_position(const Vector3& p) {
+        local_position_ = p;
+        note_change();
+    }
     const Quaternion& local_rotation() const { return local_rotation_; }
-    void set_local_rotation(const Quaternion& q) { local_rotation_ = glm::normalize(q); }
+    void set_local_rotation(const Quaternion& q) {
+        local_rotation_ = glm::normalize(q);
+        note_change();
+    }
     const Vector3& local_scale() const { return local_scale_; }
-    void set_local_scale(const Vector3& s) { local_scale_ = s; }
+    void set_local_scale(const Vector3& s) {
+        local_scale_ = s;
+        note_change();
+    }
     Vector3 local_euler_angles() const { return math::euler_angles(local_rotation_); }
     void set_local_euler_angles(const Vector3& e) { set_local_rotation(math::euler(e)); }
 
@@ -90,7 +99,19 @@ public:
     bool is_child_of(const Transform* ancestor) const;
     void detach_children();
 
+    // --- changes
+    // A change of the local pose, of the parent or of the object's layer notes
+    // the transform, once, in the list of changed transforms. The physics world
+    // takes the list (into `out`, emptying it) between its steps, so that it
+    // looks only at the bodies under transforms that moved.
+    static void take_changes(std::vector<Transform*>& out);
+    // Forgets the list (a new engine starts without one).
+    static void forget_changes();
+
 protected:
+    void note_change() {
+        if (change_slot_ == kNoChangeSlot) add_change();
+    }
     // Called after the parent changed (rect transforms recompute their layout).
     virtual void on_parent_changed() {}
 
@@ -103,7 +124,10 @@ private:
     friend class Engine;
     void attach_child(Transform* child, int index);
     void detach_child(Transform* child);
+    void add_change();
 
+    static constexpr std::size_t kNoChangeSlot = static_cast<std::size_t>(-1);
+    std::size_t change_slot_ = kNoChangeSlot;  // place in the list of changed transforms
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
 };

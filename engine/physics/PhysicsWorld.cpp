@@ -427,6 +427,7 @@ void PhysicsWorld::add_collider(Collider* c) {
     known_colliders_.insert(c);
     colliders_.push_back(std::move(rec));
     structure_dirty_ = true;
+    index_stale_ = true;
 }
 
 void PhysicsWorld::remove_collider(Collider* c) {
@@ -445,6 +446,7 @@ void PhysicsWorld::remove_collider(Collider* c) {
     if (solid_child && body->in_world) build_body(*body);
     if (it != colliders_.end()) colliders_.erase(it);
     structure_dirty_ = true;
+    index_stale_ = true;
 }
 
 void PhysicsWorld::forget_collider(Collider* c) {
@@ -482,6 +484,7 @@ void PhysicsWorld::add_body(Rigidbody* rb) {
     mark_subtree_for_attach(rb->transform());
     structure_dirty_ = true;
     order_dirty_ = true;
+    index_stale_ = true;
 }
 
 void PhysicsWorld::remove_body(Rigidbody* rb) {
@@ -525,6 +528,7 @@ void PhysicsWorld::remove_body(Rigidbody* rb) {
     if (it != bodies_.end()) bodies_.erase(it);
     structure_dirty_ = true;
     order_dirty_ = true;
+    index_stale_ = true;
 }
 
 void PhysicsWorld::forget_body(Rigidbody* rb) {
@@ -663,6 +667,7 @@ void PhysicsWorld::group_wheels() {
 
 void PhysicsWorld::sort_bodies() {
     order_dirty_ = false;
+    index_stale_ = true;
     body_order_.clear();
     for (auto& b : bodies_) {
         int depth = 0;
@@ -1169,101 +1174,171 @@ void PhysicsWorld::build_joint(JointRecord& j) {
 // --- the step --------------------------------------------------------------------------
 
 void PhysicsWorld::sync_poses(bool stepping) {
-    // Bodies, parents first: a transform written since the last step is taken over.
-    for (BodyRecord* b : body_order_) {
-        if (!b->in_world) continue;
-        std::size_t first = 0;
-        ChainState st = check_chain(b->chain, b->rb->transform(), true, &first);
-        if (st == ChainState::Same) continue;
-        Vector3 old_scale = b->world.s;
-        Pose before = b->world;
-        read_chain(b->rb->transform(), nullptr, b->chain);
-        b->world = accumulate(b->chain, b->chain.size());
-        if (!math::is_finite(b->world.p) || !std::isfinite(b->world.q.x + b->world.q.y + b->world.q.z + b->world.q.w)) {
-            // A pose that is not finite is refused: the body stays where it was
-            // and its transform is put back there.
-            log_error("A rigid body's transform was given a pose that is not finite; it was put back", b->rb);
-            b->world = before;
-            b->rb->transform()->set_position(before.p);
-            b->rb->transform()->set_rotation(before.q);
-            read_chain(b->rb->transform(), nullptr, b->chain);
-            continue;
-        }
-        if (st == ChainState::Restructured) {
-            order_dirty_ = true;
-            structure_dirty_ = true;
-        }
-        if (b->world.s != old_scale) {
-            for (ColliderRecord* r : b->solids) r->needs_shape = true;
-            for (ColliderRecord* r : b->followers) r->needs_shape = true;
-            b->dirty = true;
-            structure_dirty_ = true;
-        }
-        btTransform pose = to_bt(b->world.p, b->world.q) * b->com;
-        btRigidBody* bt = b->bt.get();
-        if (b->kinematic) {
-            // Bullet works out the kinematic velocity from the move at the step.
-            bt->setWorldTransform(pose);
-        } else {
-            bt->setWorldTransform(pose);
-            bt->setInterpolationWorldTransform(pose);
-        }
-        b->written = pose;
-        world_->updateSingleAabb(bt);
+    if (!stepping && !index_stale_) {
+        sync_moved();
+        return;
     }
+    // Everything is looked at here: the changes noted so far are done with.
+    Transform::take_changes(changed_);
+    if (index_stale_) index_records();
+    // Bodies, parents first: a transform written since the last step is taken over.
+    for (BodyRecord* b : body_order_) sync_body(*b);
     // Colliders: their own objects follow their transforms or their bodies.
-    for (auto& rp : colliders_) {
-        ColliderRecord& r = *rp;
-        if (r.needs_attach) continue;
-        // Between steps only what moves with bodies (and characters) is brought up to date.
-        if (!stepping && !r.body && !r.character) continue;
-        Transform* t = r.transform;
-        std::size_t first = 0;
-        ChainState st = check_chain(r.chain, t, r.body == nullptr, &first);
-        if (st == ChainState::Restructured || r.collider->game_object()->layer() != r.layer) {
-            r.needs_attach = true;
-            structure_dirty_ = true;
-            continue;
+    for (auto& rp : colliders_) sync_collider(*rp, stepping);
+}
+
+void PhysicsWorld::index_records() {
+    index_stale_ = false;
+    watchers_.clear();
+    for (std::size_t i = 0; i < body_order_.size(); ++i) {
+        BodyRecord* b = body_order_[i];
+        b->sync_order = i;
+        watchers_[b->rb->transform()].bodies.push_back(b);
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderRecord* r = colliders_[i].get();
+        r->sync_order = i;
+        watchers_[r->transform].colliders.push_back(r);
+    }
+}
+
+void PhysicsWorld::sync_moved() {
+    Transform::take_changes(changed_);
+    if (changed_.empty()) return;
+    ++sync_serial_;
+    moved_bodies_.clear();
+    moved_colliders_.clear();
+    // A change moves everything below the transform too.
+    walk_.clear();
+    for (Transform* t : changed_)
+        if (t) walk_.push_back(t);
+    while (!walk_.empty()) {
+        Transform* t = walk_.back();
+        walk_.pop_back();
+        auto it = watchers_.find(t);
+        if (it != watchers_.end()) {
+            for (BodyRecord* b : it->second.bodies)
+                if (b->sync_mark != sync_serial_) {
+                    b->sync_mark = sync_serial_;
+                    moved_bodies_.push_back(b);
+                }
+            for (ColliderRecord* r : it->second.colliders)
+                if (r->sync_mark != sync_serial_) {
+                    r->sync_mark = sync_serial_;
+                    moved_colliders_.push_back(r);
+                }
         }
-        if (r.body) {
-            bool below_changed = st == ChainState::Moved && first + 1 < r.chain.size();
-            if (below_changed) {
-                read_chain(t, r.body->rb->transform(), r.chain);
-                if (r.trigger) {
-                    std::size_t below = r.chain.size() - 1;
-                    Pose acc = accumulate(r.chain, below);
-                    const Vector3& bs = r.body->world.s;
-                    Vector3 old = r.rel.s;
-                    r.rel.p = bs * acc.p;
-                    r.rel.q = acc.q;
-                    r.rel.s = bs * acc.s;
-                    if (r.rel.s != old) {
-                        r.needs_shape = true;
-                        structure_dirty_ = true;
-                    }
-                } else {
-                    r.body->dirty = true;
+        for (Transform* child : t->children()) walk_.push_back(child);
+    }
+    std::sort(moved_bodies_.begin(), moved_bodies_.end(),
+              [](const BodyRecord* a, const BodyRecord* b) { return a->sync_order < b->sync_order; });
+    for (BodyRecord* b : moved_bodies_) {
+        if (!sync_body(*b)) continue;
+        // Triggers that move with a body that moved follow it.
+        for (ColliderRecord* r : b->followers)
+            if (r->sync_mark != sync_serial_) {
+                r->sync_mark = sync_serial_;
+                moved_colliders_.push_back(r);
+            }
+    }
+    std::sort(moved_colliders_.begin(), moved_colliders_.end(),
+              [](const ColliderRecord* a, const ColliderRecord* b) { return a->sync_order < b->sync_order; });
+    for (ColliderRecord* r : moved_colliders_) sync_collider(*r, false);
+}
+
+bool PhysicsWorld::sync_body(BodyRecord& b) {
+    if (!b.in_world) return false;
+    std::size_t first = 0;
+    ChainState st = check_chain(b.chain, b.rb->transform(), true, &first);
+    if (st == ChainState::Same) return false;
+    Vector3 old_scale = b.world.s;
+    Pose before = b.world;
+    read_chain(b.rb->transform(), nullptr, b.chain);
+    b.world = accumulate(b.chain, b.chain.size());
+    if (!math::is_finite(b.world.p) || !std::isfinite(b.world.q.x + b.world.q.y + b.world.q.z + b.world.q.w)) {
+        // A pose that is not finite is refused: the body stays where it was
+        // and its transform is put back there.
+        log_error("A rigid body's transform was given a pose that is not finite; it was put back", b.rb);
+        b.world = before;
+        b.rb->transform()->set_position(before.p);
+        b.rb->transform()->set_rotation(before.q);
+        read_chain(b.rb->transform(), nullptr, b.chain);
+        return false;
+    }
+    if (st == ChainState::Restructured) {
+        order_dirty_ = true;
+        structure_dirty_ = true;
+    }
+    if (b.world.s != old_scale) {
+        for (ColliderRecord* r : b.solids) r->needs_shape = true;
+        for (ColliderRecord* r : b.followers) r->needs_shape = true;
+        b.dirty = true;
+        structure_dirty_ = true;
+    }
+    btTransform pose = to_bt(b.world.p, b.world.q) * b.com;
+    btRigidBody* bt = b.bt.get();
+    if (b.kinematic) {
+        // Bullet works out the kinematic velocity from the move at the step.
+        bt->setWorldTransform(pose);
+    } else {
+        bt->setWorldTransform(pose);
+        bt->setInterpolationWorldTransform(pose);
+    }
+    b.written = pose;
+    world_->updateSingleAabb(bt);
+    return true;
+}
+
+void PhysicsWorld::sync_collider(ColliderRecord& r, bool stepping) {
+    if (r.needs_attach) return;
+    // Between steps only what moves with bodies (and characters) is brought up to date.
+    if (!stepping && !r.body && !r.character) return;
+    Transform* t = r.transform;
+    std::size_t first = 0;
+    ChainState st = check_chain(r.chain, t, r.body == nullptr, &first);
+    if (st == ChainState::Restructured || r.collider->game_object()->layer() != r.layer) {
+        r.needs_attach = true;
+        structure_dirty_ = true;
+        return;
+    }
+    if (r.body) {
+        bool below_changed = st == ChainState::Moved && first + 1 < r.chain.size();
+        if (below_changed) {
+            read_chain(t, r.body->rb->transform(), r.chain);
+            if (r.trigger) {
+                std::size_t below = r.chain.size() - 1;
+                Pose acc = accumulate(r.chain, below);
+                const Vector3& bs = r.body->world.s;
+                Vector3 old = r.rel.s;
+                r.rel.p = bs * acc.p;
+                r.rel.q = acc.q;
+                r.rel.s = bs * acc.s;
+                if (r.rel.s != old) {
+                    r.needs_shape = true;
                     structure_dirty_ = true;
                 }
-            } else if (st == ChainState::Moved) {
-                read_chain(t, r.body->rb->transform(), r.chain);
-            }
-            if (r.trigger && r.object) {
-                const Pose& bw = r.body->world;
-                r.world.p = bw.p + bw.q * r.rel.p;
-                r.world.q = glm::normalize(bw.q * r.rel.q);
-                place_own_object(r);
+            } else {
+                r.body->dirty = true;
+                structure_dirty_ = true;
             }
         } else if (st == ChainState::Moved) {
-            read_chain(t, nullptr, r.chain);
-            Vector3 old = r.world.s;
-            r.world = accumulate(r.chain, r.chain.size());
-            if (r.world.s != old) {
-                r.needs_shape = true;
-                structure_dirty_ = true;
-            } else {
-                place_own_object(r);
-            }
+            read_chain(t, r.body->rb->transform(), r.chain);
+        }
+        if (r.trigger && r.object) {
+            const Pose& bw = r.body->world;
+            r.world.p = bw.p + bw.q * r.rel.p;
+            r.world.q = glm::normalize(bw.q * r.rel.q);
+            place_own_object(r);
+        }
+    } else if (st == ChainState::Moved) {
+        read_chain(t, nullptr, r.chain);
+        Vector3 old = r.world.s;
+        r.world = accumulate(r.chain, r.chain.size());
+        if (r.world.s != old) {
+            r.needs_shape = true;
+            structure_dirty_ = true;
+        } else {
+            place_own_object(r);
         }
     }
 }

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -127,6 +128,8 @@ struct ColliderRecord {
     bool excluded_logged = false;
     bool needs_attach = true;
     bool needs_shape = true;
+    std::size_t sync_order = 0;    // place in the world's list, for syncs of moved records only
+    std::uint64_t sync_mark = 0;   // the last such sync that took it
 };
 
 struct BodyRecord {
@@ -151,6 +154,8 @@ struct BodyRecord {
     int revision = 0;            // bumped when the centre-of-mass frame changes
     Vector3 pre_velocity{0, 0, 0};
     btTransform written = btTransform::getIdentity();
+    std::size_t sync_order = 0;    // place in the parents-first order, for syncs of moved records only
+    std::uint64_t sync_mark = 0;   // the last such sync that took it
 };
 
 struct JointRecord {
@@ -254,6 +259,14 @@ private:
     void destroy_joint_constraint(physics_detail::JointRecord& j);
     void mark_subtree_for_attach(Transform* root);
     void sync_poses(bool stepping);
+    // Between steps: only the bodies and colliders at or under the transforms
+    // that changed since the last sync.
+    void sync_moved();
+    // Takes over a body's transform if it changed; true if it did.
+    bool sync_body(physics_detail::BodyRecord& b);
+    void sync_collider(physics_detail::ColliderRecord& r, bool stepping);
+    // Which records sit on which transform, and their places in the world's lists.
+    void index_records();
     void write_back();
     void sort_bodies();
     void group_wheels();
@@ -287,6 +300,17 @@ private:
     bool order_dirty_ = true;
     bool muted_ = false;
     bool stepping_ = false;
+    struct Watchers {
+        std::vector<physics_detail::BodyRecord*> bodies;
+        std::vector<physics_detail::ColliderRecord*> colliders;
+    };
+    std::unordered_map<const Transform*, Watchers> watchers_;
+    bool index_stale_ = true;  // records came, went or were reordered since the index was made
+    std::uint64_t sync_serial_ = 0;
+    std::vector<Transform*> changed_;
+    std::vector<Transform*> walk_;
+    std::vector<physics_detail::BodyRecord*> moved_bodies_;
+    std::vector<physics_detail::ColliderRecord*> moved_colliders_;
     std::int64_t steps_ = 0;
 };
 

@@ -32,6 +32,7 @@ void RectTransform::place(const Rect& parent) {
     Vector2 p = anchor_point(parent) + anchored_position_;
     local_position_.x = p.x;
     local_position_.y = p.y;
+    note_change();
 }
 
 void RectTransform::rect_changed() {
@@ -74,6 +75,7 @@ void RectTransform::set_anchored_position(Vector2 v) {
 
 void RectTransform::set_anchored_position_3d(Vector3 v) {
     local_position_.z = v.z;
+    note_change();
     set_anchored_position({v.x, v.y});
 }
 
@@ -142,6 +144,7 @@ std::array<Vector3, 4> RectTransform::world_corners() const {
 
 void RectTransform::set_local_position(const Vector3& p) {
     local_position_ = p;
+    note_change();
     anchored_position_ = Vector2(p.x, p.y) - anchor_point(parent_rect());
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "Probe.h"
 #include "engine/core/Engine.h"
 #include "support/EngineTest.h"
@@ -50,6 +53,42 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_EQ(journal().back(), "c.disable");
     step();
     EXPECT_EQ(p->updates, 1);
+}
+
+// A started component steps exactly while it is enabled on an object active
+// in the hierarchy, whichever way that changes: an ancestor switched off and
+// on, a move under an inactive parent and back, its own enabled flag.
+TEST_F(LifecycleTest, StartedComponentStepsOnlyWhileEnabledAndActiveInTheHierarchy) {
+    auto* top = engine::GameObject::create("Top");
+    auto* mid = engine::GameObject::create("Mid", top->transform());
+    auto* leaf = engine::GameObject::create("Leaf", mid->transform());
+    auto* off_parent = engine::GameObject::create("Off");
+    off_parent->set_active(false);
+    auto* p = probe(leaf, "c");
+    step();
+    ASSERT_EQ(p->updates, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int updates_after;
+    };
+    const Case cases[] = {
+        {"ancestor off", [&] { top->set_active(false); }, 1},
+        {"ancestor on", [&] { top->set_active(true); }, 2},
+        {"under an inactive parent", [&] { leaf->transform()->set_parent(off_parent->transform()); }, 2},
+        {"back under the active parent", [&] { leaf->transform()->set_parent(mid->transform()); }, 3},
+        {"disabled", [&] { p->set_enabled(false); }, 3},
+        {"disabled while its object is off", [&] { mid->set_active(false); }, 3},
+        {"enabled while its object is off", [&] { p->set_enabled(true); }, 3},
+        {"object on again", [&] { mid->set_active(true); }, 4},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        step();
+        EXPECT_EQ(p->updates, c.updates_after) << c.what;
+    }
+    // It started once, however often it came back.
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "c.start"), 1);
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsBeforeItsFirstUpdateNextFrame) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsScene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -122,6 +124,55 @@ TEST_F(QueryTest, QueriesSeeABodyMovedByItsTransformAtOnce) {
     ASSERT_TRUE(Physics::raycast({50, 10, 0}, {0, -1, 0}, &hit));
     EXPECT_EQ(hit.collider->name(), "Car");
     EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+}
+
+// Between steps every query sees each body where its transforms put it now,
+// whichever transform moved it (its own, a parent's, a new parent) and
+// however many queries about other bodies came in between.
+TEST_F(QueryTest, QueriesBetweenStepsSeeEveryMoveOfEveryBody) {
+    auto* rig = GameObject::create("Rig");
+    rig->transform()->set_position({100, 0, 0});
+    auto* car = make_box("Car", {100, 0.5f, 0}, {1, 1, 1}, 1);
+    car->transform()->set_parent(rig->transform());
+    auto* other = make_box("Other", {-100, 0.5f, 0}, {1, 1, 1}, 1);
+    auto* holder = GameObject::create("Holder");
+    holder->transform()->set_position({0, 0, 100});
+    step();
+    auto below = [](float x, float z, int mask = Physics::kDefaultRaycastLayers) -> std::string {
+        RaycastHit hit;
+        if (!Physics::raycast({x, 10, z}, {0, -1, 0}, &hit, 20, mask, QueryTriggerInteraction::Ignore))
+            return "nothing";
+        return hit.collider->name();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        Vector3 car_at;
+    };
+    const Case cases[] = {
+        {"its own transform", [&] { car->transform()->set_position({110, 0.5f, 0}); }, {110, 0.5f, 0}},
+        {"its parent", [&] { rig->transform()->set_position({120, 0, 0}); }, {130, 0.5f, 0}},
+        {"a new parent", [&] { rig->transform()->set_parent(holder->transform(), false); }, {130, 0.5f, 100}},
+        {"the new parent", [&] { holder->transform()->set_position({0, 0, 50}); }, {130, 0.5f, 50}},
+    };
+    Vector3 was{100, 0.5f, 0};
+    float other_x = -100;
+    for (const Case& c : cases) {
+        c.move();
+        EXPECT_EQ(below(c.car_at.x, c.car_at.z), "Car") << c.what;
+        EXPECT_EQ(below(was.x, was.z), "Ground") << c.what;
+        // Another body moved and asked about in between; the car is still seen.
+        other_x -= 5;
+        other->transform()->set_position({other_x, 0.5f, 0});
+        EXPECT_EQ(below(other_x, 0), "Other") << c.what;
+        EXPECT_EQ(below(c.car_at.x, c.car_at.z), "Car") << c.what;
+        was = c.car_at;
+    }
+    // A new layer counts between steps too.
+    car->set_layer(12);
+    EXPECT_EQ(below(was.x, was.z, 1 << 12), "Car");
+    car->set_layer(0);
+    EXPECT_EQ(below(was.x, was.z, 1 << 12), "nothing");
 }
 
 TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
