@@ -1,18 +1,23 @@
 // The demo test scenes: in the build list, reached from the developer console
 // (OpenTestScene <n>) or `--test-scene NAME`, never from the player's menus.
-//   TestDebugOverlays  frame-rate readout, snow switcher, a mover driving the
-//                      city's roads, a self-destroying object, a type search
+//   TestDebugOverlays  frame-rate readout, snow switcher, weather buttons (sky
+//                      exposure and snow), a mover driving the city's roads, a
+//                      self-destroying object, a type search
 //   TestPromotion      the cross-promotion library's controls
 //   TestVideo          the promotion video player on the files of a folder
 //   TestBanner         the banner screen's size, position and promotion option
 
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "content/Registry.h"
 #include "content/scenes/CityLayout.h"
 #include "content/scenes/SnowFlakes.h"
 #include "content/scenes/TestSceneWidgets.h"
 #include "content/scenes/TitleWidgets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -47,6 +52,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "world/daytime/WeatherCtrl.h"
 #include "world/route/GridRoadBuilder.h"
 
 namespace {
@@ -228,7 +234,47 @@ GameObject* SnowEffect(const char* name, GameObject* parent, int count, float fa
     return effect;
 }
 
-void BuildTestDebugOverlays(engine::Scene&) {
+// The weather buttons: the sky the camera clears to (the scene's skybox while the
+// scene is loaded) and a light and a heavy snow of their own, hidden at first.
+void WeatherButtons(engine::Scene& scene, GameObject* canvas, engine::Camera* camera) {
+    auto sky = std::make_shared<engine::Material>("Sky", "Skybox");
+    sky->set_color("_Tint", engine::Color(0.26f, 0.32f, 0.4f, 1));
+    sky->set_float("_Exposure", 1.73f);
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    std::shared_ptr<engine::Material> before = settings.skybox;
+    settings.skybox = sky;
+    camera->clear_flags = engine::CameraClearFlags::Skybox;
+    // Leaving the scene gives the next one back the sky it had before.
+    engine::SceneManager& scenes = engine::Engine::current().scenes();
+    auto id = std::make_shared<engine::Event<engine::Scene*>::Id>();
+    *id = scenes.scene_unloaded.add_listener([&scenes, id, left = &scene, sky, before](engine::Scene* s) {
+        if (s != left) return;
+        engine::RenderSettings& now = engine::RenderSettings::current();
+        if (now.skybox == sky) now.skybox = before;
+        scenes.scene_unloaded.remove_listener(*id);
+    });
+
+    GameObject* layer = t::make_canvas("WeatherSnow", -1);
+    GameObject* light = SnowEffect("SmallSnow", layer, 90, 80, 20, 3, 6, 44);
+    GameObject* heavy = SnowEffect("BigSnow", layer, 320, 300, 90, 2, 5, 55);
+    light->set_active(false);
+    heavy->set_active(false);
+
+    auto* weather = GameObject::create("Weather")->add_component<WeatherCtrl>();
+    weather->sky = sky;
+    weather->snow1 = light;
+    weather->snow2 = heavy;
+    int i = 0;
+    for (const auto& [name, label, action] :
+         {std::tuple{"Normal", "Normal", ts::Call(weather, [](WeatherCtrl& w) { w.SetNormal(); })},
+          std::tuple{"SmallSnow", "Small snow", ts::Call(weather, [](WeatherCtrl& w) { w.SetSmallSnow(); })},
+          std::tuple{"BigSnow", "Big snow", ts::Call(weather, [](WeatherCtrl& w) { w.SetBigSnow(); })}}) {
+        const Vector2 at{520.0f, 200.0f - 70.0f * static_cast<float>(i++)};
+        t::make_label(t::make_button(name, canvas, at, {200, 56}, action)->game_object(), label, 22);
+    }
+}
+
+void BuildTestDebugOverlays(engine::Scene& scene) {
     GameObject* canvas = ts::make_panel("Debug overlays", false);
     GameObject* holder = GameObject::create("TestDebugOverlays");
     // Bottom left, clear of the snow switcher's buttons at the top left.
@@ -241,7 +287,8 @@ void BuildTestDebugOverlays(engine::Scene&) {
     snow->FastSnow = SnowEffect("FastSnow", effects, 160, 360, 0, 3, 5, 22);
     snow->FluffySnow = SnowEffect("FluffySnow", effects, 70, 60, 15, 8, 14, 33);
 
-    // The city's streets with a mover driving them; its camera looks down on it from behind.
+    // The city's streets with a mover driving them; its camera looks on it from behind and above,
+    // with the sky over the streets ahead.
     GameObject* city = GameObject::create("City");
     engine::GameObject* sun = GameObject::create("Sun", city->transform());
     sun->transform()->set_rotation(engine::math::euler(50, 30, 0));
@@ -289,10 +336,11 @@ void BuildTestDebugOverlays(engine::Scene&) {
     eye->set_tag(engine::Camera::kMainCameraTag);
     auto* camera = eye->add_component<engine::Camera>();
     camera->far_clip_plane = 1500;
-    camera->clear_flags = engine::CameraClearFlags::SolidColor;
     camera->background_color = engine::Color(0.55f, 0.65f, 0.78f, 1);
-    eye->transform()->set_local_position({0, 45, -55});
-    eye->transform()->look_at(mover->transform()->position());
+    // Low enough that the sky shows above the streets ahead.
+    eye->transform()->set_local_position({0, 30, -55});
+    eye->transform()->look_at(mover->transform()->position() + mover->transform()->forward() * 40.0f);
+    WeatherButtons(scene, canvas, camera);
 
     GameObject* shortLived = GameObject::create("ShortLived");
     shortLived->add_component<DelayDistroy>();

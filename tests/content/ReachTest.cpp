@@ -163,7 +163,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"SetGroundPosition", "its ground finder serves the dancers by code; the game's builders place their objects at their heights"},
     {"StudentsStanPoint", "an editor aid marking a stop's places; the stops place their passengers by code"},
     {"DayTimeSystemClock", "made by code only for a free ride that starts at the local time; the game's free ride goes on from its saved time"},
-    {"WeatherCtrl", "sky-exposure and snow buttons that never take the snow away again; no screen of the game has weather buttons: a ride's weather is the preset its level row picks"},
     {"Replace", "a placeholder swapped at load for a template; the game's builders make their objects directly"},
     {"SetIKPosition", "pins a limb by inverse kinematics; the game's pedestrians play no IK"},
     {"TrafficNavigationRoadAdapter", "static road-spline conversions the route guidance calls; no object holds it"},

@@ -1,7 +1,7 @@
 // The debug overlays and demo scripts: the frame-rate readout on the engine's
 // real-time clock, the snow switcher's buttons, the road follower going from
 // control point to control point and over a lane link, the self-destroying
-// object and the component search by type name.
+// object, the component search by type name and the weather buttons.
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestDriver.h"
 #include "tools/authoring/SplineRoadMaker.h"
+#include "world/daytime/WeatherCtrl.h"
 #include "world/route/TrafficCrossPointInfo.h"
 
 namespace {
@@ -237,6 +241,52 @@ TEST_F(DebugOverlaysTest, TheOverlaySceneSnowFallsWhenItsSwitcherTurnsItOn) {
     EXPECT_LT(flake->anchored_position().y, before.y);  // falling
     EXPECT_GT(flake->anchored_position().x, before.x);  // blown sideways
     EXPECT_TRUE(blizzard->get_component<engine::ParticleSystem>()->is_playing());
+}
+
+TEST_F(DebugOverlaysTest, TheWeatherButtonsSetTheSkysExposureAndShowTheirSnow) {
+    engine().screen().set_size(1280, 720);
+    content::register_content(engine());
+    ASSERT_TRUE(engine().scenes().load_scene("TestDebugOverlays"));
+    run_frames(2);
+    auto* weather = engine().find_object_of_type<WeatherCtrl>();
+    ASSERT_NE(weather, nullptr);
+    const std::shared_ptr<engine::Material> sky = engine::RenderSettings::current().skybox;
+    ASSERT_NE(sky, nullptr);
+    EXPECT_EQ(weather->sky, sky) << "the buttons change the sky the scene shows";
+    auto* camera = GameObject::find("MainCamera")->get_component<engine::Camera>();
+    EXPECT_EQ(camera->clear_flags, engine::CameraClearFlags::Skybox);
+    EXPECT_FLOAT_EQ(sky->get_float("_Exposure"), 1.73f);
+    GameObject* small = weather->snow1.get();
+    GameObject* big = weather->snow2.get();
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(big, nullptr);
+    EXPECT_FALSE(small->active_in_hierarchy());
+    EXPECT_FALSE(big->active_in_hierarchy());
+
+    // Pressed as a player would, one after the other: each sets its exposure;
+    // snow once shown stays, normal weather included.
+    struct Case { const char* button; float exposure; bool small, big; };
+    for (const Case c : {Case{"Canvas/SmallSnow", 1.15f, true, false}, Case{"Canvas/BigSnow", 0.83f, true, true},
+                         Case{"Canvas/Normal", 1.73f, true, true}}) {
+        ASSERT_TRUE(engine::UiTestDriver::click(c.button)) << c.button;
+        EXPECT_FLOAT_EQ(sky->get_float("_Exposure"), c.exposure) << c.button;
+        EXPECT_EQ(small->active_in_hierarchy(), c.small) << c.button;
+        EXPECT_EQ(big->active_in_hierarchy(), c.big) << c.button;
+    }
+    // The snow shows: its flakes stand on screen and fall.
+    auto* flakes = big->get_component<SnowFlakes>();
+    ASSERT_NE(flakes, nullptr);
+    ASSERT_EQ(big->transform()->child_count(), flakes->count);
+    auto* flake = big->transform()->get_child(0)->game_object()->get_component<engine::RectTransform>();
+    const engine::Vector2 before = flake->anchored_position();
+    step();
+    EXPECT_LT(flake->anchored_position().y, before.y);
+    EXPECT_TRUE(engine::gui().has_button("Blizzard")) << "the snow switcher stays beside them";
+
+    // Leaving the scene gives the next one back the sky it had.
+    ASSERT_TRUE(engine().scenes().load_scene("Cover"));
+    run_frames(2);
+    EXPECT_EQ(engine::RenderSettings::current().skybox, nullptr);
 }
 
 } // namespace
