@@ -6,21 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-for f in "$build/busgame" "$build/tests/fake_promotion_service"; do
-  [ -x "$f" ] || { echo "missing $f: build first (cmake --build $build)"; exit 1; }
-done
-data=$(mktemp -d)
-fake=""
-cleanup() {
-  if [ -n "$fake" ]; then kill "$fake" 2>/dev/null || true; wait "$fake" 2>/dev/null || true; fi
-  rm -rf "$data"
-}
-trap cleanup EXIT
+source scripts/fake_promotion.sh
 # The list is shown from the second start on.
 "$build/busgame" --seconds 6 --data-dir "$data" >/dev/null
-"$build/tests/fake_promotion_service" --data-dir "$data" >/dev/null &
-fake=$!
-for _ in $(seq 100); do [ -f "$data/promotion.json" ] && break; sleep 0.05; done
+start_fake_promotion >/dev/null
 run=("$build/busgame")
 [ -z "${DISPLAY:-}" ] && run=(xvfb-run -a "$build/busgame")
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$data/sound.raw" \
