@@ -8,6 +8,10 @@
 //   BM_BusFrame                one frame of 0.02 s: the physics step plus the
 //                              controller's each-frame work (gearbox, wheel
 //                              meshes, ground and sounds, chassis, lamps)
+//   BM_BusesFrame/N            the same frame with N buses side by side, each
+//                              cruising in its own lane (per_bus: the time
+//                              a bus, which stays flat as N grows when each
+//                              bus costs the same)
 
 #include <memory>
 
@@ -30,7 +34,7 @@ struct BusScene {
     std::unique_ptr<engine::Engine> engine;
     VantorCarControllerV2* car = nullptr;
 
-    BusScene() {
+    explicit BusScene(int buses = 1) {
         engine = std::make_unique<engine::Engine>();
         content::register_content(*engine);
         auto* ground = engine::GameObject::create("Ground");
@@ -38,9 +42,11 @@ struct BusScene {
         auto* box = ground->add_component<engine::BoxCollider>();
         box->set_size({20000, 1, 20000});
         box->set_shared_material(engine->resources().load<engine::PhysicMaterial>("PhysicMaterials/Asphalt"));
-        engine::GameObject* bus = engine->resources().instantiate("Bus/car1");
-        bus->transform()->set_position({0, 0.1f, 0});
-        car = bus->get_component<VantorCarControllerV2>();
+        for (int i = 0; i < buses; ++i) {
+            engine::GameObject* bus = engine->resources().instantiate("Bus/car1");
+            bus->transform()->set_position({static_cast<float>(i) * 12.0f, 0.1f, 0});
+            if (!car) car = bus->get_component<VantorCarControllerV2>();
+        }
         engine->run_for(3.0, 0.02);  // settle and start the engine
         engine->input().set_axis("Vertical", 1);
         engine->input().set_axis("Horizontal", 0.1f);
@@ -74,6 +80,16 @@ void BM_BusFrame(benchmark::State& state) {
     state.counters["speed_kmh"] = scene.car->speed;
 }
 BENCHMARK(BM_BusFrame);
+
+void BM_BusesFrame(benchmark::State& state) {
+    const int buses = static_cast<int>(state.range(0));
+    BusScene scene(buses);
+    for (auto _ : state) scene.engine->step(0.02);
+    state.counters["per_bus"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * buses,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BusesFrame)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
