@@ -24,6 +24,7 @@ std::uint64_t actor_serial(const ObjectTag* t) { return t->body ? t->body->seria
 std::vector<Ref<Component>> listeners(GameObject* go) {
     std::vector<Ref<Component>> out;
     if (!go || !go->alive() || !go->active_in_hierarchy()) return out;
+    out.reserve(go->components().size());
     for (const auto& c : go->components()) out.emplace_back(c.get());
     return out;
 }
