@@ -331,7 +331,10 @@ GameObject* Engine::instantiate(const GameObject& original, const Vector3& posit
 void Engine::attach_component(GameObject* go, Component* c) {
     c->registry_index_ = components_.size();
     components_.push_back(c);
-    for (auto& list : step_lists_) list.push_back(c);
+    // A transform takes no step: the frame's walks pass it by rather than
+    // checking it (every object has one) each frame.
+    if (!dynamic_cast<Transform*>(c))
+        for (auto& list : step_lists_) list.push_back(c);
     std::type_index type(typeid(*c));
     auto it = buckets_.find(type);
     if (it == buckets_.end()) {
