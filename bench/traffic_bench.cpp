@@ -5,6 +5,8 @@
 //   BM_NpcCars/N        the cars' own driving steps (rays and moves) of a frame
 //   BM_Pedestrians      the 50 pedestrians' walking steps of a frame
 //   BM_PhysicsStep/N    the physics world's step with the bus and N sleeping cars
+//   BM_PhysicsStepSpread/N  the same with the cars' loops 9 m apart (as far
+//                       apart at 100 cars as at 10)
 
 #include <memory>
 #include <vector>
@@ -35,7 +37,10 @@ struct TrafficScene {
     std::vector<NpcCar*> cars;
     std::vector<NpcPerson*> people;
 
-    explicit TrafficScene(int car_count, int person_count = 50) {
+    // Loops of cars between 12 and 30 m round the bus (inside its traffic
+    // sphere), or with `spread`, each loop 9 m out from the last, so that the
+    // cars stand as far apart at 100 as at 10.
+    explicit TrafficScene(int car_count, int person_count = 50, bool spread = false) {
         engine = std::make_unique<engine::Engine>();
         content::register_content(*engine);
         auto* ground = engine::GameObject::create("Ground");
@@ -48,7 +53,8 @@ struct TrafficScene {
         const int loops = (car_count + 9) / 10;
         int placed = 0;
         for (int l = 0; l < loops; ++l) {
-            const float h = 12.0f + 18.0f * static_cast<float>(l) / std::max(1, loops - 1);
+            const float h = spread ? 12.0f + 9.0f * static_cast<float>(l)
+                                   : 12.0f + 18.0f * static_cast<float>(l) / std::max(1, loops - 1);
             const Vector3 corners[] = {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}};
             std::vector<TrafficInfoPoint*> points;
             for (const Vector3& c : corners) {
@@ -118,6 +124,14 @@ void BM_PhysicsStep(benchmark::State& state) {
     for (auto _ : state) world.simulate(0.02f);
 }
 BENCHMARK(BM_PhysicsStep)->Arg(0)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// The same cars spread out: the step's cost a car without the crowd's contacts.
+void BM_PhysicsStepSpread(benchmark::State& state) {
+    TrafficScene scene(static_cast<int>(state.range(0)), 0, true);
+    auto& world = scene.engine->service<engine::PhysicsWorld>();
+    for (auto _ : state) world.simulate(0.02f);
+}
+BENCHMARK(BM_PhysicsStepSpread)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
