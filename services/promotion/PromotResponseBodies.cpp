@@ -37,7 +37,8 @@ std::string PromotResponseBodyResourceInfo::GetCacheFileName() const {
     if (resource_id.empty() || unsafe_part(resource_id) || unsafe_part(ext.empty() ? ext : ext.substr(1)))
         return "";
     std::string file = std::to_string(static_cast<int>(resource_type)) + "_" + resource_id + ext;
-    if (file.size() > 200) return "";
+    // An id ending in a dot meets the extension's dot: the cache takes no name with "..".
+    if (file.size() > 200 || file.find("..") != std::string::npos) return "";
     return file;
 }
 

@@ -93,6 +93,8 @@ TEST_F(PromotCacheTest, FileNamesFromRecordsStayInsideTheFolder) {
         {0, "9", "x.p%6eg", ""},
         {0, "9", "x.png?v=2", ""},
         {-1, "Ab-9_z", "x.final.PNG", "-1_Ab-9_z.PNG"},
+        // An id ending in a dot before the extension's own: a name the cache refuses.
+        {4, "v.", "intro.final.mp4", ""},
     };
     for (const auto& c : cases) {
         PromotResponseBodyResourceInfo r;
