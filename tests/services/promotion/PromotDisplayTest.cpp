@@ -80,6 +80,21 @@ protected:
         EXPECT_TRUE(pump([this] { return manager->hasLoadPromotGameList(); }));
         return manager;
     }
+    // The title's More games button with its ready/not-ready looks and its badge.
+    struct MoreGamesBadge {
+        MoreGameButton* button;
+        MoreGameAnimation* anim;
+    };
+    MoreGamesBadge more_games_badge() {
+        GameObject* go = rect("MoreGames")->game_object();
+        auto* button = go->add_component<MoreGameButton>();
+        button->promotStateObject = GameObject::create("Ready", go->transform());
+        button->unPromotStateObject = GameObject::create("NotReady", go->transform());
+        auto* anim = go->add_component<MoreGameAnimation>();
+        anim->hasObject = GameObject::create("Has", go->transform());
+        anim->noObject = GameObject::create("No", go->transform());
+        return {button, anim};
+    }
     // A detail view with a name text, an icon and one free and one paid button.
     PromotDetailFillItem* view(GameObject* parent) {
         auto* r = rect("Detail", parent);
@@ -528,13 +543,7 @@ TEST_F(PromotDisplayTest, PanelOpensWithItsTabsAndSlidesBetweenThem) {
 }
 
 TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
-    GameObject* go = rect("MoreGames")->game_object();
-    auto* button = go->add_component<MoreGameButton>();
-    button->promotStateObject = GameObject::create("Ready", go->transform());
-    button->unPromotStateObject = GameObject::create("NotReady", go->transform());
-    auto* anim = go->add_component<MoreGameAnimation>();
-    anim->hasObject = GameObject::create("Has", go->transform());
-    anim->noObject = GameObject::create("No", go->transform());
+    auto [button, anim] = more_games_badge();
     anim->timeDuration = 1;
     start(json::array({game("a")}))->set_enablePromot(false);  // the list's manager, promotion off
     run_for(2);
@@ -556,13 +565,7 @@ TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
 // and a fresh list after a shown one closed.
 TEST_F(PromotDisplayTest, MoreGamesBadgeFollowsTheListsReadinessWhenItChanges) {
     fake.set_promoted(json::array({game("a")}));
-    GameObject* go = rect("MoreGames")->game_object();
-    auto* button = go->add_component<MoreGameButton>();
-    button->promotStateObject = GameObject::create("Ready", go->transform());
-    button->unPromotStateObject = GameObject::create("NotReady", go->transform());
-    auto* anim = go->add_component<MoreGameAnimation>();
-    anim->hasObject = GameObject::create("Has", go->transform());
-    anim->noObject = GameObject::create("No", go->transform());
+    auto [button, anim] = more_games_badge();
     step();  // the button's first look makes the list and its manager, whose fetch is under way
     EXPECT_FALSE(button->promotStateObject->active_self());
     EXPECT_FALSE(anim->hasObject->active_self());
