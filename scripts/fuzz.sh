@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer programs of fuzz/ with clang in build-fuzz and runs each
-# reader for FUZZ_SECONDS (default 45) seconds, all at once. An input that
-# crashes a reader is copied to fuzz/regressions/<reader>/ (the test suite
-# replays it from there) and the script fails.
+# Builds the libFuzzer programs of fuzz/ with clang in build-fuzz and runs the
+# readers, all at once: each one a fixed number of inputs from a fixed seed
+# (about a minute in all on an 8-core machine), so that the same tree always fuzzes
+# the same inputs and CI's result never depends on the machine's speed or the
+# hour; with FUZZ_SECONDS=S each reader fuzzes for S seconds from a random
+# seed instead, to explore. An input that crashes a reader is copied to
+# fuzz/regressions/<reader>/ (the test suite replays it from there) and the
+# script fails.
 #   scripts/fuzz.sh        build, then run
 #   scripts/fuzz.sh build  only build (FUZZ_JOBS jobs, default every core)
 #   scripts/fuzz.sh run    only run what was built
@@ -13,8 +17,9 @@ case "$mode" in
   all|build|run) ;;
   *) echo "usage: scripts/fuzz.sh [build|run]" >&2; exit 2 ;;
 esac
-seconds="${FUZZ_SECONDS:-45}"
 readers=(script game_data prefs_file level_template promotion_reply house_ad_reply)
+declare -A runs=([script]=500000 [game_data]=100000 [prefs_file]=3000 [level_template]=170000
+  [promotion_reply]=110000 [house_ad_reply]=20000)
 
 source scripts/phase.sh
 
@@ -38,7 +43,8 @@ for r in "${readers[@]}"; do
   cp -r "fuzz/corpus/$r/." "$work/corpus/"
   cp -r "fuzz/regressions/$r/." "$work/corpus/"
   rm -f "$work/corpus/.keep"
-  "build-fuzz/fuzz/${r}_fuzz" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
+  if [ -n "${FUZZ_SECONDS:-}" ]; then bound=(-max_total_time="$FUZZ_SECONDS"); else bound=(-runs="${runs[$r]}" -seed=1); fi
+  "build-fuzz/fuzz/${r}_fuzz" "${bound[@]}" -max_len=65536 -timeout=10 -rss_limit_mb=4096 \
     -artifact_prefix="$work/artifacts/" "$work/corpus" >"$work/log.txt" 2>&1 &
   pids+=($!)
 done
