@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/QuadMeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Projector.h"
@@ -61,32 +62,7 @@ GameObject* Piece(const std::string& name, GameObject& parent, const Vector3& at
     return go;
 }
 
-// Quads gathered into one mesh: the windows of the buildings.
-struct Quads {
-    std::vector<Vector3> vertices, normals;
-    std::vector<engine::Vector2> uv;
-    std::vector<int> triangles;
-
-    void add(const Vector3& centre, const Vector3& right, const Vector3& up, const Vector3& normal) {
-        const int base = static_cast<int>(vertices.size());
-        for (const Vector3& corner : {centre - right - up, centre - right + up, centre + right + up, centre + right - up}) {
-            vertices.push_back(corner);
-            normals.push_back(normal);
-        }
-        uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        triangles.insert(triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-
-    std::shared_ptr<engine::Mesh> mesh(const std::string& name) {
-        auto m = std::make_shared<engine::Mesh>(name);
-        m->set_vertices(std::move(vertices));
-        m->set_normals(std::move(normals));
-        m->set_uv(std::move(uv));
-        m->set_triangles(std::move(triangles));
-        m->recalculate_bounds();
-        return m;
-    }
-};
+using Quads = engine::QuadMeshBuilder;  // the windows of the buildings, a mesh of each kind
 
 // The windows of one 14 x 14 building of the given height standing at `at`
 // (its foot): four a floor on each side, about six in ten of them lit at night.
@@ -99,7 +75,9 @@ void AddWindows(Quads& lit, Quads& dark, const Vector3& at, float height, int se
             for (int w = 0; w < 4; ++w) {
                 const Vector3 centre = at + out * 7.03f + along * (-4.95f + 3.3f * static_cast<float>(w)) + Vector3(0, y, 0);
                 n = (n * 1103515245u + 12345u) & 0x7fffffffu;
-                ((n >> 8) % 10 < 6 ? lit : dark).add(centre, along * 0.9f, Vector3(0, 0.7f, 0), out);
+                const Vector3 right = along * 0.9f, up(0, 0.7f, 0);
+                ((n >> 8) % 10 < 6 ? lit : dark)
+                    .quad(centre - right - up, centre - right + up, centre + right + up, centre + right - up, out);
             }
     }
 }
@@ -201,8 +179,8 @@ void BuildCityDayNight(engine::GameObject& root) {
                            r * 131 + c * 17 + k);
             }
             GameObject* block_windows = GameObject::create("Windows_" + cell, windows->transform());
-            Drawn("WindowsLit", *block_windows, lit_windows.mesh("WindowsLit_" + cell), lit_glass);
-            Drawn("WindowsDark", *block_windows, dark_windows.mesh("WindowsDark_" + cell), glass);
+            Drawn("WindowsLit", *block_windows, lit_windows.finish("WindowsLit_" + cell), lit_glass);
+            Drawn("WindowsDark", *block_windows, dark_windows.finish("WindowsDark_" + cell), glass);
             // A pulsing sign over every other block's corner shop, a flashing door on the first.
             if ((r + c) % 2 == 0) {
                 GameObject* sign = Piece("ShopSign_" + cell, *scenery, centre + Vector3(-8, 6.5f, -15.1f),

@@ -1,37 +1,13 @@
 #include "engine/render/MeshBuilder.h"
 
+#include "engine/render/QuadMeshBuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-namespace {
-
-struct Builder {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> t;
-
-    // A quad seen from the side its normal points to: a, b, c, d clockwise.
-    void quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Vector3 normal) {
-        int base = static_cast<int>(v.size());
-        v.insert(v.end(), {a, b, c, d});
-        n.insert(n.end(), {normal, normal, normal, normal});
-        uv.insert(uv.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
-        t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-    }
-    std::shared_ptr<Mesh> finish(std::string name) {
-        auto mesh = std::make_shared<Mesh>(std::move(name));
-        mesh->set_vertices(std::move(v));
-        mesh->set_normals(std::move(n));
-        mesh->set_uv(std::move(uv));
-        mesh->set_triangles(std::move(t));
-        mesh->recalculate_bounds();
-        return mesh;
-    }
-};
-
-} // namespace
+using Builder = QuadMeshBuilder;
 
 std::shared_ptr<Mesh> MeshBuilder::box(const Vector3& size, std::string name) {
     const Vector3 h = size * 0.5f;
@@ -129,11 +105,8 @@ std::shared_ptr<Mesh> MeshBuilder::strip(const std::vector<Vector3>& points, flo
         if (len < 1e-6f) continue;
         // Right of the direction of travel in the left-handed frame (x right, z forward).
         Vector3 side = Vector3(d.z, 0, -d.x) / len * (width * 0.5f);
-        int base = static_cast<int>(b.v.size());
-        b.v.insert(b.v.end(), {path[i] - side, path[i + 1] - side, path[i + 1] + side, path[i] + side});
-        b.n.insert(b.n.end(), 4, Vector3(0, 1, 0));
-        b.uv.insert(b.uv.end(), {{0, along}, {0, along + len}, {1, along + len}, {1, along}});
-        b.t.insert(b.t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        b.quad(path[i] - side, path[i + 1] - side, path[i + 1] + side, path[i] + side, Vector3(0, 1, 0), {0, along},
+               {1, along + len});
         along += len;
     }
     return b.finish(std::move(name));
