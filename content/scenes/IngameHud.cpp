@@ -397,7 +397,8 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     rateOver->transform()->set_local_scale({0, 0, 1});
 
     GameObject* buttons = Rect("Buttons", win, {0, -300}, {1280, 90});
-    SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
+    // Hidden, the row and the one above it (110 higher) sit wholly below the screen.
+    SlideTween(buttons, "winOverButton", {0, -620, 0}, {0, -300, 0});
     hud.nextlevelButton = RuleButton("Next", buttons, {-420, 0}, "Next", rule, "OnNextLevel")->game_object();
     RuleButton("Retry", buttons, {-210, 0}, "Retry", rule, "OnReset");
     engine::Button* winGarage = RuleButton("Garage", buttons, {0, 0}, "Garage", rule, "OnGarage");
@@ -470,7 +471,8 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     hud.watchAdItemCareer = reward.watchAd;
 
     GameObject* buttons = Rect("Buttons", result, {0, -300}, {1280, 90});
-    SlideTween(buttons, "winOverButton", {0, -500, 0}, {0, -300, 0});
+    // Hidden, the row and the one above it (110 higher) sit wholly below the screen.
+    SlideTween(buttons, "winOverButton", {0, -620, 0}, {0, -300, 0});
     RuleButton("Retry", buttons, {-315, 0}, "Retry", rule, "OnReset");
     engine::Button* resultGarage = RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
     RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");

@@ -181,6 +181,8 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     RectTransform* hint = Rect("MapLabel", window, {0, 12}, {80, 22});
     hint->set_anchors({0.5f, 0}, {0.5f, 0});
     hint->set_anchored_position({0, 12});
+    // A dark strip under the caption, so it reads over the light roofs.
+    hint->game_object()->add_component<engine::Image>()->set_color(Color(0.1f, 0.12f, 0.1f, 0.75f));
     Caption(hint->game_object(), "MAP", 16);
     minimap->openButton = hint->game_object();
 

@@ -634,12 +634,21 @@ void Engine::for_each_of_type(const std::type_info& type, bool (*matches)(Compon
             if (live(c) && !visit(c)) return;
         return;
     }
+    // Each bucket is nearly always in creation order already (components are
+    // added as they are made), so the buckets are merged rather than sorted:
+    // a walk over every renderer of a big scene stays linear in their number.
+    auto by_id = [](Component* a, Component* b) { return a->instance_id() < b->instance_id(); };
     std::vector<Component*> all;
-    for (TypeBucket* b : hits)
+    bool in_order = true;
+    for (TypeBucket* b : hits) {
+        std::size_t from = all.size();
         for (Component* c : b->items)
             if (live(c)) all.push_back(c);
-    std::sort(all.begin(), all.end(),
-              [](Component* a, Component* b) { return a->instance_id() < b->instance_id(); });
+        auto first = all.begin() + static_cast<std::ptrdiff_t>(from);
+        if (in_order && !std::is_sorted(first, all.end(), by_id)) in_order = false;
+        if (in_order) std::inplace_merge(all.begin(), first, all.end(), by_id);
+    }
+    if (!in_order) std::sort(all.begin(), all.end(), by_id);
     for (Component* c : all)
         if (c->alive() && !visit(c)) return;
 }
