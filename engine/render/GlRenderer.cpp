@@ -1207,6 +1207,8 @@ bool GlRenderer::shows_on(const UiBatch& batch, int width, int height) {
 void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
                             int& sequence) {
     if (!object->active_self()) return;
+    // Outside a canvas only the branches that lead to one are of interest.
+    if (!list && !ui_paths_.contains(object)) return;
     if (auto* canvas = first_component<Canvas>(*object); canvas && canvas->enabled()) {
         if (canvas->is_root_canvas()) {
             if (!canvas->is_screen_space()) return;  // world-space canvases are not drawn
@@ -1438,6 +1440,10 @@ void GlRenderer::render_ui(int width, int height) {
     std::vector<CanvasList> lists;
     lists.reserve(16);
     int sequence = 0;
+    ui_paths_.clear();
+    for (Canvas* canvas : engine_.find_objects_of_type<Canvas>())
+        for (Transform* t = canvas->transform(); t; t = t->parent())
+            if (!ui_paths_.insert(t->game_object()).second) break;
     for (Scene* scene : engine_.scenes().loaded_scenes_and_kept())
         for (GameObject* root : scene->root_objects()) collect_ui(root, nullptr, lists, nullptr, sequence);
     std::stable_sort(lists.begin(), lists.end(), [](const CanvasList& a, const CanvasList& b) { return a.order < b.order; });

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -161,6 +162,9 @@ private:
     };
     std::unordered_map<const void*, FitEntry> fitted_;
     int ui_width_ = 0, ui_height_ = 0;  // the size of the screen the canvases are collected for
+    // The objects on the way from a scene's root to an active canvas (the canvases' own
+    // included), so that the UI walk passes by the 3D world's branches.
+    std::unordered_set<const GameObject*> ui_paths_;
     FrameStats stats_;
     bool count_pixels_ = false;
     unsigned pixel_query_ = 0;

@@ -408,6 +408,36 @@ TEST_F(GlRendererTest, OffScreenPanelsBetweenTwoAlikeLetTheirNeighboursShareADra
     EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::green()));
 }
 
+TEST_F(GlRendererTest, CanvasesDeepInTheWorldDrawAndOneMadeLaterShowsTheNextFrame) {
+    make_camera("Eye");
+    // A world branch with no canvas beside one that holds a canvas two objects down.
+    GameObject* city = GameObject::create("City");
+    for (int i = 0; i < 3; ++i) GameObject::create("Block", city->transform());
+    GameObject* bus = GameObject::create("Bus");
+    GameObject* cab = GameObject::create("Cab", bus->transform());
+    GameObject* first = make_canvas();
+    first->transform()->set_parent(cab->transform());
+    make_rect("Dash", first, {10, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::red());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::red()));
+    EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::black()));
+
+    GameObject* later = make_canvas();
+    later->transform()->set_parent(city->transform()->get_child(1));
+    make_rect("Sign", later, {100, 10}, {20, 20})->game_object()->add_component<Image>()->set_color(Color::green());
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::green()));
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::red()));
+
+    cab->set_active(false);
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(is(picture->get_pixel(20, 20), Color::black()));
+    EXPECT_TRUE(is(picture->get_pixel(110, 20), Color::green()));
+}
+
 TEST_F(GlRendererTest, FilledImageDrawsOnlyItsFilledPart) {
     GameObject* canvas = make_canvas();
     make_camera("Eye");
