@@ -77,7 +77,6 @@ void render_frames(benchmark::State& state, const char* script_text) {
         return;
     }
     auto& renderer = engine->service<engine::GlRenderer>();
-    renderer.set_count_pixels(true);
     if (!renderer.render_offscreen()) {
         state.SkipWithError("no offscreen OpenGL context");
         return;
@@ -105,6 +104,12 @@ void render_frames(benchmark::State& state, const char* script_text) {
     };
     state.counters["median_ms"] = at(0.5);
     state.counters["p95_ms"] = at(0.95);
+    // The pixels are counted in one more frame: the count's query makes the
+    // rasteriser's shaders count too, which a player's frame does not pay for.
+    renderer.set_count_pixels(true);
+    engine->step(1.0 / 60.0);
+    renderer.render_offscreen();
+    renderer.set_count_pixels(false);
     state.counters["draw_calls"] = renderer.last_frame().draw_calls;
     state.counters["triangles"] = renderer.last_frame().triangles;
     state.counters["pixels"] = static_cast<double>(renderer.last_frame().pixels);

@@ -719,6 +719,7 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
             if (t->drawn && c->render_interval > 1 && frame_index_ % static_cast<unsigned>(c->render_interval) != 0)
                 continue;
             render_camera(*c, t->fbo, t->width, t->height);
+            glFlush();
             t->drawn = true;
             c->target_texture->note_render();
         }
@@ -730,6 +731,8 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (Camera* c : cameras)
         if (!c->target_texture) render_camera(*c, framebuffer, width, height);
+    // The rasteriser finishes the scene while the canvases are collected.
+    glFlush();
     render_ui(width, height);
     GuiPainter::paint(*this, width, height);
     if (count_pixels_) {
@@ -741,18 +744,20 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-// Small opaque meshes (props along the streets: bins, signs, litter) that share
-// a material, a texture and a tint draw as one: their vertices are put into
+// Small meshes (props along the streets: bins, signs, litter) that share a
+// material, a texture and a tint draw as one: their vertices are put into
 // world space here each frame, as the software rasteriser pays for every draw
-// call far more than for a few dozen vertices. A batch takes the place of its
-// nearest member, so opaque drawing stays near to far.
+// call far more than for a few dozen vertices. An opaque batch takes the place
+// of its nearest member, so opaque drawing stays near to far; transparent ones
+// join only while they follow each other far to near (the draws come sorted),
+// so that nothing drawn between them changes its place in the blending.
 std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> draws, bool shadows) {
     constexpr std::size_t kMaxVertices = 64;
     // Props standing on the ground cast the sun's shadow (see render_camera): with
     // shadows on, a batch holds casters or others only and spans its members' boxes.
     auto casts_shadow = [shadows](const Draw& d) { return shadows && d.height >= 0.5f && d.bottom <= 1.0f; };
     auto batchable = [](const Draw& d) {
-        return !d.blend && d.source && d.source->vertices().size() <= kMaxVertices &&
+        return d.source && d.source->vertices().size() <= kMaxVertices &&
                d.source->normals().size() == d.source->vertices().size();
     };
     struct Group {
@@ -770,7 +775,7 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
         // Alike when every uniform of the draw is (materials are often copies per object).
         auto same = [&d, &casts_shadow](const Group& g) {
             const Draw& o = *g.members.front();
-            if (o.texture != d.texture || o.tint != d.tint || o.lit != d.lit) return false;
+            if (o.texture != d.texture || o.tint != d.tint || o.lit != d.lit || o.blend != d.blend) return false;
             if (casts_shadow(o) != casts_shadow(d)) return false;
             if (o.material == d.material) return true;
             const Material& a = *o.material;
@@ -779,7 +784,10 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
             return a.color() == b.color() && ea == eb && (!ea || a.get_color("_EmissionColor") == b.get_color("_EmissionColor")) &&
                    a.main_texture_scale() == b.main_texture_scale() && a.main_texture_offset() == b.main_texture_offset();
         };
-        auto it = std::find_if(groups.begin(), groups.end(), same);
+        auto it = groups.end();
+        if (!d.blend) it = std::find_if(groups.begin(), groups.end(), same);
+        else if (!groups.empty() && groups.back().slot + 1 == out.size() && out.back().blend && same(groups.back()))
+            it = groups.end() - 1;
         if (it == groups.end()) {
             groups.push_back({out.size(), {}});
             it = groups.end() - 1;
@@ -1118,7 +1126,17 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glDisable(GL_STENCIL_TEST);
         blending = -1;
     };
+    // The software rasteriser only starts on what it was handed at a flush, and
+    // the vertices and bins of the next draws are made on this thread: flushing
+    // every few draws lets its workers shade the pixels of the first while the
+    // rest are still handed over.
+    constexpr int kDrawsAFlush = 12;
+    int since_flush = 0;
     for (const Draw& d : draws) {
+        if (++since_flush == kDrawsAFlush) {
+            glFlush();
+            since_flush = 0;
+        }
         if (d.blend && !shadows_done) draw_shadows();
         if (d.blend && !sky_done) draw_sky_pass();
         if (static_cast<int>(d.blend) != blending) {

@@ -147,6 +147,36 @@ TEST_F(GlRendererTest, SmallPropsOfAlikeMaterialsDrawAsOneEachWhereItStands) {
     EXPECT_TRUE(is(at({-2, 0, 8}), Color::blue()));
 }
 
+// Half-transparent boxes blend far to near: alike ones that follow each other in
+// that order draw as one, and one of another colour between them keeps its place.
+TEST_F(GlRendererTest, AlikeTransparentPropsDrawAsOneOnlyWhileTheyFollowEachOther) {
+    make_camera("Eye", Color::black());
+    auto glassy = [&](const std::string& name, Vector3 at, Color color) {
+        GameObject* box = make_box(name, at, Color::black());
+        auto material = box->get_component<MeshRenderer>()->shared_material();
+        material->set_color("_EmissionColor", Color(color.r, color.g, color.b, 1));
+        material->set_color(Color(0, 0, 0, 0.5f));
+        return box;
+    };
+    // All at one distance ahead, side by side: the far-to-near order runs outward.
+    glassy("RedFar", {-2, 0, 12}, Color::red());
+    glassy("RedMid", {2, 0, 11}, Color::red());
+    glassy("RedNear", {0, 1.5f, 10}, Color::red());
+    auto picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 1);
+
+    // A green one between the far and the near red ones in depth, overlapping the near one.
+    glassy("Green", {0, 1.5f, 10.5f}, Color::green());
+    picture = capture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(engine().service<GlRenderer>().last_frame().draw_calls, 3);
+    // Where the near red box covers the green one, red is blended last and leads.
+    const Color over = picture->get_pixel(80, 60 + static_cast<int>(1.5f * 60.0f / std::tan(glm::radians(30.0f)) / 10));
+    EXPECT_GT(over.r, over.g);
+    EXPECT_GT(over.g, 0.1f);
+}
+
 TEST_F(GlRendererTest, CameraSettingsDecideWhatShows) {
     Camera* cam = make_camera("Eye", Color::blue());
     GameObject* box = make_box("Red", {0, 0, 5}, Color::red(), 8);
