@@ -213,10 +213,11 @@ GameObject* Precipitation(const std::string& name, Color colour, engine::Vector3
 }
 
 // A labelled button of the level's HUD, under the screenshot buttons beside the bus panel.
-engine::Button* HudButton(const std::string& name, const std::string& caption, GameObject& parent, engine::Vector2 size) {
+engine::Button* HudButton(const std::string& name, const std::string& caption, GameObject& parent, engine::Vector2 size,
+                          float left = -355) {
     GameObject* button = GameObject::create(name, parent.transform());
     auto* rect = button->add_component<engine::RectTransform>();
-    rect->set_anchored_position({-300 + (size.x - 110) * 0.5f, -70});
+    rect->set_anchored_position({left + size.x * 0.5f, -70});
     rect->set_size_delta(size);
     button->add_component<engine::Image>()->set_color(Color(0.95f, 0.9f, 0.75f, 1));
     GameObject* label = GameObject::create("Label", button->transform());
@@ -271,7 +272,8 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     // The free ride's hour button, beside its check-point reward.
     if (GameObject* free_hud = rule.freeModeShow.get()) {
         engine::Ref<TavoDayTimeSystem> ref(system);
-        HudButton("AddTime", "+1 h", *free_hud, {110, 50})->on_click.add_listener([ref] {
+        // Right of the fuel gauge's time left, below the clock's bar.
+        HudButton("AddTime", "+1 h", *free_hud, {110, 50}, -185)->on_click.add_listener([ref] {
             if (ref) ref->AddTime();
         });
     }

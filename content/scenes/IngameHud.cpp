@@ -361,7 +361,8 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     RuleButton("Retry", pause, {0, 0}, "Retry", rule, "OnReset");
     RuleButton("Menu", pause, {0, -100}, "Menu", rule, "OnMenu");
     RuleButton("Garage", pause, {0, -200}, "Garage", rule, "OnGarage");
-    // The last row: back onto the road, and the skip beside it while a video is ready.
+    // The last row: back onto the road, and beside it the skip while a video is
+    // ready (career levels only: a free ride has no level to skip, it ends instead).
     RuleButton("BackOnRoad", pause, {-125, -300}, "Back on the road", rule, "OnResetPosition");
     hud.pause = pause;
     // While a rewarded video is ready, the level can be skipped for it.
@@ -370,6 +371,7 @@ void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     skip->on_click.add_listener([skipper] {
         if (skipper) skipper->OnClick();
     });
+    hud.ObjectInPromode.emplace_back(skip->game_object());
 }
 
 void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {

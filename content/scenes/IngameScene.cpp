@@ -137,7 +137,11 @@ CONTENT_SCENE(4, "ingame") {
     engine::GameObject* pro_hud = Rect("ProMode", canvas, {0, 320}, {400, 60})->game_object();
     rule->freeModeShow = free_hud;
     rule->proModeShow = pro_hud;
-    rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {0, 0});
+    // The coins a check point pays, right of the HUD's clock (which stands at the top's middle).
+    rule->checkPointRewardRatioText = MakeText("CheckPointReward", free_hud, {150, 0});
+    rule->checkPointRewardRatioText->game_object()->get_component<engine::RectTransform>()->set_size_delta({60, 40});
+    rule->checkPointRewardRatioText->set_font_size(24);
+    rule->checkPointRewardRatioText->set_alignment(engine::TextAnchor::MiddleCenter);
     content::build_fuel_gauge(free_hud);
 
     // Hangs from the top edge beside the best stars, like the HUD.

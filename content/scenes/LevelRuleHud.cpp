@@ -27,11 +27,12 @@ void build_level_rule_hud([[maybe_unused]] engine::GameObject& canvas, CarParkGa
     }
     engine::GameObject* end = engine::GameObject::create("EndRide", rule.uiCtrl->pause->transform());
     auto* rect = end->add_component<engine::RectTransform>();
-    rect->set_anchored_position({0, -300});
-    rect->set_size_delta({260, 80});
+    // In the pause panel's last row, where a career level offers its skip.
+    rect->set_anchored_position({125, -300});
+    rect->set_size_delta({220, 70});
     end->add_component<engine::Image>();
     engine::GameObject* caption = engine::GameObject::create("Label", end->transform());
-    caption->add_component<engine::RectTransform>()->set_size_delta({260, 80});
+    caption->add_component<engine::RectTransform>()->set_size_delta({220, 70});
     auto* text = caption->add_component<engine::Text>();
     text->set_text("End ride");
     text->set_font_size(28);

@@ -39,6 +39,31 @@ Box box_of(const std::string& path, const engine::GameObject& go) {
     return b;
 }
 
+bool apart(const Box& a, const Box& b, float slack = 1.0f) {
+    return a.x1 <= b.x0 + slack || b.x1 <= a.x0 + slack || a.y1 <= b.y0 + slack || b.y1 <= a.y0 + slack;
+}
+
+// The boxes of what the last "list" step named, from the lines after `from`.
+std::vector<Box> listed(const std::vector<std::string>& lines, std::size_t from = 0) {
+    std::vector<Box> boxes;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        const std::string path = lines[i].substr(10, lines[i].find(' ', 10) - 10);
+        if (engine::GameObject* go = engine::GameObject::find("/" + path)) boxes.push_back(box_of(path, *go));
+        else ADD_FAILURE() << "no object " << path;
+    }
+    return boxes;
+}
+
+void expect_apart(const std::vector<Box>& boxes) {
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const Box &a = boxes[i], &b = boxes[j];
+            // A control inside another (the map's close button) is part of it.
+            if (b.path.rfind(a.path + "/", 0) == 0 || a.path.rfind(b.path + "/", 0) == 0) continue;
+            EXPECT_TRUE(apart(a, b)) << a.path << " overlaps " << b.path;
+        }
+}
+
 TEST_P(HudLayoutRunTest, PressableControlsLieOnTheScreenApartAndTheEngineNoticeGoes) {
     const ScreenSize size = GetParam();
     engine().screen().set_resolution(size.width, size.height, false);
@@ -58,17 +83,50 @@ TEST_P(HudLayoutRunTest, PressableControlsLieOnTheScreenApartAndTheEngineNoticeG
         EXPECT_LE(b.x1, size.width + slack) << b.path;
         EXPECT_LE(b.y1, size.height + slack) << b.path;
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-            const Box &a = boxes[i], &b = boxes[j];
-            // A control inside another (the map's close button) is part of it.
-            if (b.path.rfind(a.path + "/", 0) == 0 || a.path.rfind(b.path + "/", 0) == 0) continue;
-            const bool apart = a.x1 <= b.x0 + slack || b.x1 <= a.x0 + slack || a.y1 <= b.y0 + slack || b.y1 <= a.y0 + slack;
-            EXPECT_TRUE(apart) << a.path << " overlaps " << b.path;
-        }
+    expect_apart(boxes);
     engine::GameObject* notice = engine::GameObject::find("/Canvas/EnginStart");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(engine::UiPressCheck::shown(*notice)) << "the engine notice stays on the screen";
+}
+
+// A free ride's own HUD (the fuel gauge, the hour button, a check point's
+// coins) and its pause panel (the ride ends where a level is skipped).
+TEST_F(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
+    ASSERT_TRUE(play("wait scene Cover\n"
+                     "after 0.5 pref FreeModeIsUnLock 1\n"
+                     "after 0.5 click Canvas/Menu/FreeRide\n"
+                     "wait scene Garage within 20\n"
+                     "after 1 click Canvas/DailyPanel(Clone)/Close\n"
+                     "after 1 click Canvas/Screen/Play\n"
+                     "after 0.5 click Canvas/ModesSelectPanel(Clone)/Modes/FreeRide\n"
+                     "after 0.5 click Canvas/ModesSelectPanel(Clone)/Play\n"
+                     "wait scene ingame within 20\n"
+                     "after 0.5 click Canvas/EnginButton\n"
+                     "wait line controls on\n"
+                     "after 1 list\n"
+                     "after 0.5 click Canvas/HUD/Pause\n"
+                     "after 1 list Canvas/Pause\n",
+                     90))
+        << runner.waiting_for();
+    const std::vector<std::string> lines = lines_starting("pressable ");
+    std::size_t pause_from = 0;
+    while (pause_from < lines.size() && lines[pause_from].rfind("pressable Canvas/Pause/", 0) != 0) ++pause_from;
+    ASSERT_LT(pause_from, lines.size());
+    std::vector<Box> ride = listed(std::vector<std::string>(lines.begin(), lines.begin() + pause_from));
+    ASSERT_GT(ride.size(), 10u);
+    // The readouts the hour button and the clock stand beside.
+    for (const char* text : {"/Canvas/FreeMode/Fuel/Remain", "/Canvas/FreeMode/Fuel/Percent", "/Canvas/HUD/Timer",
+                             "/Canvas/FreeMode/CheckPointReward"}) {
+        engine::GameObject* go = engine::GameObject::find(text);
+        ASSERT_NE(go, nullptr) << text;
+        ride.push_back(box_of(text + 1, *go));
+    }
+    expect_apart(ride);
+    std::vector<Box> pause = listed(lines, pause_from);
+    std::vector<std::string> names;
+    for (const Box& b : pause) names.push_back(b.path.substr(b.path.rfind('/') + 1));
+    EXPECT_EQ(names, (std::vector<std::string>{"Resume", "Retry", "Menu", "Garage", "BackOnRoad", "EndRide"}));
+    expect_apart(pause);
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, HudLayoutRunTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
