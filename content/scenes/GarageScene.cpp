@@ -97,8 +97,12 @@ PropertyDisplayer* make_stat(const char* name, GameObject* parent, engine::Vecto
     GameObject* root = t::make_rect(name, parent, position, {420, 60})->game_object();
     auto* display = root->add_component<PropertyDisplayer>();
     display->valueStringForamt = format;
-    t::make_text("Caption", root, {-150, 0}, name);
-    display->currentInfoText = t::make_text("Value", root, {170, 0}, "");
+    // The caption ends where the bars begin, the value starts where they end.
+    engine::Text* caption = t::make_text("Caption", root, {-175, 0}, name);
+    caption->game_object()->get_component<engine::RectTransform>()->set_size_delta({140, 48});
+    caption->set_alignment(engine::TextAnchor::MiddleRight);
+    display->currentInfoText = t::make_text("Value", root, {185, 0}, "");
+    display->currentInfoText->game_object()->get_component<engine::RectTransform>()->set_size_delta({70, 48});
     for (const char* bar : {"Target", "Current"}) {
         GameObject* go = t::make_rect(bar, root, {20, 0}, {240, 20})->game_object();
         auto* image = go->add_component<engine::Image>();
@@ -150,7 +154,8 @@ Control* make_scroll_list(GameObject* panel, Garage* garage, engine::Vector2 at,
     auto* cell = cellObject->add_component<Cell>();
     cell->cellIdentifier = "Cell";
     cell->view = cellObject->get_component<engine::Image>();
-    GameObject* lock = t::make_rect("Lock", cellObject, {cellSize / 4, height / 4}, {28, 28})->game_object();
+    // In the cell's top right corner, clear of a caption across its middle.
+    GameObject* lock = t::make_rect("Lock", cellObject, {cellSize / 2 - 12, height / 2 - 12}, {20, 20})->game_object();
     cell->lockObj = lock;
     auto* lockMark = lock->add_component<engine::Image>();
     lockMark->set_color({0.1f, 0.1f, 0.12f, 0.9f});
@@ -293,6 +298,8 @@ CONTENT_SCENE(7, "Garage") {
     garage->hideInCustomStateUI.emplace_back(content::add_custom_state_toggle(stats));
     garage->speedInfo = t::make_text("SpeedInfo", stats, {260, 0}, "");
     garage->handInfo = t::make_text("HandInfo", stats, {260, -60}, "");
+    for (engine::Text* info : {garage->speedInfo.get(), garage->handInfo.get()})
+        info->game_object()->get_component<engine::RectTransform>()->set_size_delta({70, 48});
     garage->levelImg = t::make_rect("LevelBar", stats, {0, 100}, {240, 16})->game_object()->add_component<engine::Image>();
     garage->levelImg->set_type(engine::Image::Type::Filled);
     garage->levelImg->set_raycast_target(false);
