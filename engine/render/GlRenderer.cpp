@@ -589,21 +589,27 @@ GlRenderer::GpuTarget* GlRenderer::target_for(const RenderTexture& texture) {
     return slot.get();
 }
 
-const GlyphAtlas* GlRenderer::atlas_for(bool bold, int pixel_size, unsigned& texture) {
+const GlyphAtlas* GlRenderer::atlas_for(bool bold, int pixel_size, unsigned& texture, std::string_view text) {
     pixel_size = std::clamp(pixel_size, 1, 256);
     AtlasEntry& entry = atlases_[pixel_size * 2 + (bold ? 1 : 0)];
-    if (!entry.atlas) {
-        entry.atlas = std::make_unique<GlyphAtlas>(bold, pixel_size);
-        glGenTextures(1, &entry.texture);
+    auto upload = [&entry] {
         glBindTexture(GL_TEXTURE_2D, entry.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (entry.atlas->valid())
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, entry.atlas->width(), entry.atlas->height(), 0, GL_RED,
                          GL_UNSIGNED_BYTE, entry.atlas->bitmap().data());
+    };
+    if (!entry.atlas) {
+        entry.atlas = std::make_unique<GlyphAtlas>(bold, pixel_size);
+        glGenTextures(1, &entry.texture);
+        entry.atlas->add_glyphs(text);
+        upload();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    } else if (entry.atlas->add_glyphs(text)) {
+        upload();
     }
     texture = entry.texture;
     return entry.atlas.get();
@@ -1377,7 +1383,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     bool bold = text->font_style() == Text::FontStyle::Bold ||
                                 text->font_style() == Text::FontStyle::BoldAndItalic;
                     unsigned atlas_texture = 0;
-                    const GlyphAtlas* atlas = atlas_for(bold, px, atlas_texture);
+                    const GlyphAtlas* atlas = atlas_for(bold, px, atlas_texture, shown);
                     GlyphAtlas::LayoutOptions options;
                     options.line_spacing = text->line_spacing();
                     options.alignment = text->alignment();
@@ -1397,7 +1403,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                             fitted = atlas->best_fit_size(shown, key.width, key.height, options, min_px);
                             fitted_[text] = {key, fitted};
                         }
-                        if (fitted != px) atlas = atlas_for(bold, fitted, atlas_texture);
+                        if (fitted != px) atlas = atlas_for(bold, fitted, atlas_texture, shown);
                     }
                     batch.texture = atlas_texture;
                     batch.alpha_only = true;

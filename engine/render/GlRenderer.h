@@ -117,7 +117,8 @@ private:
     GpuMesh* mesh_for(const std::shared_ptr<Mesh>& mesh);
     unsigned texture_for(const std::shared_ptr<Texture2D>& texture);
     GpuTarget* target_for(const RenderTexture& texture);
-    const GlyphAtlas* atlas_for(bool bold, int pixel_size, unsigned& texture);
+    // The atlas of a style and size with the text's characters in it (uploaded again when they were new).
+    const GlyphAtlas* atlas_for(bool bold, int pixel_size, unsigned& texture, std::string_view text);
     void purge();
 
     Engine& engine_;

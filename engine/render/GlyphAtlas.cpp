@@ -38,6 +38,21 @@ const std::vector<unsigned char>* font_file(bool bold) {
     return files[i].empty() ? nullptr : &files[i];
 }
 
+// The font for what the system's Latin font lacks (Chinese, Japanese and
+// Korean texts among them), loaded when first needed; none when the system has none.
+const std::vector<unsigned char>* fallback_file() {
+    static std::vector<unsigned char> file;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        const std::string path = GlyphAtlas::fallback_font_path();
+        std::ifstream in(path, std::ios::binary);
+        if (in) file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (file.empty()) log_error("No font for the characters the main font lacks: they show as \"?\"");
+    }
+    return file.empty() ? nullptr : &file;
+}
+
 } // namespace
 
 std::uint32_t next_codepoint(std::string_view s, std::size_t& at) {
@@ -63,7 +78,14 @@ std::string GlyphAtlas::font_path(bool bold) {
     return {};
 }
 
-GlyphAtlas::GlyphAtlas(bool bold, int pixel_size) : pixel_size_(std::clamp(pixel_size, 1, 256)) {
+std::string GlyphAtlas::fallback_font_path() {
+    for (const char* path : {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+                             "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"})
+        if (std::ifstream(path).good()) return path;
+    return {};
+}
+
+GlyphAtlas::GlyphAtlas(bool bold, int pixel_size) : bold_(bold), pixel_size_(std::clamp(pixel_size, 1, 256)) {
     const std::vector<unsigned char>* file = font_file(bold);
     if (!file) return;
     stbtt_fontinfo info;
@@ -76,55 +98,117 @@ GlyphAtlas::GlyphAtlas(bool bold, int pixel_size) : pixel_size_(std::clamp(pixel
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
     ascent_ = ascent * scale;
     descent_ = -descent * scale;
+    pack();
+}
 
-    std::size_t total = 0;
+bool GlyphAtlas::add_glyphs(std::string_view text) {
+    if (!valid()) return false;
+    bool plain = true;  // printable ASCII is always packed
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x7F || static_cast<unsigned char>(c) < 32) {
+            plain = false;
+            break;
+        }
+    if (plain) return false;
+    const std::vector<unsigned char>* main = font_file(bold_);
+    const std::vector<unsigned char>* fallback = fallback_file();
+    stbtt_fontinfo main_info, fallback_info;
+    bool main_ok = false, fallback_ok = false, looked = false;
+    bool added = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::uint32_t cp = next_codepoint(text, at);
+        if (cp < 32 || cp == 0xFFFD || find(cp) || std::binary_search(absent_.begin(), absent_.end(), cp)) continue;
+        if (!looked) {
+            looked = true;
+            main_ok = stbtt_InitFont(&main_info, main->data(), stbtt_GetFontOffsetForIndex(main->data(), 0));
+            fallback_ok = fallback && stbtt_InitFont(&fallback_info, fallback->data(),
+                                                     stbtt_GetFontOffsetForIndex(fallback->data(), 0));
+        }
+        const int code = static_cast<int>(cp);
+        std::vector<int>* into = nullptr;
+        if (main_ok && stbtt_FindGlyphIndex(&main_info, code)) into = &extra_main_;
+        else if (fallback_ok && stbtt_FindGlyphIndex(&fallback_info, code)) into = &extra_fallback_;
+        if (!into) {
+            absent_.insert(std::lower_bound(absent_.begin(), absent_.end(), cp), cp);
+            continue;
+        }
+        if (std::find(into->begin(), into->end(), code) == into->end()) {
+            into->push_back(code);
+            added = true;
+        }
+    }
+    if (added) pack();
+    return added;
+}
+
+void GlyphAtlas::pack() {
+    const std::vector<unsigned char>* file = font_file(bold_);
+    const std::vector<unsigned char>* fallback = extra_fallback_.empty() ? nullptr : fallback_file();
+    std::size_t total = extra_main_.size() + (fallback ? extra_fallback_.size() : 0);
     for (const Range& r : kRanges) total += r.count;
     std::vector<stbtt_packedchar> packed(total);
     std::vector<stbtt_pack_range> ranges;
+    std::vector<std::uint32_t> codepoints;
+    codepoints.reserve(total);
     std::size_t offset = 0;
-    for (const Range& r : kRanges) {
+    auto add_range = [&](int first, int count, int* list) {
         stbtt_pack_range pr{};
         pr.font_size = static_cast<float>(pixel_size_);
-        pr.first_unicode_codepoint_in_range = static_cast<int>(r.first);
-        pr.num_chars = static_cast<int>(r.count);
+        pr.first_unicode_codepoint_in_range = first;
+        pr.array_of_unicode_codepoints = list;
+        pr.num_chars = count;
         pr.chardata_for_range = packed.data() + offset;
         ranges.push_back(pr);
-        offset += r.count;
+        offset += static_cast<std::size_t>(count);
+    };
+    for (const Range& r : kRanges) {
+        add_range(static_cast<int>(r.first), static_cast<int>(r.count), nullptr);
+        for (std::uint32_t k = 0; k < r.count; ++k) codepoints.push_back(r.first + k);
+    }
+    if (!extra_main_.empty()) add_range(0, static_cast<int>(extra_main_.size()), extra_main_.data());
+    for (int cp : extra_main_) codepoints.push_back(static_cast<std::uint32_t>(cp));
+    const std::size_t main_ranges = ranges.size();
+    if (fallback) {
+        add_range(0, static_cast<int>(extra_fallback_.size()), extra_fallback_.data());
+        for (int cp : extra_fallback_) codepoints.push_back(static_cast<std::uint32_t>(cp));
     }
     // Grow the atlas until every glyph fits.
-    for (int side = 256; side <= 4096; side *= 2) {
+    std::vector<std::uint8_t> bitmap;
+    int side = 256;
+    for (; side <= 4096; side *= 2) {
         std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side, 0);
         stbtt_pack_context pc;
         if (!stbtt_PackBegin(&pc, pixels.data(), side, side, 0, 1, nullptr)) break;
-        int ok = stbtt_PackFontRanges(&pc, file->data(), 0, ranges.data(), static_cast<int>(ranges.size()));
+        int ok = stbtt_PackFontRanges(&pc, file->data(), 0, ranges.data(), static_cast<int>(main_ranges));
+        if (ok && fallback)
+            ok = stbtt_PackFontRanges(&pc, fallback->data(), 0, ranges.data() + main_ranges,
+                                      static_cast<int>(ranges.size() - main_ranges));
         stbtt_PackEnd(&pc);
         if (!ok) continue;
-        width_ = height_ = side;
-        bitmap_ = std::move(pixels);
+        bitmap = std::move(pixels);
         break;
     }
-    if (bitmap_.empty()) {
+    if (bitmap.empty()) {
         log_error("The font does not fit an atlas at " + std::to_string(pixel_size_) + " pixels");
         return;
     }
-    offset = 0;
-    for (const Range& r : kRanges) {
-        for (std::uint32_t k = 0; k < r.count; ++k) {
-            const stbtt_packedchar& p = packed[offset + k];
-            Glyph g{};
-            g.codepoint = r.first + k;
-            g.x0 = p.xoff;
-            g.y0 = p.yoff;
-            g.x1 = p.xoff2;
-            g.y1 = p.yoff2;
-            g.s0 = p.x0 / static_cast<float>(width_);
-            g.t0 = p.y0 / static_cast<float>(height_);
-            g.s1 = p.x1 / static_cast<float>(width_);
-            g.t1 = p.y1 / static_cast<float>(height_);
-            g.advance = p.xadvance;
-            glyphs_.push_back(g);
-        }
-        offset += r.count;
+    width_ = height_ = side;
+    bitmap_ = std::move(bitmap);
+    glyphs_.clear();
+    for (std::size_t i = 0; i < codepoints.size(); ++i) {
+        const stbtt_packedchar& p = packed[i];
+        Glyph g{};
+        g.codepoint = codepoints[i];
+        g.x0 = p.xoff;
+        g.y0 = p.yoff;
+        g.x1 = p.xoff2;
+        g.y1 = p.yoff2;
+        g.s0 = p.x0 / static_cast<float>(width_);
+        g.t0 = p.y0 / static_cast<float>(height_);
+        g.s1 = p.x1 / static_cast<float>(width_);
+        g.t1 = p.y1 / static_cast<float>(height_);
+        g.advance = p.xadvance;
+        glyphs_.push_back(g);
     }
     std::sort(glyphs_.begin(), glyphs_.end(), [](const Glyph& a, const Glyph& b) { return a.codepoint < b.codepoint; });
 }

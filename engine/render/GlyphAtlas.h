@@ -3,7 +3,9 @@
 // atlas (stb_truetype), and the layout of a UI text in a rectangle with them:
 // lines wrapped at word boundaries, aligned, and cut where they leave the
 // rectangle. The game ships no font file of its own: DejaVu Sans from the
-// system's fonts serves (fonts-dejavu-core), bold for bold styles.
+// system's fonts serves (fonts-dejavu-core), bold for bold styles, and a
+// character it lacks (Chinese, Japanese, Korean) comes from WenQuanYi Micro
+// Hei (fonts-wqy-microhei) once a text asks for it.
 //
 // Layout coordinates are pixels with y up; the atlas' rows are top first, so
 // a glyph's top edge has the smaller t.
@@ -37,6 +39,12 @@ public:
     GlyphAtlas(bool bold, int pixel_size);
     // The default font file for a style; empty when the system has none.
     static std::string font_path(bool bold);
+    // The font for characters the default one lacks; empty when the system has none.
+    static std::string fallback_font_path();
+    // Packs the characters of the text not in the atlas yet, from the default
+    // font or else the fallback one; true when the atlas changed (its bitmap
+    // must be uploaded again). A character no font has shows as "?".
+    bool add_glyphs(std::string_view text);
 
     bool valid() const { return !bitmap_.empty(); }
     int pixel_size() const { return pixel_size_; }
@@ -64,8 +72,13 @@ private:
     };
     const Glyph* find(std::uint32_t codepoint) const;
     float advance(std::uint32_t codepoint) const;
+    // (Re)packs the fixed ranges and the characters added since into a new bitmap.
+    void pack();
 
+    bool bold_;
     int pixel_size_;
+    std::vector<int> extra_main_, extra_fallback_;  // added characters, by the font they come from
+    std::vector<std::uint32_t> absent_;             // asked for, in no font (sorted)
     int width_ = 0, height_ = 0;
     float ascent_ = 0, descent_ = 0;
     std::vector<std::uint8_t> bitmap_;

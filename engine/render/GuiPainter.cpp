@@ -49,7 +49,7 @@ void GuiPainter::paint(GlRenderer& renderer, int width, int height) {
     auto text = [&](const GuiRect& r, const std::string& s, int px, TextAnchor anchor, const Color& c) {
         if (s.empty() || px <= 0) return;
         unsigned texture = 0;
-        const GlyphAtlas* atlas = renderer.atlas_for(false, px, texture);
+        const GlyphAtlas* atlas = renderer.atlas_for(false, px, texture, s);
         if (!atlas) return;
         GlyphAtlas::LayoutOptions options;
         options.alignment = anchor;

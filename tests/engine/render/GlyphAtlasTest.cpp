@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,36 @@ TEST(GlyphAtlasTest, LayoutAlignsInTheRectangleAndDropsLinesBelowIt) {
     EXPECT_NEAR(right, rect.x_max(), 3);
     options.truncate = false;
     EXPECT_EQ(atlas.layout("Go\nStop", rect, options).size(), 6u);
+}
+
+// Characters outside the packed ranges come into the atlas when a text asks
+// for them: from the main font where it has them, else from the fallback
+// font (Chinese here); one no font has stays a "?".
+TEST(GlyphAtlasTest, CharactersATextAsksForAreAddedFromTheFallbackFont) {
+    if (GlyphAtlas::fallback_font_path().empty()) GTEST_SKIP() << "no fallback font (fonts-wqy-microhei)";
+    GlyphAtlas atlas(false, 24);
+    ASSERT_TRUE(atlas.valid());
+    const std::string chinese = "\xE6\x89\xA7\xE8\xA1\x8C";  // two characters
+    const std::string unknown = "\xF3\xA0\x80\x81";          // a private-use plane character
+    const float question = atlas.line_width("?");
+    EXPECT_FLOAT_EQ(atlas.line_width(chinese), 2 * question);  // not in the atlas yet: two "?"
+    const std::vector<std::uint8_t> before = atlas.bitmap();
+
+    EXPECT_FALSE(atlas.add_glyphs("plain bus stop"));
+    EXPECT_TRUE(atlas.add_glyphs("Run: " + chinese));
+    EXPECT_FALSE(atlas.add_glyphs(chinese));  // packed already
+    EXPECT_NE(atlas.bitmap(), before);
+    // Wide, square glyphs of their own, each drawn.
+    const float wide = atlas.line_width(chinese);
+    EXPECT_GT(wide, 2 * question * 1.3f);
+    const auto quads = atlas.layout(chinese, engine::Rect(0, 0, 200, 40), {});
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_GT(quads[0].x1 - quads[0].x0, 12);
+    // The Latin ones are where they were.
+    EXPECT_FLOAT_EQ(atlas.line_width("?"), question);
+
+    EXPECT_FALSE(atlas.add_glyphs(unknown));
+    EXPECT_FLOAT_EQ(atlas.line_width(unknown), question);
 }
 
 TEST(MeshBuilderTest, ShapesComeWithNormalsBoundsAndStripsFollowTheirPath) {
