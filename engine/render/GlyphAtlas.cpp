@@ -111,7 +111,6 @@ bool GlyphAtlas::add_glyphs(std::string_view text) {
         }
     if (plain) return false;
     const std::vector<unsigned char>* main = font_file(bold_);
-    const std::vector<unsigned char>* fallback = fallback_file();
     stbtt_fontinfo main_info, fallback_info;
     bool main_ok = false, fallback_ok = false, looked = false;
     bool added = false;
@@ -120,6 +119,7 @@ bool GlyphAtlas::add_glyphs(std::string_view text) {
         if (cp < 32 || cp == 0xFFFD || find(cp) || std::binary_search(absent_.begin(), absent_.end(), cp)) continue;
         if (!looked) {
             looked = true;
+            const std::vector<unsigned char>* fallback = fallback_file();
             main_ok = stbtt_InitFont(&main_info, main->data(), stbtt_GetFontOffsetForIndex(main->data(), 0));
             fallback_ok = fallback && stbtt_InitFont(&fallback_info, fallback->data(),
                                                      stbtt_GetFontOffsetForIndex(fallback->data(), 0));
