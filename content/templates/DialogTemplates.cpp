@@ -43,7 +43,8 @@ engine::Text* Label(const char* name, engine::Transform* parent, engine::Vector2
 engine::Button* ButtonWithLabel(const char* name, engine::Transform* parent, engine::Vector2 at, const char* text,
                                 engine::Text** label_out = nullptr) {
     engine::RectTransform* rect = Panel(name, parent, {160, 60}, at);
-    rect->game_object()->add_component<engine::Image>();
+    // The menus' yellow, so that a button shows on the dialog's white body.
+    rect->game_object()->add_component<engine::Image>()->set_color({0.95f, 0.75f, 0.2f, 1});
     auto* button = rect->game_object()->add_component<engine::Button>();
     engine::Text* label = Label("Text", rect->transform(), {160, 60}, text);
     if (label_out) *label_out = label;
@@ -106,6 +107,9 @@ CONTENT_TEMPLATE("MessageBox") {
     // Made at the scene root: it brings its own canvas, above the scene's.
     root.add_component<engine::Canvas>()->set_sorting_order(50);
     root.add_component<engine::GraphicRaycaster>();
+    // While a box is up (it is made for each message and destroyed when
+    // answered) it dims the screen and holds its presses, as the other dialogs do.
+    root.add_component<engine::Image>()->set_color({0, 0, 0, 0.6f});
     auto* box = root.add_component<MessageBox>();
     auto* boxReport = root.add_component<DialogReport>();
     engine::RectTransform* message = Panel("MessageBoxRoot", root.transform(), {520, 320});

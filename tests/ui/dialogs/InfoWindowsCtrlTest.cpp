@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiPressCheck.h"
 #include "engine/ui/UiTestDriver.h"
 #include "frame/data/UnLockItemData.h"
 #include "garage/UnlockTypePanel.h"
@@ -254,6 +255,24 @@ TEST_F(MessageBoxTest, FormsShowTheirButtonsAndOnlyTheClickedButtonsCallbackRuns
     step();
     EXPECT_FALSE(box);
     EXPECT_NE(MessageBox::Instance(), nullptr);  // a new one is made
+}
+
+// A box holds the screen while it is up: what lies behind it (the win panel's
+// buttons) takes no press until it is answered.
+TEST_F(MessageBoxTest, WhileABoxIsUpWhatLiesBehindItTakesNoPress) {
+    engine::Image* behind = ImageAt("Next", {0, -240});  // below the box's panel
+    behind->game_object()->add_component<engine::Button>();
+    step();
+    ASSERT_TRUE(engine::UiPressCheck::check(*behind->game_object()).ok());
+    MessageBox::ShowYesNoDialog("Rate us?", "Yes", [] { MessageBox::Instance()->CloseMessageBox(); }, "No", {});
+    engine::Ref<MessageBox> box(MessageBox::Instance());
+    step();
+    EXPECT_FALSE(engine::UiPressCheck::check(*behind->game_object()).ok());
+    EXPECT_TRUE(engine::UiPressCheck::check(*box->yesButton->game_object()).ok());
+    ASSERT_TRUE(engine::UiTestDriver::click(*box->yesButton->game_object(), kFrame));
+    step();
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(engine::UiPressCheck::check(*behind->game_object()).ok());
 }
 
 } // namespace
