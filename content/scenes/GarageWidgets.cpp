@@ -259,14 +259,19 @@ void build_level_page(GameObject* parent) {
     auto* stars = progress->add_component<UnlockStarShow>();
     stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
     stars->starShow->set_raycast_target(false);
-    stars->nowNum = t::make_text("NowNum", progress, {-120, 0}, "");
-    stars->needNum = t::make_text("NeedNum", progress, {-40, 0}, "");
+    // "<now>/" and "<needed>" read as one count, the hint after them.
+    stars->nowNum = t::make_text("NowNum", progress, {-110, 0}, "");
+    stars->nowNum->game_object()->get_component<engine::RectTransform>()->set_size_delta({80, 48});
+    stars->nowNum->set_alignment(engine::TextAnchor::MiddleRight);
+    stars->needNum = t::make_text("NeedNum", progress, {-30, 0}, "");
+    stars->needNum->game_object()->get_component<engine::RectTransform>()->set_size_delta({80, 48});
+    stars->needNum->set_alignment(engine::TextAnchor::MiddleLeft);
     stars->ShowHintInfo = t::make_text("Hint", progress, {200, 0}, "");
     stars->ShowHintInfo->set_font_size(18);
     // Two lines beside the star count.
     engine::RectTransform* hintRect = stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>();
-    hintRect->set_size_delta({340, 56});
-    hintRect->set_anchored_position({130, 0});
+    hintRect->set_size_delta({330, 56});
+    hintRect->set_anchored_position({185, 0});
     // A tap on the progress tells how far free ride is, in the hint line above the levels.
     progress->add_component<engine::Image>()->set_color({0, 0, 0, 0});
     engine::Ref<UnlockStarShow> starsRef(stars);

@@ -12,6 +12,7 @@
 #include "engine/os/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPressCheck.h"
+#include "missions/selection/UnlockStarShow.h"
 #include "tests/app/ScriptedGameTest.h"
 
 namespace {
@@ -127,6 +128,24 @@ TEST_F(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
     for (const Box& b : pause) names.push_back(b.path.substr(b.path.rfind('/') + 1));
     EXPECT_EQ(names, (std::vector<std::string>{"Resume", "Retry", "Menu", "Garage", "BackOnRoad", "EndRide"}));
     expect_apart(pause);
+}
+
+// The level list's free-ride progress: the star count and the hint beside it.
+TEST_F(HudLayoutRunTest, TheLevelListsStarCountAndItsHintLieApart) {
+    ASSERT_TRUE(play("wait scene Cover\n"
+                     "after 1 click Canvas/Menu/Help\n"
+                     "wait scene Help\n"
+                     "after 0.5 click Canvas/HelpPanel/Play\n"
+                     "wait scene LevelSelect\n"
+                     "after 1 print\n",
+                     30))
+        << runner.waiting_for();
+    auto* stars = engine().find_object_of_type<UnlockStarShow>();
+    ASSERT_NE(stars, nullptr);
+    ASSERT_TRUE(stars->nowNum && stars->needNum && stars->ShowHintInfo);
+    EXPECT_FALSE(stars->ShowHintInfo->text().empty());
+    expect_apart({box_of("NowNum", *stars->nowNum->game_object()), box_of("NeedNum", *stars->needNum->game_object()),
+                  box_of("Hint", *stars->ShowHintInfo->game_object())});
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquare, HudLayoutRunTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
