@@ -188,8 +188,7 @@ CONTENT_SCENE(1, "Cover") {
     add_scale_tween(locked, "FreeModePanel", false);
     add_panel_look(locked, {640, 360});
     auto* lockedReport = locked->add_component<DialogReport>();
-    engine::Text* lockedCaption = t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride");
-    lockedCaption->game_object()->get_component<engine::RectTransform>()->set_size_delta({560, 48});
+    t::make_text("Caption", locked, {0, 120}, "Collect stars to unlock free ride", {560, 48});
     cover->nowStar2 = t::make_text("NowStar", locked, {-40, 20}, "0");
     cover->destStar2 = t::make_text("DestStar", locked, {40, 20}, "");
     cover->destStar3 = t::make_text("Need", locked, {0, -40}, "");

@@ -229,8 +229,7 @@ void build_fuel_gauge(GameObject* parent, float x, float y) {
     panel->pesentImage->set_color({1, 0.6f, 0.1f, 1});
     panel->pesentImage->set_raycast_target(false);
     panel->pesentText = t::make_text("Percent", gauge, {0, 0}, "");
-    panel->remainText = t::make_text("Remain", gauge, {170, 0}, "");
-    panel->remainText->game_object()->get_component<engine::RectTransform>()->set_size_delta({100, 40});
+    panel->remainText = t::make_text("Remain", gauge, {170, 0}, "", {100, 40});
 }
 
 bool build_economy_panel(GameObject& root, WidgetName id) {

@@ -39,8 +39,7 @@ DialogPanel_FlyReward* build_dialog(GameObject* canvas) {
     tween->showTargetScale = {1, 1, 1};
     tween->hideScale = {0, 0, 0};
     auto* dialog = panel->add_component<DialogPanel_FlyReward>();
-    dialog->info = t::make_text("Info", panel, {0, 80}, "");
-    dialog->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({600, 60});
+    dialog->info = t::make_text("Info", panel, {0, 80}, "", {600, 60});
     GameObject* noAd = t::make_text("NoVideo", panel, {0, 80}, "No video available.\nPlease check your internet connection.")
                            ->game_object();
     noAd->get_component<engine::RectTransform>()->set_size_delta({600, 100});

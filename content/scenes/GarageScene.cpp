@@ -98,11 +98,8 @@ PropertyDisplayer* make_stat(const char* name, GameObject* parent, engine::Vecto
     auto* display = root->add_component<PropertyDisplayer>();
     display->valueStringForamt = format;
     // The caption ends where the bars begin, the value starts where they end.
-    engine::Text* caption = t::make_text("Caption", root, {-175, 0}, name);
-    caption->game_object()->get_component<engine::RectTransform>()->set_size_delta({140, 48});
-    caption->set_alignment(engine::TextAnchor::MiddleRight);
-    display->currentInfoText = t::make_text("Value", root, {185, 0}, "");
-    display->currentInfoText->game_object()->get_component<engine::RectTransform>()->set_size_delta({70, 48});
+    t::make_text("Caption", root, {-175, 0}, name, {140, 48})->set_alignment(engine::TextAnchor::MiddleRight);
+    display->currentInfoText = t::make_text("Value", root, {185, 0}, "", {70, 48});
     for (const char* bar : {"Target", "Current"}) {
         GameObject* go = t::make_rect(bar, root, {20, 0}, {240, 20})->game_object();
         auto* image = go->add_component<engine::Image>();
@@ -296,10 +293,8 @@ CONTENT_SCENE(7, "Garage") {
     garage->handleProperty.emplace_back(make_stat("Handling", stats, {0, -60}, "D1"));
     // The stats make room for a tab's list while the player customises.
     garage->hideInCustomStateUI.emplace_back(content::add_custom_state_toggle(stats));
-    garage->speedInfo = t::make_text("SpeedInfo", stats, {260, 0}, "");
-    garage->handInfo = t::make_text("HandInfo", stats, {260, -60}, "");
-    for (engine::Text* info : {garage->speedInfo.get(), garage->handInfo.get()})
-        info->game_object()->get_component<engine::RectTransform>()->set_size_delta({70, 48});
+    garage->speedInfo = t::make_text("SpeedInfo", stats, {260, 0}, "", {70, 48});
+    garage->handInfo = t::make_text("HandInfo", stats, {260, -60}, "", {70, 48});
     garage->levelImg = t::make_rect("LevelBar", stats, {0, 100}, {240, 16})->game_object()->add_component<engine::Image>();
     garage->levelImg->set_type(engine::Image::Type::Filled);
     garage->levelImg->set_raycast_target(false);
@@ -319,8 +314,8 @@ CONTENT_SCENE(7, "Garage") {
     garage->wheelControl = make_item_list<WheelItemControl>(wheelPanel, garage, CarItemsView::ItemType::wheel);
     GameObject* upgradeRoot = t::make_rect("UpgradeTab", screen, {0, -232}, {700, 140})->game_object();
     content::add_widget_scale_tween(upgradeRoot, "UpgradeTab", false);
-    engine::Text* upgradeCaption = t::make_text("Caption", upgradeRoot, {0, 0}, "One more upgrade level: more speed and grip");
-    upgradeCaption->game_object()->get_component<engine::RectTransform>()->set_size_delta({680, 48});
+    engine::Text* upgradeCaption =
+        t::make_text("Caption", upgradeRoot, {0, 0}, "One more upgrade level: more speed and grip", {680, 48});
     upgradeCaption->set_font_size(28);
     // The upgrade panel sits on the overview and in the upgrade tab; its price is its own.
     UnlockTypePanel* upgrade = make_unlock_panel("UpgradePanel", screen, {470, -175});
@@ -355,8 +350,7 @@ CONTENT_SCENE(7, "Garage") {
     popupBack->set_color({0.1f, 0.12f, 0.16f, 0.95f});
     popupBack->set_raycast_target(false);
     auto* popup = popupObject->add_component<WatchAdToUnlockItem>();
-    popup->info = t::make_text("Info", popupObject, {0, 35}, "");
-    popup->info->game_object()->get_component<engine::RectTransform>()->set_size_delta({480, 48});
+    popup->info = t::make_text("Info", popupObject, {0, 35}, "", {480, 48});
     popup->unlockTypePanel = make_unlock_panel("Panel", popupObject, {0, -70});
     t::make_label(t::make_button("Close", popupObject, {250, 45}, {50, 50}, [] { WatchAdToUnlockItem::CloseInfo(); })
                       ->game_object(),

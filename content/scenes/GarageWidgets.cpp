@@ -260,18 +260,13 @@ void build_level_page(GameObject* parent) {
     stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
     stars->starShow->set_raycast_target(false);
     // "<now>/" and "<needed>" read as one count, the hint after them.
-    stars->nowNum = t::make_text("NowNum", progress, {-110, 0}, "");
-    stars->nowNum->game_object()->get_component<engine::RectTransform>()->set_size_delta({80, 48});
+    stars->nowNum = t::make_text("NowNum", progress, {-110, 0}, "", {80, 48});
     stars->nowNum->set_alignment(engine::TextAnchor::MiddleRight);
-    stars->needNum = t::make_text("NeedNum", progress, {-30, 0}, "");
-    stars->needNum->game_object()->get_component<engine::RectTransform>()->set_size_delta({80, 48});
+    stars->needNum = t::make_text("NeedNum", progress, {-30, 0}, "", {80, 48});
     stars->needNum->set_alignment(engine::TextAnchor::MiddleLeft);
-    stars->ShowHintInfo = t::make_text("Hint", progress, {200, 0}, "");
-    stars->ShowHintInfo->set_font_size(18);
     // Two lines beside the star count.
-    engine::RectTransform* hintRect = stars->ShowHintInfo->game_object()->get_component<engine::RectTransform>();
-    hintRect->set_size_delta({330, 56});
-    hintRect->set_anchored_position({185, 0});
+    stars->ShowHintInfo = t::make_text("Hint", progress, {185, 0}, "", {330, 56});
+    stars->ShowHintInfo->set_font_size(18);
     // A tap on the progress tells how far free ride is, in the hint line above the levels.
     progress->add_component<engine::Image>()->set_color({0, 0, 0, 0});
     engine::Ref<UnlockStarShow> starsRef(stars);
@@ -280,9 +275,8 @@ void build_level_page(GameObject* parent) {
     });
     GameObject* freeHint = t::make_rect("FreeModeHint", parent, {0, 230}, {760, 56})->game_object();
     freeHint->add_component<FreeModHit>();
-    engine::Text* freeText = t::make_text("Text", freeHint, {0, 0}, "");
+    engine::Text* freeText = t::make_text("Text", freeHint, {0, 0}, "", {760, 56});
     freeText->set_font_size(26);
-    freeText->game_object()->get_component<engine::RectTransform>()->set_size_delta({760, 56});
     auto* freeTween = freeText->game_object()->add_component<UITween>();
     freeTween->tweenType = UITween::UITweenType::uiScale;
     freeTween->tweenName = "FreeModHit";
@@ -295,9 +289,8 @@ void build_level_page(GameObject* parent) {
 
     GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();
-    engine::Text* next = t::make_text("Text", hint, {0, 0}, "Win this level to open the next");
+    engine::Text* next = t::make_text("Text", hint, {0, 0}, "Win this level to open the next", {360, 48});
     next->set_font_size(22);
-    next->game_object()->get_component<engine::RectTransform>()->set_size_delta({360, 48});
 }
 
 void build_level_select_panel(GameObject& root) {

@@ -63,8 +63,8 @@ engine::Toggle* make_toggle(const char* name, GameObject* parent, Vector2 positi
     return toggle;
 }
 
-engine::Text* make_text(const char* name, GameObject* parent, Vector2 position, std::string text) {
-    RectTransform* rt = make_rect(name, parent, position, {240, 48});
+engine::Text* make_text(const char* name, GameObject* parent, Vector2 position, std::string text, Vector2 size) {
+    RectTransform* rt = make_rect(name, parent, position, size);
     auto* t = rt->game_object()->add_component<engine::Text>();
     t->set_font_size(30);
     t->set_alignment(engine::TextAnchor::MiddleCenter);
@@ -76,8 +76,7 @@ engine::Text* make_text(const char* name, GameObject* parent, Vector2 position, 
 
 engine::Text* make_label(GameObject* button, std::string text, int font_size) {
     const Vector2 size = button->get_component<RectTransform>()->size_delta();
-    engine::Text* label = make_text("Label", button, {0, 0}, std::move(text));
-    label->game_object()->get_component<RectTransform>()->set_size_delta(size);
+    engine::Text* label = make_text("Label", button, {0, 0}, std::move(text), size);
     label->set_font_size(font_size);
     label->set_color({0.12f, 0.1f, 0.08f, 1});
     return label;

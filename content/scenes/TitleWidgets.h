@@ -25,7 +25,8 @@ engine::Button* make_button(const char* name, engine::GameObject* parent, engine
 engine::Toggle* make_toggle(const char* name, engine::GameObject* parent, engine::Vector2 position,
                             std::function<void(bool)> on_change);
 // Light text, for the dark panels and the backdrop.
-engine::Text* make_text(const char* name, engine::GameObject* parent, engine::Vector2 position, std::string text);
+engine::Text* make_text(const char* name, engine::GameObject* parent, engine::Vector2 position, std::string text,
+                        engine::Vector2 size = {240, 48});
 // A dark caption "Label" over the whole of a button; it never takes a press.
 engine::Text* make_label(engine::GameObject* button, std::string text, int font_size = 30);
 // A full-screen image "Backdrop" in a calm colour, behind what comes after it.

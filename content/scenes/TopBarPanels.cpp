@@ -53,8 +53,7 @@ const engine::Color kOnButton(0.12f, 0.1f, 0.08f, 1);
 // A light line of text sized to hold it.
 engine::Text* line(const char* name, GameObject* parent, engine::Vector2 at, const std::string& text,
                    engine::Vector2 size, int fontSize = 28) {
-    engine::Text* label = t::make_text(name, parent, at, text);
-    label->game_object()->get_component<engine::RectTransform>()->set_size_delta(size);
+    engine::Text* label = t::make_text(name, parent, at, text, size);
     label->set_font_size(fontSize);
     return label;
 }

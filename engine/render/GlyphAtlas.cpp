@@ -24,34 +24,31 @@ struct Range {
 constexpr Range kRanges[] = {{32, 95}, {160, 224}, {0x370, 0x90}, {0x400, 0x60}, {0x2010, 0x20}, {0x20AC, 1},
                              {0x2190, 4}, {0x2605, 2}};
 
-const std::vector<unsigned char>* font_file(bool bold) {
-    static std::vector<unsigned char> files[2];
-    static bool loaded[2] = {false, false};
-    int i = bold ? 1 : 0;
+// The fonts a process reads, each once, when first needed: regular, bold,
+// and the fallback for what the Latin font lacks (Chinese, Japanese and Korean
+// texts among them). None (and one logged error) when the system has no such file.
+enum class FontSlot { Regular, Bold, Fallback };
+
+const std::vector<unsigned char>* cached_font(FontSlot slot) {
+    static std::vector<unsigned char> files[3];
+    static bool loaded[3] = {false, false, false};
+    const auto i = static_cast<std::size_t>(slot);
     if (!loaded[i]) {
         loaded[i] = true;
-        std::string path = GlyphAtlas::font_path(bold);
+        const std::string path = slot == FontSlot::Fallback ? GlyphAtlas::fallback_font_path()
+                                                            : GlyphAtlas::font_path(slot == FontSlot::Bold);
         std::ifstream in(path, std::ios::binary);
         if (in) files[i].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (files[i].empty()) log_error("No font to draw text with: " + (path.empty() ? std::string("DejaVuSans.ttf") : path));
+        if (files[i].empty())
+            log_error(slot == FontSlot::Fallback ? std::string("No font for the characters the main font lacks: they show as \"?\"")
+                                                 : "No font to draw text with: " +
+                                                       (path.empty() ? std::string("DejaVuSans.ttf") : path));
     }
     return files[i].empty() ? nullptr : &files[i];
 }
 
-// The font for what the system's Latin font lacks (Chinese, Japanese and
-// Korean texts among them), loaded when first needed; none when the system has none.
-const std::vector<unsigned char>* fallback_file() {
-    static std::vector<unsigned char> file;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        const std::string path = GlyphAtlas::fallback_font_path();
-        std::ifstream in(path, std::ios::binary);
-        if (in) file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (file.empty()) log_error("No font for the characters the main font lacks: they show as \"?\"");
-    }
-    return file.empty() ? nullptr : &file;
-}
+const std::vector<unsigned char>* font_file(bool bold) { return cached_font(bold ? FontSlot::Bold : FontSlot::Regular); }
+const std::vector<unsigned char>* fallback_file() { return cached_font(FontSlot::Fallback); }
 
 } // namespace
 
