@@ -5,6 +5,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/StaticReset.h"
 #include "engine/prefs/Prefs.h"
@@ -38,11 +39,20 @@ void GiftPanel::GetReward() {
     // One gift per opening: a second tap while it opens pays nothing more.
     if (opened_) return;
     opened_ = true;
-    const int lower = engine::prefs().get_int(LastGetReward, minReward);
-    getRewrd = engine::Engine::current().random().range(std::min(lower, maxReward), maxReward);
-    if (auto user = Main::Sington()->GetUserData()) {
+    // The saved lower bound is read within 0 .. maxReward: a gift never takes coins.
+    const int top = std::max(0, maxReward);
+    int lower = engine::prefs().get_int(LastGetReward, minReward);
+    if (lower < 0 || lower > top) {
+        const int to = std::clamp(lower, 0, top);
+        engine::log_warning("GiftPanel: the saved lower bound \"" + LastGetReward + "\" " + std::to_string(lower) +
+                                " is out of range 0.." + std::to_string(top) + "; it is read as " + std::to_string(to),
+                            this);
+        lower = to;
+    }
+    getRewrd = engine::Engine::current().random().range(std::min(lower, top), top);
+    {
         MoneyReason why("gift");
-        user->set_money(user->money() + getRewrd);
+        getRewrd = Main::PayReward(getRewrd, false);
     }
     if (getText) getText->set_text(std::to_string(getRewrd));
 

@@ -103,7 +103,7 @@ void ItemBuyButton::BuyYes() {
     engine::Prefs::Transaction purchase(engine::prefs());
     {
         MoneyReason why(type == ItemType::wheel ? "wheel" : "paint");
-        user->set_money(user->money() - data->money());
+        Main::PayMoeny(data->money(), false);
     }
     WatchBuyOk();
 }

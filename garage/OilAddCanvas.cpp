@@ -81,7 +81,7 @@ void OilAddCanvas::OnCashBuy() {
         engine::Prefs::Transaction purchase(engine::prefs());
         {
             MoneyReason why("fuel");
-            user->set_money(user->money() - cashMoneybuy);
+            Main::PayMoeny(cashMoneybuy, false);
         }
         OilAdder::GetSington()->WatchADsdPlayerLife(cashwardPesent);
     }

@@ -21,9 +21,9 @@ ENGINE_CLASS(RewardMoneyScript, engine::Behaviour, "RewardMoneyScript") {
 
 void RewardMoneyScript::RewardMoney(int num) {
     engine::AudioManager::play_sound("Buy");
-    if (auto user = Main::Sington()->GetUserData()) {
+    {
         MoneyReason why("extra reward");
-        user->set_money(user->money() + num);
+        Main::PayReward(num, false);
     }
     if (!showMoney) return;
     showMoney->set_text("+" + std::to_string(num));

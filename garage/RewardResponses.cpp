@@ -1,5 +1,6 @@
 #include "garage/RewardResponses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -23,10 +24,8 @@ ENGINE_CLASS(RewardResponses, engine::Behaviour, "RewardResponses") {
 
 namespace {
 void pay(int coin) {
-    if (auto user = Main::Sington()->GetUserData()) {
-        MoneyReason why("reward");
-        user->set_money(user->money() + coin);
-    }
+    MoneyReason why("reward");
+    Main::PayReward(coin, false);
 }
 
 int number_of(const engine::Text* text) {
@@ -59,8 +58,11 @@ void RewardResponses::update() {
         if (c.text && c.timer <= c.duration) {
             c.timer += dt;
             const float f = c.duration > 0 ? std::fmin(c.timer / c.duration, 1.0f) : 1.0f;
-            c.text->set_text(std::to_string(
-                static_cast<int>(std::floor(f * static_cast<float>(c.to - c.from) + static_cast<float>(c.from)))));
+            // In double: a count across the whole int range stays between its ends.
+            const double span = static_cast<double>(c.to) - static_cast<double>(c.from);
+            const double shown = std::clamp(std::floor(f * span + c.from), static_cast<double>(std::min(c.from, c.to)),
+                                            static_cast<double>(std::max(c.from, c.to)));
+            c.text->set_text(std::to_string(static_cast<long long>(shown)));
             ++it;
             continue;
         }

@@ -112,9 +112,23 @@ void Main::AdjustMoney(int countOffset, bool playSoundEffect) {
                               " held; the balance stops at 0");
             after = std::max(0LL, std::min<long long>(after, user->money()));
         }
+        if (after > std::numeric_limits<int>::max())
+            engine::log_warning("Main: " + std::to_string(countOffset) + " coins more would pass the most a balance holds; "
+                                "it stops at " + std::to_string(std::numeric_limits<int>::max()));
         user->set_money(clamped(after));
     }
     if (playSoundEffect) engine::AudioManager::play_sound("Buy", 1.0f);
+}
+
+int Main::PayReward(int count, bool playSoundEffect) {
+    if (count < 0) {
+        engine::log_error("Main: a reward of " + std::to_string(count) + " coins is below nothing; it pays 0");
+        count = 0;
+    }
+    auto user = UserRowForCoins();
+    const long long before = user ? user->money() : 0;
+    AdjustMoney(count, playSoundEffect);
+    return user ? clamped(user->money() - before) : 0;
 }
 
 void Main::PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect) {

@@ -3,8 +3,9 @@
 // loads the game data, keeps the user row for everybody, turns a level number
 // into the level row of the chosen map, lists rows and keys by schema, and
 // owns the shared economy: earning and paying coins and taking unlock items
-// out of stock. Coins have no bounds here; screens call CheckEnoughtMoney
-// before they pay.
+// out of stock. Every change of the coins goes through AdjustMoney, which
+// stops the balance at 0 and at the int cap instead of wrapping; screens call
+// CheckEnoughtMoney before they pay.
 
 #include <memory>
 #include <string>
@@ -37,7 +38,11 @@ public:
     // The user row's money grows by the offset (saved at once when it changes),
     // then the sound group "Buy" plays when asked. A spend larger than the
     // balance (an error, logged) leaves it at 0, never below.
+    // A balance that would pass the int cap (logged) stops at it.
     static void AdjustMoney(int countOffset, bool playSoundEffect);
+    // A reward: a count below 0 pays nothing (logged) and the balance stops at
+    // the cap. Returns the coins the balance grew by.
+    static int PayReward(int count, bool playSoundEffect = false);
     // Pays the item's price and takes one from its stock.
     static void PayMoeny(const std::shared_ptr<UnLockItemData>& item, bool playSoundEffect = true);
     static void PayMoeny(int count, bool playSoundEffect = true);

@@ -65,10 +65,9 @@ void FlyRewardsDemo::AddMoney(int count) {
     engine::log_info("AddMoneu " + std::to_string(count) + " --> TIme " + game_time_text(), this);
     std::string sound = moneySoundEffect;
     FlyRewards::PlayRewardAnim(count, moneyRewardText.get(), moneyRewarAnim.get(), [count, sound] {
-        auto user = Main::Sington()->GetUserData();
-        if (user) {
+        {
             MoneyReason reason("fly gift");
-            user->set_money(user->money() + count);
+            Main::PayReward(count, false);
         }
         PlaySound(sound);
     });

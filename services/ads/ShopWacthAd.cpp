@@ -1,5 +1,6 @@
 #include "services/ads/ShopWacthAd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -26,9 +27,42 @@ engine::Prefs& prefs() { return engine::Engine::current().prefs(); }
 } // namespace
 
 void ShopWacthAd::ChangeCoin(int count) {
-    auto user = Main::Sington()->GetUserData();
     MoneyReason reason("video reward");
-    user->set_money(user->money() + count);
+    Main::PayReward(count, false);
+}
+
+double ShopWacthAd::ReadCooldownEnd() {
+    const double end = WatchAdGetReward::ParseTime(prefs().get_string("LastReTime"), "LastReTime");
+    // A moment of the year lies within a year and a wait of now.
+    constexpr double kMostSeconds = 400 * 86400.0;
+    if (std::isnan(end) || end < -kMostSeconds) {
+        engine::log_error("ShopWacthAd: the cooldown end \"LastReTime\" " + prefs().get_string("LastReTime") +
+                              " is no moment of the year; the cooldown is over",
+                          this);
+        return 0;
+    }
+    // An end further ahead than one wait is a save the game never wrote: it waits one wait.
+    if (end > kMostSeconds || WatchAdGetReward::SecondsUntil(end) > kWaitTime) {
+        const double clamped = WatchAdGetReward::YearSecondsNow() + kWaitTime;
+        engine::log_warning("ShopWacthAd: the cooldown end \"LastReTime\" " + prefs().get_string("LastReTime") +
+                                " lies more than " + std::to_string(static_cast<int>(kWaitTime)) +
+                                " s ahead; the cooldown ends " + std::to_string(static_cast<int>(kWaitTime)) +
+                                " s from now",
+                            this);
+        prefs().set_string("LastReTime", WatchAdGetReward::TimeText(clamped));
+        return clamped;
+    }
+    return end;
+}
+
+int ShopWacthAd::ReadViews() {
+    const int views = prefs().get_int("CanWatchTimes", 0);
+    if (views >= 0 && views < kWatchTimes) return views;
+    const int to = std::clamp(views, 0, kWatchTimes - 1);
+    engine::log_warning("ShopWacthAd: the view count \"CanWatchTimes\" " + std::to_string(views) + " is out of range 0.." +
+                            std::to_string(kWatchTimes - 1) + "; it is read as " + std::to_string(to),
+                        this);
+    return to;
 }
 
 void ShopWacthAd::ShowAllowedLooks() {
@@ -47,7 +81,7 @@ void ShopWacthAd::start() {
     if (prefs().get_int("CanWatch", 1) == 1) {
         ShowAllowedLooks();
     } else {
-        lastTime = WatchAdGetReward::ParseTime(prefs().get_string("LastReTime"), "LastReTime");
+        lastTime = ReadCooldownEnd();
         wait = true;
         UITween::SetTweenHide("WatchAd");
         UITween::SetTweenHide("NoAdToWatch");
@@ -86,7 +120,7 @@ void ShopWacthAd::OnRewardAdCompleted() {
     ChangeCoin(coinCount);
 
     prefs().set_string("LastReTime", WatchAdGetReward::TimeText(WatchAdGetReward::YearSecondsNow() + kWaitTime));
-    const int count = prefs().get_int("CanWatchTimes", 0) + 1;
+    const int count = ReadViews() + 1;
     prefs().set_int("CanWatchTimes", count);
     if (count >= kWatchTimes) {
         prefs().set_int("CanWatch", 0);
@@ -96,7 +130,7 @@ void ShopWacthAd::OnRewardAdCompleted() {
         wait = false;
     }
     nowAdState = false;
-    lastTime = WatchAdGetReward::ParseTime(prefs().get_string("LastReTime"), "LastReTime");
+    lastTime = ReadCooldownEnd();
     UITween::SetTweenHide("WatchAd");
     UITween::SetTweenHide("NoAdToWatch");
     UITween::SetTweenTarget("Wait");

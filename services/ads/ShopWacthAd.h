@@ -36,4 +36,9 @@ public:
 private:
     // "WatchAd" or "NoAdToWatch" by the readiness, "Wait" hidden.
     void ShowAllowedLooks();
+    // The saved cooldown end, read as a moment at most one wait ahead (a later
+    // one is saved as that, logged); one that is not a number has ended.
+    double ReadCooldownEnd();
+    // The saved count of views, read within 0 .. kWatchTimes - 1 (logged when not).
+    int ReadViews();
 };

@@ -1,13 +1,21 @@
 // The coin responders: paid at once or when the flying amount lands, the
 // counts and the multiplier.
 
+#include <climits>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Prefs.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
 #include "engine/ui/Text.h"
 #include "garage/GetRewardAnim.h"
 #include "garage/GiftPanel.h"
+#include "garage/RewardMoneyScript.h"
 #include "garage/RewardResponses.h"
+#include "services/ads/ShopWacthAd.h"
 #include "tests/garage/EconomyFixture.h"
 
 namespace {
@@ -93,6 +101,69 @@ TEST_F(RewardResponsesTest, TheGiftPaysFromItsLowerBoundUpToButNotIncludingItsUp
         }
     }
     step();
+}
+
+// Every way a reward reaches the coins stops the balance at the int cap
+// (kept at the next start, never wrapped to a loss) and never takes coins.
+TEST_F(RewardResponsesTest, EveryRewardStopsAtTheCapAndNeverPaysBelowNothing) {
+    using Pay = std::function<void(int)>;
+    const Pay earn = [](int n) { Main::EarnMoney(n, false); };
+    const Pay reward = [](int n) { Main::PayReward(n); };
+    const Pay shop = [](int n) { ShopWacthAd::ChangeCoin(n); };
+    const Pay responder = [](int n) {
+        engine::GameObject::create("Responder")->add_component<RewardResponses>()->CoinReward(n);
+    };
+    const Pay extra = [](int n) {
+        engine::GameObject::create("Extra")->add_component<RewardMoneyScript>()->RewardMoney(n);
+    };
+    const Pay gift = [](int lower) {
+        engine::prefs().set_int("LastGetReward", lower);
+        auto* panel = engine::GameObject::create("Gift")->add_component<GiftPanel>();
+        panel->minReward = panel->maxReward = 500;
+        panel->GetReward();
+    };
+    struct Case {
+        const char* name;
+        const Pay* pay;
+        int balance, amount;
+        int expected;
+        const char* logged;
+        int below = 0;  // a random amount: the balance lies in expected .. below - 1
+    };
+    const Case cases[] = {
+        {"a spend from the console past the cap", &earn, INT_MAX - 10, 1000, INT_MAX, "it stops at 2147483647"},
+        {"a reward at the cap", &reward, INT_MAX, 1, INT_MAX, "it stops at 2147483647"},
+        {"a reward below nothing", &reward, 700, -300, 700, "a reward of -300 coins is below nothing"},
+        {"the shop's video past the cap", &shop, INT_MAX - 999, 1000, INT_MAX, "it stops at 2147483647"},
+        {"the shop's video below nothing", &shop, 700, INT_MIN, 700, "is below nothing"},
+        {"a responder past the cap", &responder, INT_MAX - 1, INT_MAX, INT_MAX, "it stops at 2147483647"},
+        {"a responder below nothing", &responder, 700, -50, 700, "is below nothing"},
+        {"the result panel's extra past the cap", &extra, INT_MAX, 66, INT_MAX, "it stops at 2147483647"},
+        {"the result panel's extra below nothing", &extra, 700, -66, 700, "is below nothing"},
+        // The gift's saved lower bound is read within 0 .. its upper bound.
+        {"a gift on a lower bound far below nothing", &gift, 700, -1000000, 700,
+         "\"LastGetReward\" -1000000 is out of range 0..500; it is read as 0", 1200},
+        {"a gift on a lower bound past its upper", &gift, 700, INT_MAX, 1200, "is out of range 0..500; it is read as 500"},
+        {"a gift at the cap", &gift, INT_MAX - 100, 500, INT_MAX, "it stops at 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        load("Garage");
+        user()->set_money(c.balance);
+        (*c.pay)(c.amount);
+        step();
+        const int balance = user()->money();
+        if (c.below) {
+            EXPECT_GE(balance, c.expected);
+            EXPECT_LT(balance, c.below);
+        } else {
+            EXPECT_EQ(balance, c.expected);
+        }
+        EXPECT_TRUE(log().contains(c.logged));
+        restart();
+        EXPECT_EQ(user()->money(), balance) << "at the next start";
+    }
 }
 
 } // namespace

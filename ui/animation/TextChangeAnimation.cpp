@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
@@ -73,6 +74,11 @@ void TextChangeAnimation::ChangeNum(int target, Callback callback, bool flag, fl
     startNum = currentNum;
 }
 
+int TextChangeAnimation::GetTargetNum() const {
+    const long long distance = static_cast<long long>(targetNum) - startNum;
+    return static_cast<int>(std::clamp<long long>(distance, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 void TextChangeAnimation::show(int value) {
     if (engine::Text* label = text.get()) label->set_text(prefix + engine::text::to_text(value));
 }
@@ -81,7 +87,11 @@ void TextChangeAnimation::update() {
     if (!isStartChange) return;
     if (!isSpeedIncrease) {
         double x = changeTime > 0 ? (now() - nowTime) / changeTime : 1.0;
-        currentNum = startNum + static_cast<int>(std::trunc(x * static_cast<double>(targetNum - startNum)));
+        // Counted in double: a count across the whole int range never wraps.
+        if (!(x < 1)) x = 1;  // also a time that is not a number
+        x = std::max(0.0, x);
+        const double span = static_cast<double>(targetNum) - static_cast<double>(startNum);
+        currentNum = static_cast<int>(static_cast<double>(startNum) + std::trunc(x * span));
         if (x >= 1) {
             isEnd = true;
             currentNum = targetNum;
@@ -91,14 +101,17 @@ void TextChangeAnimation::update() {
         return;
     }
     addNum += speed * (ignoreTimeScale ? engine::Time::unscaled_delta_time() : engine::Time::delta_time());
-    int step = static_cast<int>(std::trunc(addNum));
+    // The step stops at the distance left, so the count never runs past its target or wraps.
+    const double distance = std::fabs(static_cast<double>(targetNum) - static_cast<double>(currentNum));
+    const double step = std::isfinite(addNum) ? std::clamp(std::trunc(static_cast<double>(addNum)), 0.0, distance)
+                                              : distance;
     bool ended = false;
     if (upChange) {
-        currentNum += step;
+        currentNum = static_cast<int>(static_cast<double>(currentNum) + step);
         show(currentNum);
         ended = currentNum >= targetNum;
     } else if (downChange) {
-        currentNum -= step;
+        currentNum = static_cast<int>(static_cast<double>(currentNum) - step);
         show(currentNum);
         ended = currentNum <= targetNum;
     } else {

@@ -59,7 +59,8 @@ public:
     void ChangeNum(const std::string& newPrefix, int target, Callback callback = nullptr, bool flag = false,
                    float time = -1);
     int GetNume() const;
-    int GetTargetNum() const { return targetNum - startNum; }
+    // The distance counted, stopped at the int range.
+    int GetTargetNum() const;
     void ResetData();
     void TestChange() { ChangeNum(1000); }
 

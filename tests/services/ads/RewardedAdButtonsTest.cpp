@@ -100,6 +100,29 @@ protected:
                                                                            : "<no dialog>";
     }
 
+    // The shop's coin button under "Canvas/Shop" and its three looks.
+    struct Shop {
+        ShopWacthAd* button;
+        UITween *watch, *noAd, *wait;
+    };
+    Shop MakeShop() {
+        auto tween = [&](const char* id) {
+            GameObject* go = GameObject::create(id, canvas->transform());
+            auto* t = go->add_component<UITween>();
+            t->tweenName = id;
+            t->tweenType = UITween::UITweenType::uiScale;
+            t->showTargetScale = {1, 1, 1};
+            t->hideScale = {0, 0, 1};
+            return t;
+        };
+        Shop shop{nullptr, tween("WatchAd"), tween("NoAdToWatch"), tween("Wait")};
+        GameObject* shopObject = GameObject::create("Shop", canvas->transform());
+        shop.button = shopObject->add_component<ShopWacthAd>();
+        shop.button->text = GameObject::create("Minutes", shopObject->transform())->add_component<engine::Text>();
+        return shop;
+    }
+    static bool Shown(const UITween* t) { return t->transform()->local_scale().x == 1.0f; }
+
     GameObject* canvas = nullptr;
     int rewards = 0;
 };
@@ -291,22 +314,10 @@ TEST_F(RewardedAdButtonsTest, TwoStateButtonWithoutAVideoInvokesItsNoAdvertListI
 }
 
 TEST_F(RewardedAdButtonsTest, ShopCoinsPayEachViewAndShareTheirLimitWithAnEmptyKeyWord) {
-    auto tween = [&](const char* id) {
-        GameObject* go = GameObject::create(id, canvas->transform());
-        auto* t = go->add_component<UITween>();
-        t->tweenName = id;
-        t->tweenType = UITween::UITweenType::uiScale;
-        t->showTargetScale = {1, 1, 1};
-        t->hideScale = {0, 0, 1};
-        return t;
-    };
-    UITween* watch = tween("WatchAd");
-    UITween* noAd = tween("NoAdToWatch");
-    UITween* wait = tween("Wait");
-    GameObject* shopObject = GameObject::create("Shop", canvas->transform());
-    auto* shop = shopObject->add_component<ShopWacthAd>();
-    shop->text = GameObject::create("Minutes", shopObject->transform())->add_component<engine::Text>();
-    auto shown = [](UITween* t) { return t->transform()->local_scale().x == 1.0f; };
+    const Shop made = MakeShop();
+    ShopWacthAd* shop = made.button;
+    UITween *watch = made.watch, *noAd = made.noAd, *wait = made.wait;
+    auto shown = [](UITween* t) { return Shown(t); };
     step();
     EXPECT_TRUE(shown(noAd));
     EXPECT_FALSE(shown(watch) || shown(wait));
@@ -344,6 +355,60 @@ TEST_F(RewardedAdButtonsTest, ShopCoinsPayEachViewAndShareTheirLimitWithAnEmptyK
     EXPECT_FALSE(shop->wait);
     EXPECT_TRUE(shown(watch));
     EXPECT_EQ(Look(*shared), "watch");
+}
+
+// Saved values the game never writes: a cooldown end far ahead waits one
+// cooldown at most, one that is no number has ended, and a view count out of
+// 0..2 is read inside it, so the three-view limit holds and nothing overflows.
+TEST_F(RewardedAdButtonsTest, TheShopButtonsSavedStateIsReadInItsRange) {
+    struct Case {
+        const char* name;
+        int canWatch;
+        const char* cooldownEnd;
+        int views;
+        bool waitsAtStart;      // the cooldown runs when the shop opens
+        bool waitsAfterAView;   // one more view starts the cooldown
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an end far ahead", 0, "1e300", 0, true, false, "lies more than 600 s ahead"},
+        {"an end past any number", 0, "inf", 0, true, false, "lies more than 600 s ahead"},
+        {"an end a day ahead", 0, "", 0, true, false, "lies more than 600 s ahead"},
+        {"an end that is no number", 0, "nan", 0, false, false, "nan is no moment of the year"},
+        {"an end far behind", 0, "-1e300", 0, false, false, "-1e300 is no moment of the year"},
+        {"a view count far below none", 1, "0", -1000000, false, false, "\"CanWatchTimes\" -1000000 is out of range"},
+        {"a view count at the int cap", 1, "0", 2147483647, false, true, "\"CanWatchTimes\" 2147483647 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(0);
+        prefs().set_int("CanWatch", c.canWatch);
+        prefs().set_string("LastReTime", *c.cooldownEnd ? std::string(c.cooldownEnd)
+                                                       : WatchAdGetReward::TimeText(WatchAdGetReward::YearSecondsNow() + 86400));
+        prefs().set_int("CanWatchTimes", c.views);
+        const Shop shop = MakeShop();
+        step();
+        if (c.waitsAtStart) {
+            ASSERT_TRUE(shop.button->wait);
+            EXPECT_EQ(shop.button->text->text(), "10");
+            engine().clock().advance(601);
+            step();
+        }
+        EXPECT_FALSE(shop.button->wait);
+        EXPECT_FALSE(Shown(shop.wait));
+
+        auto user = Main::Sington()->GetUserData();
+        const int before = user->money();
+        ads().set_rewarded_video_available(true);
+        step();
+        shop.button->OnWatchVideo();
+        run_for(ads().reward_time + 0.1);
+        EXPECT_EQ(user->money() - before, 1000);
+        EXPECT_EQ(shop.button->wait, c.waitsAfterAView);
+        const int views = prefs().get_int("CanWatchTimes", -1);
+        EXPECT_EQ(views, c.waitsAfterAView ? 0 : 1);
+        EXPECT_TRUE(log().contains(c.logged));
+    }
 }
 
 TEST_F(RewardedAdButtonsTest, ThePressEffectBreathesOnGameTimeAndGrowsWhilePressed) {

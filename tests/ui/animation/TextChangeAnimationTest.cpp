@@ -1,5 +1,8 @@
 // The integer label that counts to a new value.
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -110,6 +113,48 @@ TEST_F(TextChangeAnimationTest, ALabelThatIsNoNumberCountsFromZero) {
     count->ChangeNum(8, nullptr, false, 0.5f);
     run_frames(5, 0.125);
     EXPECT_EQ(label->text(), "8");
+}
+
+// Counts between the ends of the int range (a balance at the coin cap, a
+// reward of every coin there is) land on their targets through values
+// between the two, in both modes, with nothing wrapping on the way.
+TEST_F(TextChangeAnimationTest, CountsAcrossTheWholeIntRangeNeverWrap) {
+    struct Case {
+        const char* name;
+        int from, to;
+        bool speedMode;
+        float speed;
+    };
+    const Case cases[] = {
+        {"timed, zero to the cap", 0, INT_MAX, false, 1},
+        {"timed, the cap to zero", INT_MAX, 0, false, 1},
+        {"timed, the lowest to the highest", INT_MIN + 1, INT_MAX, false, 1},
+        {"timed, the highest to the lowest", INT_MAX, INT_MIN + 1, false, 1},
+        {"speed, one to the cap in one step", 1, INT_MAX, true, 1e12f},
+        {"speed, the cap to one in one step", INT_MAX, 1, true, 1e12f},
+        {"speed, a step past any int", 5, INT_MAX - 3, true, 3e38f},
+        {"speed, an endless speed", 7, INT_MAX, true, INFINITY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextChangeAnimation* count = Counter(std::to_string(c.from));
+        count->isSpeedIncrease = c.speedMode;
+        count->speed = c.speed;
+        count->ChangeNum(c.to, nullptr, false, 1.0f);
+        ASSERT_TRUE(count->isStartChange);
+        EXPECT_EQ(count->GetTargetNum(), static_cast<int>(std::clamp<long long>(
+                                             static_cast<long long>(c.to) - c.from, INT_MIN, INT_MAX)));
+        const long long low = std::min(c.from, c.to), high = std::max(c.from, c.to);
+        for (int i = 0; i < 20 && count->isStartChange; ++i) {
+            run_frames(1, kStep);
+            const long long shown = std::stoll(label->text());
+            ASSERT_GE(shown, low) << label->text();
+            ASSERT_LE(shown, high) << label->text();
+        }
+        EXPECT_FALSE(count->isStartChange);
+        EXPECT_EQ(label->text(), std::to_string(c.to));
+        engine::destroy_immediate(count->game_object());
+    }
 }
 
 } // namespace
