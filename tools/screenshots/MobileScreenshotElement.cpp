@@ -32,7 +32,7 @@ void MobileScreenshotElement::ReLoad() {
         return;
     }
     if (!image) return;
-    image->set_sprite(data->Load(manager.get()));
+    image->set_sprite(data->Load(manager.get(), Size()));
     image->set_color(image->sprite() ? engine::Color::white() : emptyColor);
 }
 
@@ -46,6 +46,12 @@ float MobileScreenshotElement::Width() const {
     if (!image) return 0;
     auto* rect = image->game_object()->get_component<engine::RectTransform>();
     return rect ? rect->rect().width : 0;
+}
+
+engine::Vector2 MobileScreenshotElement::Size() const {
+    if (!image) return {0, 0};
+    auto* rect = image->game_object()->get_component<engine::RectTransform>();
+    return rect ? engine::Vector2(std::ceil(rect->rect().width), std::ceil(rect->rect().height)) : engine::Vector2(0, 0);
 }
 
 float MobileScreenshotElement::Position() const { return transform()->local_position().x; }

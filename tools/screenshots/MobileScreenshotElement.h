@@ -29,6 +29,8 @@ public:
     void ReLoad();
     void Clear();
     float Width() const;
+    // The image's width and height: the size its pictures are read at, at most.
+    engine::Vector2 Size() const;
     float Position() const;
     void SetPosition(float x);
     // The page's image centre lies within half a page width of the browser's centre.

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -342,16 +345,17 @@ void MobileScreenshotManager::Show(int index) {
     screenshotFilePathList = LoadScreenshotPaths();
     if (screenshotFilePathList.size() != dataList.size()) {
         const auto& paths = screenshotFilePathList;
-        for (std::size_t i = 0; i < dataList.size();) {
-            if (std::find(paths.begin(), paths.end(), dataList[i]->path) == paths.end())
-                dataList.erase(dataList.begin() + static_cast<std::ptrdiff_t>(i));
-            else
-                ++i;
+        // In one pass each way: a folder of thousands of shots opens at once.
+        const std::unordered_set<std::string> stored(paths.begin(), paths.end());
+        std::erase_if(dataList, [&](const ScreenshotData::Ptr& d) { return !d || !stored.contains(d->path); });
+        std::vector<ScreenshotData::Ptr> merged;
+        merged.reserve(paths.size());
+        std::size_t kept = 0;
+        for (const std::string& path : paths) {
+            if (kept < dataList.size() && dataList[kept]->path == path) merged.push_back(dataList[kept++]);
+            else merged.push_back(std::make_shared<ScreenshotData>(path));
         }
-        for (std::size_t i = 0; i < paths.size(); ++i)
-            if (i >= dataList.size() || dataList[i]->path != paths[i])
-                dataList.insert(dataList.begin() + static_cast<std::ptrdiff_t>(i),
-                                std::make_shared<ScreenshotData>(paths[i]));
+        dataList = std::move(merged);
     }
     if (scrollViewCanvas) {
         scrollViewCanvas->game_object()->set_active(true);

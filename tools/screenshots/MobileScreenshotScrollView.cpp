@@ -143,16 +143,55 @@ void MobileScreenshotScrollView::Load(const std::vector<ScreenshotData::Ptr>& li
             page->data = nullptr;
             page->Clear();
         }
-    LoadAllSprites();
+    // The pictures read for the list before are disposed unless the new window
+    // holds them; a file that could not be read is tried again.
+    windowCentre_ = -1;
+    std::vector<std::pair<ScreenshotData::Ptr, int>> before;
+    before.swap(read_);
+    for (auto& [record, index] : before)
+        if (record && record->unreadable) record->Dispose();
     const int i = CaculatePageIndex(PagePosition());
     _currentDataIndex = i;
     const int count = static_cast<int>(dataList.size());
     ShowPageElement(std::clamp(RepeatIndex(i, count), 0, std::max(0, count - 1)), true);
+    FreshElementDatas(CaculatePageIndex(PagePosition()));
+    for (auto& [record, index] : before)
+        if (record && std::none_of(read_.begin(), read_.end(), [&](const auto& r) { return r.first == record; }))
+            record->Dispose();
 }
 
-void MobileScreenshotScrollView::LoadAllSprites() {
-    for (auto& d : dataList)
-        if (d) d->Load(manager.get());
+int MobileScreenshotScrollView::WindowHalfWidth() const {
+    const int own = std::max(0, preLoadCountInSidee) + kAheadPages;
+    return preLoadDataLimit != -1 ? std::max((preLoadDataLimit - 1) / 2, std::max(0, preLoadCountInSidee)) : own;
+}
+
+void MobileScreenshotScrollView::LoadWindowSprites(int shown) {
+    const int n = static_cast<int>(dataList.size());
+    if (n == 0 || shown == windowCentre_) return;
+    windowCentre_ = shown;
+    const int a = WindowHalfWidth();
+    auto within = [&](int index) {
+        const int dist = std::abs(index - shown);
+        return dist <= a || n - dist <= a;
+    };
+    for (auto it = read_.begin(); it != read_.end();) {
+        if (!within(it->second)) {
+            if (it->first) it->first->Dispose();
+            it = read_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const engine::Vector2 size = elementTemplate ? elementTemplate->Size() : engine::Vector2{0, 0};
+    const int reach = std::min(a, (n - 1) / 2 + 1);
+    for (int k = -reach; k <= reach; ++k) {
+        const int index = RepeatIndex(shown + k, n);
+        const ScreenshotData::Ptr& record = dataList[index];
+        if (!record || std::any_of(read_.begin(), read_.end(), [&](const auto& r) { return r.second == index; }))
+            continue;
+        record->Load(manager.get(), size);
+        read_.emplace_back(record, index);
+    }
 }
 
 void MobileScreenshotScrollView::ShowPageElement(int t, bool withoutTween) {
@@ -211,11 +250,7 @@ void MobileScreenshotScrollView::FreshElementDatas(int t) {
         if (auto* page = Element(t - k)) page->Load(Data(t - k));
     }
     const int n = static_cast<int>(dataList.size());
-    if (preLoadDataLimit != -1 && 2 * preLoadCountInSidee + 1 < preLoadDataLimit && preLoadDataLimit < n) {
-        const int shown = RepeatIndex(t, n);
-        for (int i = 0; i < n; ++i)
-            if (dataList[i] && !InPreLoadRange(i, shown)) dataList[i]->Dispose();
-    }
+    if (n > 0) LoadWindowSprites(RepeatIndex(t, n));
 }
 
 void MobileScreenshotScrollView::FreshIndexTextInfo(int index) {

@@ -6,6 +6,11 @@
 // 2 x preLoadCountInSidee + 1 pages is moved along as the strip scrolls. Page
 // index p sits at strip position -p x pageDistance; index 0 is the newest shot.
 // The strip moves on unscaled time, so it moves while the game is frozen.
+//
+// Only the pictures of a window around the current shot are read, at the
+// pages' size: the pages' own and kAheadPages more on each side (or the
+// window of preLoadDataLimit when it is set and wider); a picture that leaves
+// the window is disposed. Opening a folder of thousands of shots reads a few.
 
 #include <string>
 #include <vector>
@@ -58,6 +63,9 @@ public:
     int _currentDataIndex = 0, _targetDataIndex = 0;
     bool onDraging = false;
 
+    // Shots read ahead of the pages on each side.
+    static constexpr int kAheadPages = 2;
+
     void Load(const std::vector<ScreenshotData::Ptr>& list, int showIndex);
     void PageStep(int step) { PageStep(step, false); }
     void PageStep(int step, bool withoutTween);
@@ -89,9 +97,18 @@ public:
     void FreshPagePosition();
     int CaculatePageIndex(float position) const;
     void Init();
-    void LoadAllSprites();
+    // Reads the pictures of the window around the record `shown` that are not
+    // read yet and disposes the ones read before that lie outside it.
+    void LoadWindowSprites(int shown);
+    // Records on each side of the current one whose pictures stay read.
+    int WindowHalfWidth() const;
 
     void update() override;
+
+private:
+    // The records whose pictures this browser has read, with their places in dataList.
+    std::vector<std::pair<ScreenshotData::Ptr, int>> read_;
+    int windowCentre_ = -1;
 };
 
 } // namespace MobileScreenshot

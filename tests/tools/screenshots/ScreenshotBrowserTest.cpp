@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 
 #include "engine/core/Transform.h"
 #include "engine/render/ImageConversion.h"
@@ -12,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "tests/tools/screenshots/ScreenshotFixture.h"
 #include "tools/screenshots/MobileScreenshotElement.h"
+#include "support/DeclaredSizePng.h"
 #include "tools/screenshots/TextureUtility.h"
 
 namespace tools_tests {
@@ -193,6 +199,87 @@ TEST_F(ScreenshotBrowserTest, PicturesOutsideThePreloadWindowAreDisposed) {
     for (int i : {3, 4}) EXPECT_FALSE(list[i]->tex) << i;
     EXPECT_TRUE(v.InPreLoadRange(6, 0));
     EXPECT_FALSE(v.InPreLoadRange(3, 0));
+}
+
+// A folder of thousands of shots opens reading only the pictures around the
+// current one, each at most the page's size; paging keeps that window and
+// disposes what leaves it.
+TEST_F(ScreenshotBrowserTest, AFolderOfThousandsOfShotsReadsOnlyTheWindowAtThePagesSize) {
+    const std::string first = shot("0000.png", engine::Color(0, 1, 0, 1));
+    {
+        auto big = TextureUtility::CreateColorTexture(engine::Color(0, 1, 0, 1), 1920, 1080);
+        ASSERT_TRUE(engine::ImageConversion::save_png(*big, first));
+    }
+    for (int i = 1; i < 3000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "%04d.png", i);
+        std::filesystem::copy_file(first, folder() / name);
+    }
+    manager().Show(0);
+    auto& v = browser();
+    step();
+    ASSERT_EQ(manager().dataList.size(), 3000u);
+    const engine::Vector2 page = v.elementTemplate->Size();
+    auto read = [&] {
+        std::set<int> indices;
+        for (int i = 0; i < 3000; ++i) {
+            const auto& record = manager().dataList[i];
+            if (!record->tex) continue;
+            indices.insert(i);
+            EXPECT_LE(record->tex->width(), page.x) << i;
+            EXPECT_LE(record->tex->height(), page.y) << i;
+        }
+        return indices;
+    };
+    // The newest shot, one page on each side and two more ahead each way, around the loop.
+    EXPECT_EQ(read(), (std::set<int>{0, 1, 2, 3, 2997, 2998, 2999}));
+    ASSERT_TRUE(v.currentElement()->image->sprite());
+    EXPECT_EQ(v.currentElement()->image->sprite()->texture()->get_pixel(5, 5), engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(indexText(), "0001 / 3000");
+    for (int i = 0; i < 10; ++i) {
+        v.PageStep(1, true);
+        step();
+    }
+    EXPECT_EQ(read(), (std::set<int>{7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(indexText(), "0011 / 3000");
+}
+
+// Files too large to read, or whose pictures are too large to decode, are
+// refused with one line each and leave their page grey.
+TEST_F(ScreenshotBrowserTest, ShotsPastTheFileOrPictureSizeAreRefusedOnceWithALogLine) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a file past the size a shot may take",
+         [](const std::string& path) {
+             std::ofstream(path, std::ios::binary) << testing_support::png_declaring(8, 8);
+             std::filesystem::resize_file(path, ScreenshotData::kMaxFileBytes + 1);  // sparse: costs no disk
+         },
+         "bytes, more than the 67108864 a shot may take: it is not opened"},
+        {"a picture past the sides the decoder takes",
+         [](const std::string& path) { std::ofstream(path, std::ios::binary) << testing_support::png_declaring(5000, 5000); },
+         "is 5000 x 5000 pixels, larger than 4096 x 4096: not decoded"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        c.make((folder() / "20260101000000.png").string());
+        manager().Show(0);
+        for (int i = 0; i < 5; ++i) step();
+        ASSERT_EQ(manager().dataList.size(), 1u);
+        EXPECT_FALSE(manager().dataList[0]->tex);
+        EXPECT_FALSE(browser().currentElement()->image->sprite());
+        EXPECT_EQ(browser().currentElement()->image->color(), browser().elementEmptyColor);
+        const auto& entries = log().entries();
+        EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                                [&](const auto& e) { return e.text.find(c.logged) != std::string::npos; }),
+                  1);
+        ASSERT_TRUE(click("Canvas/ScreenshotBrowser/Close"));
+    }
 }
 
 } // namespace
