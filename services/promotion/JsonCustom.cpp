@@ -75,16 +75,41 @@ PromotGameRef read_game(const json& j) {
     text(j, "rating_count", g->rating_count);
     if (const json* m = member(j, "resources")) {
         if (!m->is_array()) throw std::runtime_error("resources is not a list");
-        for (const json& r : *m) g->resources.push_back(read_resource(r));
+        for (const json& r : *m) {
+            if (g->resources.size() == JsonCustom::kMaxResourcesPerGame) {
+                PromotDebug::LogError("The game " + PromotDebug::Excerpt(g->game_id) + " lists " +
+                                      std::to_string(m->size()) + " resources; the first " +
+                                      std::to_string(JsonCustom::kMaxResourcesPerGame) + " are kept");
+                break;
+            }
+            g->resources.push_back(read_resource(r));
+        }
     }
     return g;
 }
 
-void games(const json& j, const char* name, PromotGameList& out) {
+// The games of the list `name`, while the reply's `room` for games lasts.
+void games(const json& j, const char* name, PromotGameList& out, std::size_t& room) {
     if (const json* m = member(j, name)) {
         if (!m->is_array()) throw std::runtime_error(std::string(name) + " is not a list");
-        for (const json& g : *m) out.push_back(read_game(g));
+        std::size_t read = 0;
+        for (const json& g : *m) {
+            if (room == 0) {
+                PromotDebug::LogError("The reply's list " + std::string(name) + " has " + std::to_string(m->size()) +
+                                      " games; " + std::to_string(read) + " are kept, at most " +
+                                      std::to_string(JsonCustom::kMaxGamesInReply) + " a reply");
+                break;
+            }
+            out.push_back(read_game(g));
+            ++read;
+            --room;
+        }
     }
+}
+
+void games(const json& j, const char* name, PromotGameList& out) {
+    std::size_t room = JsonCustom::kMaxGamesInReply;
+    games(j, name, out, room);
 }
 
 const json& as_json(const void* p) { return *static_cast<const json*>(p); }
@@ -118,8 +143,9 @@ void JsonCustom::Read(const void* p, PromotResponseBodyPromotFlag& out) {
 
 void JsonCustom::Read(const void* p, PromotResponseBodyOnPromotGames& out) {
     Read(p, static_cast<PromotResponseBodyMessage&>(out));
-    games(as_json(p), "inner_games", out.inner_games);
-    games(as_json(p), "ext_games", out.ext_games);
+    std::size_t room = kMaxGamesInReply;
+    games(as_json(p), "inner_games", out.inner_games, room);
+    games(as_json(p), "ext_games", out.ext_games, room);
 }
 
 void JsonCustom::Read(const void* p, PromotResponseBodyUnPromotGames& out) {

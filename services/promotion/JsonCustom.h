@@ -3,7 +3,9 @@
 // Members keep their JSON types (texts as strings, `resource_type` and
 // `rating_value` as numbers, the flags as true/false); a member of another type,
 // or a text that is no JSON object, fails the reading with the "JsonTo " error
-// line and gives no record. Absent members keep their defaults.
+// line and gives no record. Absent members keep their defaults. A reply's
+// lists of games hold at most kMaxGamesInReply games together, each with at
+// most kMaxResourcesPerGame resources: the rest is left unread (logged).
 
 #include <functional>
 #include <memory>
@@ -16,6 +18,9 @@ namespace Quenvo {
 
 class JsonCustom {
 public:
+    static constexpr std::size_t kMaxGamesInReply = 50;
+    static constexpr std::size_t kMaxResourcesPerGame = 8;
+
     static bool needRegisterCustomImporter;
 
     template <class T>

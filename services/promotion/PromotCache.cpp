@@ -24,13 +24,21 @@ namespace Quenvo {
 
 std::string PromotCache::_CachesDir;
 std::string PromotCache::_SelfCacheDir;
+int PromotCache::_maxVideoCount = 0;
+int PromotCache::_maxImageCount = 0;
+int PromotCache::_videoCount = 0;
+int PromotCache::_imageCount = 0;
 
 namespace {
 
 engine::StaticReset reset_cache([] {
     PromotCache::_CachesDir.clear();
     PromotCache::_SelfCacheDir.clear();
+    PromotCache::_maxVideoCount = PromotCache::_maxImageCount = 0;
+    PromotCache::_videoCount = PromotCache::_imageCount = 0;
 });
+
+bool video_file(const std::string& name) { return name.rfind("4_", 0) == 0; }
 
 // The file's last access time as a date and time text (UTC).
 std::string access_time_text(const fs::path& file) {
@@ -211,6 +219,13 @@ std::string PromotCache::SaveFileToCachesDir(const std::string& fileName, const 
         ::unlinkat(folder.fd(), part.c_str(), 0);
         return write_error("std::filesystem::filesystem_error", message);
     }
+    // A new file of the cache: past the limit of its kind, the oldest go at once.
+    if (!exists && IsCacheFileName(fileName)) {
+        const bool video = video_file(fileName);
+        const int count = ++(video ? _videoCount : _imageCount);
+        const int most = video ? _maxVideoCount : _maxImageCount;
+        if (most > 0 && count > most) ClaimCachesDirFiles(_maxVideoCount, _maxImageCount);
+    }
     return path;
 }
 
@@ -248,6 +263,8 @@ bool PromotCache::DeleteCacheFile(const std::string& fileName) {
 }
 
 void PromotCache::ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
+    _maxVideoCount = maxVideoCount;
+    _maxImageCount = maxImageCount;
     const std::string& dir = CachesDir();
     if (dir.empty()) return;
     std::vector<fs::path> videos, images;
@@ -269,7 +286,7 @@ void PromotCache::ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
         std::string name = entry->d_name;
         // Only files under the cache's own names; whatever else shares the folder stays.
         if (!IsCacheFileName(name) || !folder.is_plain_file(name)) continue;
-        (name.rfind("4_", 0) == 0 ? videos : images).push_back(base / name);
+        (video_file(name) ? videos : images).push_back(base / name);
     }
     ::closedir(d);
     PromotDebug::PrintMessage("Video Count:" + std::to_string(videos.size()) + " maxVideoCount:" +
@@ -278,6 +295,8 @@ void PromotCache::ClaimCachesDirFiles(int maxVideoCount, int maxImageCount) {
     PromotDebug::PrintMessage("Image Count:" + std::to_string(images.size()) + " maxImageCount:" +
                               std::to_string(maxImageCount));
     ClampFileCount(images, maxImageCount);
+    _videoCount = static_cast<int>(videos.size());
+    _imageCount = static_cast<int>(images.size());
 }
 
 void PromotCache::ClampFileCount(std::vector<fs::path>& files, int maxCount) {

@@ -19,6 +19,10 @@ public:
     static constexpr const char* filePathHead = "file:///";
     static std::string _CachesDir;
     static std::string _SelfCacheDir;
+    // The limits the cache is kept within while the game runs (from the last
+    // trim; 0 is none) and the files of each kind it holds.
+    static int _maxVideoCount, _maxImageCount;
+    static int _videoCount, _imageCount;
 
     // The folder, ending in "/"; "" when the run keeps no files.
     static const std::string& CachesDir();
@@ -32,6 +36,8 @@ public:
     // Removes a file of the cache (one whose bytes turned out to be damaged).
     static bool DeleteCacheFile(const std::string& fileName);
 
+    // Deletes the oldest files past each kind's limit (videos, the type 4, and
+    // pictures) and keeps the limits: a new file saved past one trims again.
     static void ClaimCachesDirFiles(int maxVideoCount, int maxImageCount);
     static void ClampFileCount(std::vector<std::filesystem::path>& fileInfos, int maxCount);
 

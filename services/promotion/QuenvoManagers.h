@@ -72,6 +72,8 @@ public:
     PromotGameList promotVideoResourceReadyGames;
     PromotGameList promotGames_Installed;
     PromotGameList promotGames_Addition;
+    // The most games the pages of the more-games list hold together.
+    static constexpr std::size_t kMaxUnPromotGames = 500;
     int unPromotGamesCurrentPage = 1;
     int unPromotGamesPageElementCount = -1;
     PromotGameList unPromotGames;

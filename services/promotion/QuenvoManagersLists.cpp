@@ -163,6 +163,13 @@ void QuenvoManagers::RequestUnPromotListSuccess(PromotResponseBodyUnPromotGames&
                 InvokePromotGameInfosCallback();
             }
             unPromotGames.insert(unPromotGames.end(), page.begin(), page.end());
+            // The pages held stop at a bound: past it the list has reached its end.
+            if (unPromotGames.size() >= kMaxUnPromotGames) {
+                PromotDebug::LogError("The more-games list holds " + std::to_string(unPromotGames.size()) +
+                                      " games; it ends at " + std::to_string(kMaxUnPromotGames));
+                unPromotGames.resize(kMaxUnPromotGames);
+                unPromotGamesCurrentPage = -1;
+            }
         }
         InvokeUnPromotGameInfosCallback();
         if (!cacheGetUnPromotGameInfosCallbacks.empty()) RequestUnPromotListFromServer();

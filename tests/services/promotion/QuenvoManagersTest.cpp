@@ -4,6 +4,7 @@
 
 #include "engine/os/Application.h"
 #include "engine/render/ImageConversion.h"
+#include "services/promotion/JsonCustom.h"
 #include "services/promotion/PromotCache.h"
 #include "services/promotion/PromotDebug.h"
 #include "services/promotion/QuenvoManagers.h"
@@ -226,6 +227,53 @@ TEST_F(QuenvoManagersTest, HostileRecordsWriteNothingOutsideTheCache) {
     EXPECT_TRUE(logged("Not downloaded, not an https address"));
     expect_files_only_in_cache();
     EXPECT_FALSE(fs::exists(data_dir().parent_path() / "escaped.png"));
+}
+
+// A reply listing thousands of games, each with dozens of resources, is read
+// to its bounds; the games of both lists share one bound.
+TEST_F(QuenvoManagersTest, AHostileListIsReadToItsBounds) {
+    auto many = [](const std::string& prefix, int n) {
+        json list = json::array();
+        json resources = json::array();
+        for (int r = 0; r < 40; ++r)
+            resources.push_back({{"resource_id", "x" + std::to_string(r)}, {"resource_type", 99}, {"name", "x.bin"}});
+        for (int i = 0; i < n; ++i)
+            list.push_back(Fake::game(prefix + std::to_string(i), "G", "com.h." + prefix + std::to_string(i), resources));
+        return list;
+    };
+    fake.set_promoted(many("i", 4000), many("e", 1000));
+    start_manager();
+    ASSERT_TRUE(list_ready());
+    EXPECT_EQ(manager->promotGames.size(), JsonCustom::kMaxGamesInReply);
+    for (const auto& g : manager->promotGames) EXPECT_EQ(g->resources.size(), JsonCustom::kMaxResourcesPerGame);
+    EXPECT_EQ(manager->promotGames.front()->game_id, "i0");
+    EXPECT_TRUE(logged("The reply's list inner_games has 4000 games; 50 are kept, at most 50 a reply"));
+    EXPECT_TRUE(logged("The reply's list ext_games has 1000 games; 0 are kept"));
+    EXPECT_TRUE(logged("lists 40 resources; the first 8 are kept"));
+}
+
+// The picture cache keeps to its limit while the game runs, not only at the
+// start: the oldest files go as new ones come.
+TEST_F(QuenvoManagersTest, TheCacheStaysWithinItsLimitWhileTheGameRuns) {
+    fake.set_promoted(games("p", 9));
+    manager = engine::GameObject::create("QuenvoManagers")->add_component<QuenvoManagers>();
+    manager->preLoadPromotInterstitialResourceCount = 0;
+    manager->maxImageCacheResourceCount = 4;
+    step();
+    ASSERT_TRUE(list_ready());
+    auto& loaders = PromotResourceInfoLoaderArray::GetLoaders(manager->items, PromotResourceType::Icon);
+    ASSERT_TRUE(pump([&] {
+        return loaders.size() == 9 &&
+               std::all_of(loaders.begin(), loaders.end(), [](auto& l) { return l->state == State::Success; });
+    }));
+    int pictures = 0;
+    for (auto& e : fs::directory_iterator(PromotCache::CachesDir()))
+        if (e.path().filename().string().rfind("0_", 0) == 0) ++pictures;
+    EXPECT_EQ(pictures, 4);
+    EXPECT_EQ(PromotCache::_imageCount, 4);
+    EXPECT_TRUE(logged("Delete Cache File"));
+    // The pictures already read stay in the game though their files went.
+    EXPECT_TRUE(manager->IsPromotBannerReady());
 }
 
 TEST_F(QuenvoManagersTest, InstalledGamesAreDroppedAfterASceneChange) {
