@@ -176,41 +176,56 @@ bool ConsoleCenter::isNumber(const std::string& text) {
 
 void ConsoleCenter::RunLine(const std::string& line) {
     if (line.empty()) return;
-    std::string name = line, argument;
-    if (line.find(' ') != std::string::npos) {
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (std::size_t at; (at = line.find(' ', start)) != std::string::npos; start = at + 1)
-            parts.push_back(line.substr(start, at - start));
-        parts.push_back(line.substr(start));
-        name = parts[0];
-        argument = parts[1];
-        if (parts.size() > 2) {
-            // A command takes one number at most: more is refused, not cut.
-            const bool takesNumber = Find(consoleAllOrderFunction_int, name) != consoleAllOrderFunction_int.end();
-            HintInfoManage::ShowHint("Error! Too many arguments; usage: " + name + (takesNumber ? " <n>" : ""), kRed, 5);
-            return;
-        }
-        int value = 0;
-        const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
-        // Digits only, and small enough for a 32-bit integer.
-        if (!isNumber(argument) || ec != std::errc() || end != argument.data() + argument.size()) {
+    // Words are split at runs of spaces: "AddCoins  250" is a name and one number.
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start < line.size();) {
+        const std::size_t at = std::min(line.find(' ', start), line.size());
+        if (at > start) parts.push_back(line.substr(start, at - start));
+        start = at + 1;
+    }
+    if (parts.empty()) return;
+    const std::string& name = parts[0];
+    // The name first: an unknown command is named as such, whatever follows it.
+    const bool plain = Find(consoleAllOrderFunction, name) != consoleAllOrderFunction.end();
+    const bool takesNumber = Find(consoleAllOrderFunction_int, name) != consoleAllOrderFunction_int.end();
+    if (!plain && !takesNumber) {
+        HintInfoManage::ShowHint("Error!不存在该指令->" + name, kRed, 5);
+        return;
+    }
+    const std::string usage = "usage: " + name + (takesNumber ? " <n>" : "");
+    if (parts.size() > 2) {
+        // A command takes one number at most: more is refused, not cut.
+        HintInfoManage::ShowHint("Error! Too many arguments; " + usage, kRed, 5);
+        return;
+    }
+    if (parts.size() == 2 && !takesNumber) {
+        HintInfoManage::ShowHint("Error! " + name + " takes no number; " + usage, kRed, 5);
+        return;
+    }
+    if (parts.size() == 1 && !plain) {
+        HintInfoManage::ShowHint("Error! " + name + " needs a number; " + usage, kRed, 5);
+        return;
+    }
+    int value = 0;
+    if (parts.size() == 2) {
+        const std::string& argument = parts[1];
+        if (!isNumber(argument)) {
             HintInfoManage::ShowHint("Error!附带参数不是整数!", kRed, 5);
             return;
         }
-        try {
-            CallOrder(name, value);
-        } catch (const std::exception&) {
-            HintInfoManage::ShowHint("Error!不存在该指令->" + name, kRed, 5);
+        const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        if (ec != std::errc() || end != argument.data() + argument.size()) {
+            HintInfoManage::ShowHint("Error! " + argument + " is larger than a 32-bit whole number", kRed, 5);
             return;
         }
-    } else {
-        try {
-            CallOrder(name);
-        } catch (const std::exception&) {
-            HintInfoManage::ShowHint("Error!不存在该指令->" + name, kRed, 5);
-            return;
-        }
+    }
+    try {
+        if (parts.size() == 2) CallOrder(name, value);
+        else CallOrder(name);
+    } catch (const std::exception& e) {
+        // The command ran and failed: it says why, in its own words.
+        HintInfoManage::ShowHint("Error! " + name + " failed: " + e.what(), kRed, 5);
+        return;
     }
     HintInfoManage::ShowHint("执行命令: " + line, kGreen, 5);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ protected:
 };
 
 TEST_F(ConsoleTest, LinesRunTheirCommandOrSayWhatIsWrong) {
+    ConsoleCenter::RegisterCallFunction("Fails", ConsoleCenter::ConsoleCall([] {
+                                            throw std::runtime_error("the command broke");
+                                        }));
     const engine::Color red(1, 0, 0, 1), green(0.45f, 1, 0.3f, 1);
     struct Case {
         std::string line;
@@ -69,13 +73,18 @@ TEST_F(ConsoleTest, LinesRunTheirCommandOrSayWhatIsWrong) {
         {"Add 1 2 3", "Error! Too many arguments; usage: Add <n>", red, 1, 41},
         {"Count 1 2", "Error! Too many arguments; usage: Count", red, 1, 41},
         {"Add 1", "执行命令: Add 1", green, 1, 42},
-        {"Add -3", "Error!附带参数不是整数!", red, 1, 42},          // digits only
-        {"Add x", "Error!附带参数不是整数!", red, 1, 42},
-        {"Count ", "Error!附带参数不是整数!", red, 1, 42},          // an empty argument
-        {"Add 99999999999", "Error!附带参数不是整数!", red, 1, 42},  // beyond 32 bits
-        {"Count 3", "Error!不存在该指令->Count", red, 1, 42},        // not in the integer table
-        {"Nope", "Error!不存在该指令->Nope", red, 1, 42},
-        {"count", "Error!不存在该指令->count", red, 1, 42},          // names are exact
+        {"Add  1", "执行命令: Add  1", green, 1, 43},               // a double space is one gap
+        {" Count ", "执行命令:  Count ", green, 2, 43},             // spaces around the words count for nothing
+        {"Add -3", "Error!附带参数不是整数!", red, 2, 43},          // digits only
+        {"Add x", "Error!附带参数不是整数!", red, 2, 43},
+        {"Add 99999999999", "Error! 99999999999 is larger than a 32-bit whole number", red, 2, 43},
+        {"Count 3", "Error! Count takes no number; usage: Count", red, 2, 43},
+        {"Add", "Error! Add needs a number; usage: Add <n>", red, 2, 43},
+        {"Nope", "Error!不存在该指令->Nope", red, 2, 43},
+        {"Nope 1 2 3", "Error!不存在该指令->Nope", red, 2, 43},     // the name is looked up first
+        {"$(touch x) y", "Error!不存在该指令->$(touch", red, 2, 43},
+        {"count", "Error!不存在该指令->count", red, 2, 43},          // names are exact
+        {"Fails", "Error! Fails failed: the command broke", red, 2, 43},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -143,7 +152,11 @@ TEST_F(ConsoleTest, DevelopmentCommandsAddCoinsAndOpenTestScenesOnlyByTheirNumbe
     ASSERT_TRUE(engine().scenes().active_scene());
     EXPECT_EQ(engine().scenes().active_scene()->name(), "TestDialogs");
     ConsoleCenter::Instance()->RunLine("OpenTestScene " + std::to_string(tools::DeveloperTools::TestScenes().size()));
-    EXPECT_EQ(last(), "Error!不存在该指令->OpenTestScene");
+    EXPECT_EQ(last(), "Error! OpenTestScene failed: no test scene " +
+                          std::to_string(tools::DeveloperTools::TestScenes().size()));
+    // A double space between the name and the number is one gap.
+    ConsoleCenter::Instance()->RunLine("AddCoins  250");
+    EXPECT_EQ(Main::Sington()->GetUserData()->money(), before + 500);
     // Every test scene is in the build list.
     for (const std::string& name : tools::DeveloperTools::TestScenes())
         EXPECT_GE(engine().scenes().build_index_of(name), 0) << name;
