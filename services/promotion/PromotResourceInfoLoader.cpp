@@ -1,6 +1,8 @@
 #include "services/promotion/PromotResourceInfoLoader.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <exception>
 
 #include "engine/net/Digest.h"
@@ -12,9 +14,34 @@ namespace Quenvo {
 
 using State = PromotResourceInfoLoaderState;
 
+namespace {
+
+// The loaders holding a picture, the one asked for longest ago first, and the bytes they take.
+std::deque<PromotResourceInfoLoader*>& pictured() {
+    static std::deque<PromotResourceInfoLoader*> list;
+    return list;
+}
+std::size_t g_pictureBytes = 0;
+
+} // namespace
+
+PromotResourceInfoLoader::~PromotResourceInfoLoader() { ReleasePicture(); }
+
+std::size_t PromotResourceInfoLoader::PictureBytes() { return g_pictureBytes; }
+
+void PromotResourceInfoLoader::ReleasePicture() {
+    auto& list = pictured();
+    if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+        list.erase(it);
+        g_pictureBytes -= std::min(g_pictureBytes, pictureBytes_);
+    }
+    pictureBytes_ = 0;
+    _sprite.reset();
+}
+
 void PromotResourceInfoLoader::ResetInfo(PromotResourceRef info) {
     data.reset();
-    _sprite.reset();
+    ReleasePicture();
     resourceInfo = std::move(info);
     state = State::None;
     _filePath.clear();
@@ -40,7 +67,16 @@ void PromotResourceInfoLoader::SetData(const std::string* array, bool) {
 }
 
 std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
-    if (_sprite || state != State::Success) return _sprite;
+    auto& list = pictured();
+    if (_sprite) {
+        // The most recently asked for goes last: it is dropped last.
+        if (auto it = std::find(list.begin(), list.end(), this); it != list.end() && it + 1 != list.end()) {
+            list.erase(it);
+            list.push_back(this);
+        }
+        return _sprite;
+    }
+    if (state != State::Success) return _sprite;
     if (!data || data->empty()) {
         PromotDebug::LogError("Data Load Error with empty");
         return nullptr;
@@ -50,10 +86,20 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
     if (!engine::ImageConversion::load_image(*texture, bytes)) {
         PromotDebug::LogError(resourceInfo->url + "except :the bytes are no PNG or JPEG picture");
         data.reset();
-        _sprite.reset();
+        ReleasePicture();
         state = State::Failed;
         return nullptr;
     }
+    // Room for the new picture: the ones asked for longest ago go first.
+    pictureBytes_ = texture->pixels().size();
+    while (!list.empty() && g_pictureBytes + pictureBytes_ > kPictureBudgetBytes) {
+        PromotResourceInfoLoader* oldest = list.front();
+        PromotDebug::PrintMessage("Picture of " + oldest->ToString() + " dropped: the promotion pictures take " +
+                                  std::to_string(g_pictureBytes) + " bytes");
+        oldest->ReleasePicture();
+    }
+    list.push_back(this);
+    g_pictureBytes += pictureBytes_;
     _sprite = std::make_shared<engine::Sprite>(
         resourceInfo->resource_id,
         engine::Vector2(static_cast<float>(texture->width()), static_cast<float>(texture->height())), texture);

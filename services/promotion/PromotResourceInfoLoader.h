@@ -2,7 +2,9 @@
 // The download state of one promotion resource: its state, its bytes once
 // their MD5 matched the record's, the picture made from them on demand and the
 // path of its cache file. The manager drives the download and hands the bytes
-// over (SetData); views ask for the picture or the file.
+// over (SetData); views ask for the picture or the file. The pictures made
+// from the bytes share a budget of kPictureBudgetBytes: past it, the pictures
+// asked for longest ago are dropped (made again from the bytes when asked).
 
 #include <deque>
 #include <memory>
@@ -16,7 +18,12 @@ namespace Quenvo {
 
 class PromotResourceInfoLoader {
 public:
+    static constexpr std::size_t kPictureBudgetBytes = 96u << 20;
+
     explicit PromotResourceInfoLoader(PromotResourceRef info) : resourceInfo(std::move(info)) {}
+    ~PromotResourceInfoLoader();
+    PromotResourceInfoLoader(const PromotResourceInfoLoader&) = delete;
+    PromotResourceInfoLoader& operator=(const PromotResourceInfoLoader&) = delete;
 
     PromotResourceInfoLoaderState state = PromotResourceInfoLoaderState::None;
     PromotResourceRef resourceInfo;
@@ -43,6 +50,14 @@ public:
     static bool Contains(const List& list, const PromotResourceInfoLoader& infoLoader);
     static void AddWithCheck(List& list, const std::shared_ptr<PromotResourceInfoLoader>& infoLoader);
     static bool RemoveWithCheck(List& list, const PromotResourceInfoLoader& infoLoader);
+
+    // The bytes the pictures of all loaders take now.
+    static std::size_t PictureBytes();
+
+private:
+    // Drops this loader's picture from the shared budget (and the picture).
+    void ReleasePicture();
+    std::size_t pictureBytes_ = 0;
 };
 using PromotLoaderRef = std::shared_ptr<PromotResourceInfoLoader>;
 

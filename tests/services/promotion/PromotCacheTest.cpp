@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "engine/net/Digest.h"
 #include "engine/net/WebClient.h"
@@ -279,6 +281,33 @@ TEST_F(PromotResourceInfoLoaderTest, ListsMatchLoadersByResourceId) {
     EXPECT_EQ(icons.size(), 1u);
     EXPECT_TRUE(PromotResourceInfoLoader::RemoveWithCheck(icons, *b));
     EXPECT_TRUE(icons.empty());
+}
+
+// The pictures of many loaders keep within one budget: the ones asked for
+// longest ago are dropped and made again from their bytes when asked.
+TEST_F(PromotResourceInfoLoaderTest, PicturesKeepWithinTheirBudgetDroppingTheLongestUnasked) {
+    engine::Texture2D big("big", 1024, 1024, engine::TextureFormat::RGB24);  // 4 MiB once decoded
+    const auto encoded = engine::ImageConversion::encode_to_png(big);
+    const std::string bytes(encoded.begin(), encoded.end());
+    constexpr std::size_t kPicture = 1024 * 1024 * 4;
+    const std::size_t fits = PromotResourceInfoLoader::kPictureBudgetBytes / kPicture;
+    std::vector<std::unique_ptr<PromotResourceInfoLoader>> loaders;
+    for (std::size_t i = 0; i < fits + 2; ++i) {
+        loaders.push_back(std::make_unique<PromotResourceInfoLoader>(record(bytes)));
+        loaders.back()->SetData(&bytes, false);
+        ASSERT_TRUE(loaders.back()->GetSprite()) << i;
+        if (i == 2) loaders[0]->GetSprite();  // asked again: the first is dropped after the second
+        EXPECT_LE(PromotResourceInfoLoader::PictureBytes(), PromotResourceInfoLoader::kPictureBudgetBytes) << i;
+    }
+    EXPECT_EQ(PromotResourceInfoLoader::PictureBytes(), fits * kPicture);
+    EXPECT_TRUE(loaders[0]->_sprite);
+    EXPECT_FALSE(loaders[1]->_sprite);
+    EXPECT_TRUE(loaders.back()->_sprite);
+    // A dropped picture comes back from its bytes; a loader gone takes its picture out of the budget.
+    EXPECT_TRUE(loaders[1]->GetSprite());
+    EXPECT_EQ(loaders[1]->state, PromotResourceInfoLoaderState::Success);
+    loaders.clear();
+    EXPECT_EQ(PromotResourceInfoLoader::PictureBytes(), 0u);
 }
 
 } // namespace
