@@ -46,6 +46,22 @@ TEST_F(AuthoringRunTest, AScriptOfToolCommandsBuildsARoadATubeAndATerrainThatThe
     EXPECT_NE(game.find("authored Hills.terrain terrain 33x33"), std::string::npos) << game;
 }
 
+TEST_F(AuthoringRunTest, TheTestSceneShowsWhatTheSceneToolsSaved) {
+    std::string out;
+    ASSERT_EQ(tool({"script", "content/tools/debug_overlays_scene.txt"}, out), 0) << out;
+    busgame::AppOptions o;
+    o.seconds = 0.2;
+    o.data_dir = dir.string();
+    o.test_scene = "TestDebugOverlays";
+    o.dev = true;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(busgame::GameApp::run(o), 0);
+    const std::string game = testing::internal::GetCapturedStdout();
+    // The shipped overlay and then the data folder's, both with the script's four changes.
+    EXPECT_NE(game.find("content/tools/TestDebugOverlays.overlay"), std::string::npos) << game;
+    EXPECT_NE(game.find("overlay TestDebugOverlays 4 changes from " + (dir / "authored").string()), std::string::npos) << game;
+}
+
 TEST_F(AuthoringRunTest, HelpListsEveryToolAndBadCommandsSayWhy) {
     std::string out;
     ASSERT_EQ(tool({"help"}, out), 0);
@@ -57,8 +73,8 @@ TEST_F(AuthoringRunTest, HelpListsEveryToolAndBadCommandsSayWhy) {
     EXPECT_EQ(tool({"no-such-tool"}, out), 2);
     EXPECT_EQ(tool({"spline-road", "--out", "R.obj"}, out), 2);                                 // no points
     EXPECT_EQ(tool({"spline-road", "--points", "0,0;1,0,0", "--out", "R.obj"}, out), 2);        // two numbers
-    EXPECT_EQ(tool({"spline-road", "--points", "0,0,0", "--out", "R.obj"}, out), 1);            // one point is no road
-    EXPECT_EQ(tool({"terrain-info", "--file", "missing.terrain"}, out), 1);
+    EXPECT_EQ(tool({"spline-road", "--points", "0,0,0", "--out", "R.obj"}, out), 2);            // one point is no road
+    EXPECT_EQ(tool({"terrain-info", "--file", "missing.terrain"}, out), 2);
     EXPECT_FALSE(std::filesystem::exists(dir / "authored" / "R.obj"));
 }
 

@@ -31,6 +31,7 @@
 #include "tools/authoring/MaterialReplace.h"
 #include "tools/authoring/MultipleRename.h"
 #include "tools/authoring/ObjectSelector.h"
+#include "tools/authoring/SceneOverlay.h"
 #include "tools/authoring/SaveMesh.h"
 #include "tools/authoring/SelectorMeshFilterCondition.h"
 #include "tools/authoring/SelectorNameCondition.h"
@@ -62,8 +63,9 @@ struct ToolError {
     std::string message;
     int code = 1;
 };
+// Every failure ends the run with status 2; a bad argument also points at the tool's options.
 ToolError Bad(std::string message) { return {std::move(message), 2}; }
-ToolError Failed(std::string message) { return {std::move(message), 1}; }
+ToolError Failed(std::string message) { return {std::move(message), 3}; }
 
 struct Tool;
 
@@ -86,7 +88,8 @@ public:
     Vector2 vector2(const std::string& name, Vector2 fallback) const;
     std::vector<Vector3> points(const std::string& name) const;
     // --out made a path: relative names go into the data folder's authored files.
-    std::string out_path() const;
+    // An existing file there must be one of `kind` (".obj", ".terrain") unless --force is given.
+    std::string out_path(const std::string& kind) const;
     const std::string& data_dir() const { return data_dir_; }
     const char* name() const;
 
@@ -96,6 +99,9 @@ public:
     engine::Scene& scene();
     // The object at --object (a name or a path from a root).
     GameObject& object(const std::string& option = "--object");
+    // Writes what the tool changed in the scene into the scene's overlay in the
+    // data folder, which the game applies when it loads the scene.
+    void save_scene();
 
 private:
     const Tool& tool_;
@@ -105,6 +111,8 @@ private:
     std::set<std::string> flags_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Scene* scene_ = nullptr;
+    SceneOverlay overlay_;
+    std::string overlay_path_;
 };
 
 struct Tool {
@@ -152,7 +160,7 @@ void Call::parse(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (listed(tool_.switches, a)) {
+        if (listed(tool_.switches, a) || (a == "--force" && listed(tool_.options, "--out"))) {
             flags_.insert(a);
         } else if (listed(tool_.options, a)) {
             if (i + 1 >= args.size()) throw Bad(a + " needs a value");
@@ -210,9 +218,33 @@ std::vector<Vector3> Call::points(const std::string& name) const {
     return list;
 }
 
-std::string Call::out_path() const {
-    std::filesystem::path p(text("--out"));
+// Whether a file is one the tools write of that kind: its ending and its first bytes.
+bool IsOwnKind(const std::filesystem::path& p, const std::string& kind) {
+    if (p.extension().string() != kind) return false;
+    std::ifstream in(p, std::ios::binary);
+    char head[16] = {};
+    in.read(head, sizeof head - 1);
+    const std::string start(head, static_cast<std::size_t>(in.gcount()));
+    if (kind == ".terrain") return start.starts_with("{");
+    for (const char* opening : {"mtllib", "#", "o ", "g ", "v ", "\n"})
+        if (start.starts_with(opening)) return true;
+    return start.empty();
+}
+
+std::string Call::out_path(const std::string& kind) const {
+    const std::string& given = text("--out");
+    if (given.empty()) throw Bad("--out needs a file name");
+    if (given.size() > 4096) throw Bad("--out is longer than a path may be");
+    std::filesystem::path p(given);
     if (p.is_relative()) p = std::filesystem::path(AuthoringCommand::AuthoredFolder(data_dir_)) / p;
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (std::filesystem::is_directory(status)) throw Failed(p.string() + " is a folder, not a file");
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) throw Failed(p.string() + " is not a plain file");
+        if (!IsOwnKind(p, kind) && !has("--force"))
+            throw Failed(p.string() + " exists and is not a " + kind + " file the tools wrote: it is kept (--force replaces it)");
+    }
     return p.string();
 }
 
@@ -229,17 +261,42 @@ engine::Engine& Call::engine(bool with_content) {
 engine::Scene& Call::scene() {
     if (scene_) return *scene_;
     const std::string& name = text("--scene");
+    if (name.empty()) throw Bad("--scene needs a scene name");
     engine::Engine& eng = engine(true);
+    // The scene's overlay applies as the game applies it: as soon as the scene is built, before its first frame.
+    overlay_path_ = SceneOverlay::AuthoredFolder(data_dir_) + "/" + SceneOverlay::FileName(name);
+    std::string overlay_error;
+    int applied = 0;
+    bool captured = false;
+    eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
+        if (captured || !loaded || loaded->name() != name) return;
+        captured = true;
+        overlay_.Capture(*loaded);
+        if (!overlay_.ApplyFile(overlay_path_, &overlay_error, &applied) && overlay_error.empty())
+            overlay_error = overlay_path_ + " cannot be applied";
+    });
     if (!eng.scenes().load_scene(name)) throw Failed("there is no scene \"" + name + "\" in the build list");
     eng.step(1.0 / 60.0);  // its objects wake and start
     engine::Scene* scene = eng.scenes().get_scene_by_name(name);
-    if (!scene) throw Failed("the scene \"" + name + "\" did not load");
+    if (!scene || !captured) throw Failed("the scene \"" + name + "\" did not load");
+    if (!overlay_error.empty()) throw Failed(overlay_error);
+    if (applied > 0) std::printf("%s: %d earlier changes from %s\n", tool_.name, applied, overlay_path_.c_str());
+    overlay_.Mark();
     scene_ = scene;
     return *scene;
 }
 
+void Call::save_scene() {
+    if (!scene_) return;
+    std::string error;
+    if (!overlay_.Save(overlay_path_, &error)) throw Failed(error);
+    std::printf("%s: %d changed objects of %s saved to %s\n", tool_.name, overlay_.ChangedObjects(),
+                scene_->name().c_str(), overlay_path_.c_str());
+}
+
 GameObject& Call::object(const std::string& option) {
     const std::string& path = text(option);
+    if (path.empty()) throw Bad(option + " needs an object path");
     GameObject* go = GameObject::find(path);
     if (!go) throw Failed("there is no object \"" + path + "\" in the scene");
     return *go;
@@ -305,7 +362,7 @@ void RunMaker(Call& c, const std::function<void(Maker&)>& configure) {
         throw Failed(std::string("no mesh was built (") + (c.engine(false).log().entries().empty()
                                                                 ? "see the log"
                                                                 : c.engine(false).log().entries().back().text) + ")");
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".obj");
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
     std::string error;
@@ -322,7 +379,7 @@ void ExportMesh(Call& c) {
     for (GameObject* root : scene.root_objects())
         for (auto& d : SaveMesh::MeshData::InitMeshDataList(root, c.has("--include-inactive")))
             if (d.targetMesh) list.push_back(std::move(d));
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".obj");
     std::error_code ec;
     bool existed = std::filesystem::exists(out, ec);
     std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
@@ -401,7 +458,9 @@ void Segments(Call& c) {
     if (c.has("--cull")) manager->CullSegment(spline);
     if (c.has("--add")) {
         if (!(manager->maxDistance > 0)) throw Bad("--add needs --max-distance above 0");
-        manager->AddSegment(spline);
+        if (!manager->AddSegment(spline))
+            throw Failed("a spline takes at most " + std::to_string(SplineSegmentManager::kMaxControlPoints) +
+                         " points: --max-distance is too small for its length");
     }
     if (!c.has("--cull") && !c.has("--add")) throw Bad("spline-segments needs --cull or --add (or both)");
     std::printf("spline-segments: %d points became %d\n%s\n", before, spline->control_point_count(),
@@ -446,9 +505,16 @@ engine::Terrain* TerrainFrom(Call& c, const std::string& path, bool read) {
 }
 
 std::string TerrainPath(Call& c, const std::string& option) {
-    std::filesystem::path p(c.text(option));
-    if (p.is_relative() && !std::filesystem::exists(p))
+    const std::string& given = c.text(option);
+    if (given.empty()) throw Bad(option + " needs a file name");
+    if (given.size() > 4096) throw Bad(option + " is longer than a path may be");
+    std::filesystem::path p(given);
+    std::error_code ec;
+    if (p.is_relative() && !std::filesystem::exists(p, ec))
         p = std::filesystem::path(AuthoringCommand::AuthoredFolder(c.data_dir())) / p;
+    const auto status = std::filesystem::status(p, ec);
+    if (!std::filesystem::exists(status)) throw Failed("there is no terrain file " + given);
+    if (!std::filesystem::is_regular_file(status)) throw Failed(p.string() + " is not a terrain file but a folder or device");
     return p.string();
 }
 
@@ -482,7 +548,7 @@ void TerrainNew(Call& c) {
             }
             data.set_height(x, z, value);
         }
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".terrain");
     WriteTerrain(data, out);
     std::printf("terrain-new: %dx%d grid over %s written to %s\n", resolution, resolution, Vec(size).c_str(), out.c_str());
 }
@@ -565,6 +631,7 @@ void Transform(Call& c) {
     PrintPose("transform (before)", go);
     adjust->Adjust();
     PrintPose("transform", go);
+    c.save_scene();
 }
 
 void Grid(Call& c) {
@@ -582,6 +649,7 @@ void Grid(Call& c) {
     std::printf("grid: %d active children of %s laid out\n", grid->activeCount, PathOf(root).c_str());
     for (engine::Transform* child : root.transform()->children())
         if (child->game_object()->active_self()) PrintPose("grid", *child->game_object());
+    c.save_scene();
 }
 
 void Snap(Call& c) {
@@ -593,6 +661,7 @@ void Snap(Call& c) {
     snap->localScaleSnapUnit = c.vector3("--scale-unit", {0, 0, 0});
     snap->SnapValue();
     PrintPose("snap", go);
+    c.save_scene();
 }
 
 void Rename(Call& c) {
@@ -610,6 +679,7 @@ void Rename(Call& c) {
         rename->RenameObject();
     }
     std::printf("rename: %s -> %s\n", before.c_str(), go.name().c_str());
+    c.save_scene();
 }
 
 void CountTriangles(Call& c) {
@@ -621,6 +691,7 @@ void CountTriangles(Call& c) {
     const int total = counter->CountTriangle();
     std::printf("count-triangles: %d triangles in %zu meshes; the object is now named %s\n", total,
                 counter->filterList.size(), go.name().c_str());
+    c.save_scene();
 }
 
 void SetLayer(Call& c) {
@@ -634,6 +705,7 @@ void SetLayer(Call& c) {
     setter->SetToTargetLayer();
     std::printf("set-layer: %s%s on layer %s (%d)\n", PathOf(go).c_str(), setter->includeChildren ? " and its children" : "",
                 layer.c_str(), go.layer());
+    c.save_scene();
 }
 
 // The selector on a fresh object with its roots and the conditions the options ask for.
@@ -726,6 +798,7 @@ void ReplaceMaterials(Call& c) {
     const int changed = replace->Replace();
     std::printf("replace-material: %d renderers changed\n", changed);
     PrintResults("replace-material", selector);
+    c.save_scene();
 }
 
 void ColourText(Call& c) {
@@ -833,10 +906,15 @@ int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
            const std::function<void(engine::Engine&)>& content);
 
 int RunScript(const std::string& path, const std::string& data_dir, const std::function<void(engine::Engine&)>& content) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "busgame: script: %s is not a file of tool commands\n", path.c_str());
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "busgame: cannot read the tool script %s\n", path.c_str());
-        return 1;
+        std::fprintf(stderr, "busgame: script: cannot read %s\n", path.c_str());
+        return 2;
     }
     std::string line;
     int number = 0;
@@ -859,7 +937,7 @@ int RunScript(const std::string& path, const std::string& data_dir, const std::f
         std::fflush(stdout);
         if (int code = RunOne(args, data_dir, content); code != 0) {
             std::fprintf(stderr, "busgame: %s line %d failed\n", path.c_str(), number);
-            return code;
+            return 2;
         }
     }
     return 0;
@@ -892,9 +970,13 @@ int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
         return 0;
     } catch (const ToolError& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "busgame: %s: %s\n", tool->name, e.message.c_str());
-        if (e.code == 2) std::fprintf(stderr, "  busgame --tool %s %s\n", tool->name, tool->usage);
-        return e.code;
+        std::fprintf(stderr, "busgame: %s: %s%s\n", tool->name, e.message.c_str(),
+                     e.code == 2 ? " (busgame --tool help lists its options)" : "");
+        return 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "busgame: %s: failed: %s\n", tool->name, e.what());
+        return 2;
     }
 }
 
@@ -907,7 +989,11 @@ std::string AuthoringCommand::Usage() {
     for (const Tool& t : Tools()) s += "  " + std::string(t.name) + " " + t.usage + "\n      " + t.summary + "\n";
     s += "P is a list of points x,y,z separated by ';' (quote it for the shell). F is none, front, back or both;\n"
          "M is vertex, point or mixed. A relative --out (and a terrain --file not found as given) is in the\n"
-         "data folder's authored/ folder, which the TestAuthored scene shows.\n";
+         "data folder's authored/ folder, which the TestAuthored scene shows; an existing file there that is not\n"
+         "the tool's own kind is kept unless --force is given. Tools that change a scene save the change in\n"
+         "the data folder's authored/SCENE.overlay, which the game applies when it loads the scene (after the\n"
+         "shipped content/tools/SCENE.overlay); the next tool on that scene starts from it. Every error is one\n"
+         "line on standard error and exit status 2.\n";
     return s;
 }
 

@@ -125,8 +125,8 @@ TEST_F(AuthoringToolsTest, SceneToolsActOnTheNamedObjectsOfAScene) {
     EXPECT_TRUE(Has(out, "rename: Blizzard -> Blizzard_LOD")) << out;
     ASSERT_EQ(run({"grid", "--scene", "TestDebugOverlays", "--root", "SnowEffects", "--columns", "2", "--offset", "10,0,10"}, out), 0);
     EXPECT_TRUE(Has(out, "grid: SnowEffects/FluffySnow position 0,0,10")) << out;
-    EXPECT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "NoSuchThing", "--value", "1,1,1"}, out), 1);
-    EXPECT_EQ(run({"select", "--scene", "NoSuchScene"}, out), 1);
+    EXPECT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "NoSuchThing", "--value", "1,1,1"}, out), 2);
+    EXPECT_EQ(run({"select", "--scene", "NoSuchScene"}, out), 2);
 }
 
 } // namespace
