@@ -24,6 +24,8 @@
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPressCheck.h"
 #include "frame/catalogue/CatalogueGenerator.h"
 #include "tools/authoring/GetColorData.h"
@@ -33,6 +35,20 @@
 #include "tools/authoring/ObjectSelector.h"
 #include "tools/authoring/SceneOverlay.h"
 #include "tools/authoring/SaveMesh.h"
+#include "tools/authoring/AxisForward.h"
+#include "tools/authoring/FixToTarget.h"
+#include "tools/authoring/PivotBottomOffset.h"
+#include "tools/authoring/ReNameByMeshFilter.h"
+#include "tools/authoring/SceneObjectReplace.h"
+#include "tools/authoring/SelectorComponentCondition.h"
+#include "tools/authoring/SelectorImageCondition.h"
+#include "tools/authoring/SelectorTagAndLayerCondition.h"
+#include "tools/authoring/SelectorTextCondition.h"
+#include "tools/authoring/SelectorTransformCondition.h"
+#include "tools/authoring/SetParent.h"
+#include "tools/authoring/TransformAdjustRandom.h"
+#include "tools/authoring/TransformCenterPositionTrack.h"
+#include "tools/authoring/TransformTrack.h"
 #include "tools/authoring/SelectorMeshFilterCondition.h"
 #include "tools/authoring/SelectorNameCondition.h"
 #include "tools/authoring/SelectorRendererCondition.h"
@@ -102,6 +118,18 @@ public:
     // Writes what the tool changed in the scene into the scene's overlay in the
     // data folder, which the game applies when it loads the scene.
     void save_scene();
+    // The warnings and errors the engine logged, on standard error.
+    void report_log() const {
+        if (!engine_) return;
+        for (const auto& e : engine_->log().entries())
+            if (e.level != engine::LogLevel::Info)
+                std::fprintf(stderr, "busgame: %s: %s: %s\n", name(), e.level == engine::LogLevel::Warning ? "warning" : "error",
+                             e.text.c_str());
+    }
+    std::string built_path(const GameObject& go) const { return overlay_.BuiltPath(&go); }
+    void record(const std::string& path, const std::string& property, const std::string& value) {
+        overlay_.Record(path, property, value);
+    }
 
 private:
     const Tool& tool_;
@@ -252,7 +280,8 @@ engine::Engine& Call::engine(bool with_content) {
     if (!engine_) {
         engine::EngineOptions options;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        engine_->log().set_echo_level(engine::LogLevel::Error);
+        // A failed run says one line; a run that went through lists the warnings its engine logged.
+        engine_->log().set_echo(false);
         if (with_content) content_(*engine_);
     }
     return *engine_;
@@ -609,10 +638,7 @@ void PrintPose(const char* tool, GameObject& go) {
                 Vec(t->local_euler_angles()).c_str(), Vec(t->local_scale()).c_str());
 }
 
-void Transform(Call& c) {
-    c.scene();
-    GameObject& go = c.object();
-    auto* adjust = go.add_component<TransformAdjust>();
+void ConfigureAdjust(Call& c, TransformAdjust* adjust) {
     const std::string space = c.text_or("--space", "self"), property = c.text_or("--property", "position"),
                       op = c.text_or("--op", "add");
     if (space == "world") adjust->targetSpace = TransformAdjustSpace::World;
@@ -627,10 +653,172 @@ void Transform(Call& c) {
     else if (op == "multiply") adjust->targetCaculation = TransformAdjustCalculation::multiply;
     else if (op == "set") adjust->targetCaculation = TransformAdjustCalculation::SetValue;
     else throw Bad("--op is one of add, multiply, set");
+}
+
+void Transform(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* adjust = go.add_component<TransformAdjust>();
+    ConfigureAdjust(c, adjust);
     adjust->adjustValue = c.vector3("--value", {0, 0, 0});
     PrintPose("transform (before)", go);
     adjust->Adjust();
     PrintPose("transform", go);
+    c.save_scene();
+}
+
+void TransformRandom(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* adjust = go.add_component<TransformAdjustRandom>();
+    ConfigureAdjust(c, adjust);
+    adjust->randomStartValue = c.vector3("--from", {0, 0, 0});
+    adjust->randomEndValue = c.vector3("--to", {0, 0, 0});
+    if (c.has("--seed")) {
+        long long seed = 0;
+        if (!engine::text::parse_long(c.text("--seed"), seed) || seed < 0 || seed > 4294967295LL)
+            throw Bad("--seed takes a whole number within 0..4294967295");
+        c.engine(true).random().seed(static_cast<std::uint32_t>(seed));
+    }
+    adjust->RandomValue();
+    std::printf("transform-random: drew %s\n", Vec(adjust->adjustValue).c_str());
+    PrintPose("transform-random", go);
+    c.save_scene();
+}
+
+engine::Transform* OptionalTransform(Call& c, const std::string& option) {
+    return c.has(option) ? c.object(option).transform() : nullptr;
+}
+
+void Track(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* track = go.add_component<TransformTrack>();
+    track->Reset();
+    track->targetTrackPositionTransform = OptionalTransform(c, "--position-of");
+    track->targetTrackRotationTransform = OptionalTransform(c, "--rotation-of");
+    if (!track->targetTrackPositionTransform && !track->targetTrackRotationTransform)
+        throw Bad("track needs --position-of PATH or --rotation-of PATH (or both)");
+    track->trackPositionFlag = c.vector3("--position-axes", {1, 1, 1});
+    track->trackRotationFlag = c.vector3("--rotation-axes", {1, 1, 1});
+    track->trackPositionUseLocalSpace = track->trackRotationUseLocalSpace = c.has("--local");
+    track->TrackInfo();
+    PrintPose("track", go);
+    c.save_scene();
+}
+
+void Center(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* center = go.add_component<TransformCenterPositionTrack>();
+    center->Reset();
+    if (c.all("--item").empty()) throw Bad("center needs --item PATH (one or more)");
+    for (const std::string& item : c.all("--item")) {
+        GameObject* found = item.empty() ? nullptr : GameObject::find(item);
+        if (!found) throw Failed("there is no object \"" + item + "\" in the scene");
+        center->itemList.push_back(found->transform());
+    }
+    center->TrackCenterPosition();
+    std::printf("center: the items' middle is %s\n", Vec(center->position).c_str());
+    PrintPose("center", go);
+    c.save_scene();
+}
+
+void FixTo(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* fix = go.add_component<FixToTarget>();
+    fix->target = c.object("--target").transform();
+    fix->late_update();
+    PrintPose("fix-to", go);
+    c.save_scene();
+}
+
+void Face(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* face = go.add_component<AxisForward>();
+    if (c.has("--target")) face->targetTransform = c.object("--target").transform();
+    else face->AutoFindTarget();
+    if (!face->targetTransform)
+        throw Failed("there is no target: give --target PATH, or name a child or sibling " + go.name() + "Target");
+    face->rotationAdjust = c.number("--roll", 0);
+    if (c.has("--rename-target")) face->RenameTarget();
+    face->LookForwardWithAxis();
+    std::printf("face: %s looks at %s\n", PathOf(go).c_str(), PathOf(*face->targetTransform->game_object()).c_str());
+    PrintPose("face", go);
+    c.save_scene();
+}
+
+void PivotBottom(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* filter = go.get_component<engine::MeshFilter>();
+    if (!filter || !filter->shared_mesh() || filter->shared_mesh()->vertices().empty())
+        throw Failed(PathOf(go) + " has no mesh to measure");
+    auto* pivot = go.add_component<PivotBottomOffset>();
+    pivot->CaculateOffset();
+    std::printf("pivot-bottom: the mesh reaches %s below the pivot; the offset is %s\n",
+                engine::text::to_text(-pivot->lowest).c_str(), engine::text::to_text(pivot->offset).c_str());
+    const std::string move = c.text_or("--move", "none");
+    if (move == "offset") pivot->MoveOffset();
+    else if (move == "lowest") pivot->MoveLower();
+    else if (move == "ground") pivot->SetGroudPosition();
+    else if (move != "none") throw Bad("--move is one of none, offset, lowest, ground");
+    PrintPose("pivot-bottom", go);
+    c.save_scene();
+}
+
+void Detach(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    go.add_component<SetParent>()->Init();
+    PrintPose("detach", go);
+    c.save_scene();
+}
+
+void RenameByMesh(Call& c) {
+    c.scene();
+    GameObject& root = c.object("--root");
+    auto* renamer = root.add_component<ReNameByMeshFilter>();
+    renamer->exceptname = c.all("--except");
+    std::vector<std::pair<GameObject*, std::string>> before;
+    for (auto* f : root.get_components_in_children<engine::MeshFilter>(true)) {
+        renamer->sceneObjects.push_back(f->game_object());
+        before.emplace_back(f->game_object(), f->game_object()->name());
+    }
+    renamer->Rename();
+    int changed = 0;
+    for (const auto& [go, name] : before)
+        if (go->name() != name) {
+            ++changed;
+            std::printf("rename-by-mesh: %s -> %s\n", name.c_str(), go->name().c_str());
+        }
+    std::printf("rename-by-mesh: %d of %zu objects with meshes renamed\n", changed, before.size());
+    c.save_scene();
+}
+
+void ReplaceObject(Call& c) {
+    engine::Scene& scene = c.scene();
+    GameObject& go = c.object();
+    GameObject& with = c.object("--with");
+    if (&go == &with) throw Bad("an object cannot replace itself");
+    (void)scene;
+    GameObject* copy = engine::instantiate(with);
+    if (!copy) throw Failed("the copy of " + PathOf(with) + " was not made");
+    const bool template_name = c.has("--use-template-name"), keep_scale = c.has("--keep-scale");
+    if (template_name) copy->set_name(with.name());
+    SceneObjectReplace::CopyTransformInfo(&go, copy, template_name, keep_scale);
+    go.set_active(false);
+    std::string value = c.built_path(with);
+    if (value.empty()) throw Failed(PathOf(with) + " was not built with the scene: its copy cannot be saved");
+    if (template_name) value += "\ttemplate-name";
+    if (keep_scale) value += "\tkeep-scale";
+    const std::string path = c.built_path(go);
+    if (path.empty()) throw Failed(PathOf(go) + " was not built with the scene: its replacement cannot be saved");
+    c.record(path, "replace", value);
+    std::printf("replace-object: a copy of %s stands in for %s, which is hidden\n", PathOf(with).c_str(), PathOf(go).c_str());
+    PrintPose("replace-object", *copy);
     c.save_scene();
 }
 
@@ -732,6 +920,115 @@ ObjectSelector& Selector(Call& c, const std::string& type) {
     return *selector;
 }
 
+// The scene's sprites or fonts of a name, from its images or texts.
+template <typename Asset, typename Holder, typename Get>
+std::vector<std::shared_ptr<Asset>> AssetsNamed(Call& c, const std::vector<std::string>& names, Get get, const char* what) {
+    std::vector<std::shared_ptr<Asset>> found;
+    for (const std::string& name : names) {
+        std::shared_ptr<Asset> match;
+        for (GameObject* root : c.scene().root_objects()) {
+            for (auto* h : root->get_components_in_children<Holder>(true))
+                if (const auto& a = get(*h); a && a->name() == name) {
+                    match = a;
+                    break;
+                }
+            if (match) break;
+        }
+        if (!match) throw Failed(std::string("no ") + what + " of the scene is named \"" + name + "\"");
+        found.push_back(match);
+    }
+    return found;
+}
+
+engine::Text::FontStyle StyleNamed(const std::string& s) {
+    if (s == "normal") return engine::Text::FontStyle::Normal;
+    if (s == "bold") return engine::Text::FontStyle::Bold;
+    if (s == "italic") return engine::Text::FontStyle::Italic;
+    if (s == "bold-italic") return engine::Text::FontStyle::BoldAndItalic;
+    throw Bad("a font style is one of normal, bold, italic, bold-italic");
+}
+
+int LayersMask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (const std::string& name : names) {
+        const int layer = engine::LayerMask::name_to_layer(name);
+        if (layer < 0) throw Failed("there is no layer \"" + name + "\"");
+        mask |= 1 << layer;
+    }
+    return mask;
+}
+
+// The conditions on components, tags and layers, sprites, fonts and transform values.
+void SelectMore(Call& c, ObjectSelector& selector, const std::string& type) {
+    GameObject* go = selector.game_object();
+    for (const auto& [option, expect] : {std::pair<const char*, bool>{"--with-component", true}, {"--without-component", false}})
+        for (const std::string& name : c.all(option)) {
+            if (name.empty()) throw Bad(std::string(option) + " needs a component type");
+            auto* components = go->add_component<SelectorComponentCondition>();
+            components->targetSelector = &selector;
+            components->targetComponentName = name;
+            components->expectComponent = expect;
+            components->CullResult();
+        }
+    if (c.has("--tag") || c.has("--not-tag") || c.has("--layer") || c.has("--not-layer")) {
+        auto* tags = go->add_component<SelectorTagAndLayerCondition>();
+        tags->targetSelector = &selector;
+        tags->expectTags = c.all("--tag");
+        tags->exceptTags = c.all("--not-tag");
+        tags->expectLayers = LayersMask(c.all("--layer"));
+        tags->exceptLayers = LayersMask(c.all("--not-layer"));
+        tags->CullResult();
+    }
+    if (c.has("--sprite") || c.has("--not-sprite")) {
+        if (type != "Image") throw Bad("the sprite rules need --type Image");
+        auto sprite = [](const engine::Image& i) { return i.sprite(); };
+        auto* images = go->add_component<SelectorImageCondition>();
+        images->targetSelector = &selector;
+        images->expectSprites = AssetsNamed<engine::Sprite, engine::Image>(c, c.all("--sprite"), sprite, "sprite");
+        images->exceptSprites = AssetsNamed<engine::Sprite, engine::Image>(c, c.all("--not-sprite"), sprite, "sprite");
+        images->CullResult();
+    }
+    if (c.has("--font") || c.has("--not-font") || c.has("--font-style") || c.has("--not-font-style")) {
+        if (type != "Text") throw Bad("the font rules need --type Text");
+        auto font = [](const engine::Text& t) { return t.font(); };
+        auto* texts = go->add_component<SelectorTextCondition>();
+        texts->targetSelector = &selector;
+        texts->expectFonts = AssetsNamed<engine::Font, engine::Text>(c, c.all("--font"), font, "font");
+        texts->exceptFonts = AssetsNamed<engine::Font, engine::Text>(c, c.all("--not-font"), font, "font");
+        for (const auto& s : c.all("--font-style")) texts->expectFontsStyle.push_back(StyleNamed(s));
+        for (const auto& s : c.all("--not-font-style")) texts->exceptFontsStyle.push_back(StyleNamed(s));
+        texts->CullResult();
+    }
+    // --where position.x>5: local position or scale, or the world rotation's angles, against a number.
+    for (const std::string& rule : c.all("--where")) {
+        const auto at = rule.find_first_of("<=>");
+        const std::string value = at == std::string::npos ? "" : rule.substr(at + 1);
+        float target = 0;
+        if (at == std::string::npos || !ParseFloat(value, target))
+            throw Bad("--where takes PROPERTY.AXIS<NUMBER, =NUMBER or >NUMBER (position, rotation or scale; x, y or z), not \"" +
+                      rule + "\"");
+        auto* values = go->add_component<SelectorTransformCondition>();
+        values->targetSelector = &selector;
+        values->targetValue = target;
+        values->flag = rule[at] == '>' ? 1 : rule[at] == '<' ? -1 : 0;
+        using Cull = void (SelectorTransformCondition::*)();
+        static const std::map<std::string, Cull> culls{
+            {"position.x", &SelectorTransformCondition::CullTranformLocalPositionX},
+            {"position.y", &SelectorTransformCondition::CullTranformLocalPositionY},
+            {"position.z", &SelectorTransformCondition::CullTranformLocalPositionZ},
+            {"rotation.x", &SelectorTransformCondition::CullTranformLocalRotationX},
+            {"rotation.y", &SelectorTransformCondition::CullTranformLocalRotationY},
+            {"rotation.z", &SelectorTransformCondition::CullTranformLocalRotationZ},
+            {"scale.x", &SelectorTransformCondition::CullTranformLocalScaleX},
+            {"scale.y", &SelectorTransformCondition::CullTranformLocalScaleY},
+            {"scale.z", &SelectorTransformCondition::CullTranformLocalScaleZ}};
+        auto cull = culls.find(rule.substr(0, at));
+        if (cull == culls.end())
+            throw Bad("--where names position, rotation or scale and an axis: position.x, not \"" + rule.substr(0, at) + "\"");
+        (values->*(cull->second))();
+    }
+}
+
 void PrintResults(const char* tool, const ObjectSelector& s) {
     std::printf("%s: %zu found\n", tool, s.results.size());
     for (const auto& r : s.results)
@@ -759,6 +1056,7 @@ void Select(Call& c) {
         renderers->expectShaders = c.all("--shader");
         renderers->CullResult();
     }
+    SelectMore(c, selector, type);
     PrintResults("select", selector);
 }
 
@@ -873,6 +1171,30 @@ const std::vector<Tool>& Tools() {
         {"terrain-info", "--file FILE.terrain", "what a terrain file holds", {"--file"}, {}, TerrainInfo},
         {"transform", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --value X,Y,Z",
          "adjusts an object's transform; prints its pose", {"--scene", "--object", "--space", "--property", "--op", "--value"}, {}, Transform},
+        {"transform-random", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --from X,Y,Z --to X,Y,Z [--seed N]",
+         "adjusts an object's transform by a value drawn between two (each axis on its own)",
+         {"--scene", "--object", "--space", "--property", "--op", "--from", "--to", "--seed"}, {}, TransformRandom},
+        {"track", "--scene NAME --object PATH [--position-of PATH] [--position-axes X,Y,Z] [--rotation-of PATH] [--rotation-axes X,Y,Z] [--local]",
+         "puts an object at another's position and rotation, each axis scaled by a factor (0 leaves it out)",
+         {"--scene", "--object", "--position-of", "--position-axes", "--rotation-of", "--rotation-axes"}, {"--local"}, Track},
+        {"center", "--scene NAME --object PATH --item PATH [--item PATH ...]",
+         "puts an object at the middle of the box around the items", {"--scene", "--object", "--item"}, {}, Center},
+        {"fix-to", "--scene NAME --object PATH --target PATH", "puts an object on a target, facing its way",
+         {"--scene", "--object", "--target"}, {}, FixTo},
+        {"face", "--scene NAME --object PATH [--target PATH] [--roll DEG] [--rename-target]",
+         "turns an object to look at its target (by default the child or sibling named after it + Target), rolled by DEG",
+         {"--scene", "--object", "--target", "--roll"}, {"--rename-target"}, Face},
+        {"pivot-bottom", "--scene NAME --object PATH [--move none|offset|lowest|ground]",
+         "how far the object's mesh reaches below its pivot; moves it up by that or onto the ground",
+         {"--scene", "--object", "--move"}, {}, PivotBottom},
+        {"detach", "--scene NAME --object PATH", "makes an object a top-level object of its scene, keeping its world pose",
+         {"--scene", "--object"}, {}, Detach},
+        {"rename-by-mesh", "--scene NAME --root PATH [--except WORD ...]",
+         "names the objects with meshes under a root after their meshes, except meshes whose name holds a word",
+         {"--scene", "--root", "--except"}, {}, RenameByMesh},
+        {"replace-object", "--scene NAME --object PATH --with PATH [--use-template-name] [--keep-scale]",
+         "puts a copy of one object where another stands (same parent, place and pose) and hides the other",
+         {"--scene", "--object", "--with"}, {"--use-template-name", "--keep-scale"}, ReplaceObject},
         {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
          "lays the active children of a root out in a grid; prints their poses",
          {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},
@@ -885,9 +1207,11 @@ const std::vector<Tool>& Tools() {
          {"--children", "--include-inactive"}, CountTriangles},
         {"set-layer", "--scene NAME --object PATH --layer NAME [--only-self]", "puts an object (and its children) on a layer",
          {"--scene", "--object", "--layer"}, {"--only-self"}, SetLayer},
-        {"select", "--scene NAME [--type T] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-submesh|--multi-submesh] [--single-material|--multi-material] [--shader S] [--active-only]",
-         "the components of a type under the roots that pass the conditions",
-         {"--scene", "--type", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader"},
+        {"select", "--scene NAME [--type T] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-submesh|--multi-submesh] [--single-material|--multi-material] [--shader S] [--active-only] [--with-component T] [--without-component T] [--tag W] [--not-tag W] [--layer L] [--not-layer L] [--sprite NAME] [--not-sprite NAME] [--font NAME] [--not-font NAME] [--font-style S] [--not-font-style S] [--where position.x>5]",
+         "the components of a type under the roots that pass the conditions (S: normal, bold, italic, bold-italic; --where on local position or scale, or world rotation, with <, = or >)",
+         {"--scene", "--type", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader", "--with-component",
+          "--without-component", "--tag", "--not-tag", "--layer", "--not-layer", "--sprite", "--not-sprite", "--font", "--not-font",
+          "--font-style", "--not-font-style", "--where"},
          {"--single-submesh", "--multi-submesh", "--single-material", "--multi-material", "--active-only"}, Select},
         {"replace-material", "--scene NAME --old NAME --new NAME [...] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-material|--multi-material] [--shader S]",
          "replaces materials on the renderers a renderer condition keeps",
@@ -967,6 +1291,7 @@ int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
         call.parse(std::vector<std::string>(args.begin() + 1, args.end()));
         tool->run(call);
         std::fflush(stdout);
+        call.report_log();
         return 0;
     } catch (const ToolError& e) {
         std::fflush(stdout);

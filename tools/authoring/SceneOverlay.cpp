@@ -19,6 +19,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tools/authoring/SceneObjectReplace.h"
 
 namespace {
 
@@ -210,11 +211,42 @@ bool SceneOverlay::ApplyLine(const std::string& line, std::string& problem) {
             slots.push_back(std::move(m));
         }
         r->set_shared_materials(std::move(slots));
+    } else if (property == "replace") {
+        auto original = objects_.find(value);
+        if (original == objects_.end() || !original->second.object) {
+            problem = "the scene has no object \"" + value + "\" to copy";
+            return false;
+        }
+        if (original->second.object.get() == &go) {
+            problem = "an object cannot replace itself";
+            return false;
+        }
+        bool template_name = false, keep_scale = false;
+        for (std::size_t i = 3; i < f.size(); ++i) {
+            if (f[i] == "template-name") template_name = true;
+            else if (f[i] == "keep-scale") keep_scale = true;
+            else {
+                problem = "a replacement takes template-name or keep-scale, not \"" + f[i] + "\"";
+                return false;
+            }
+        }
+        GameObject* copy = engine::instantiate(*original->second.object);
+        if (!copy) {
+            problem = "the copy was not made";
+            return false;
+        }
+        if (template_name) copy->set_name(original->second.object->name());
+        SceneObjectReplace::CopyTransformInfo(&go, copy, template_name, keep_scale);
+        go.set_active(false);
     } else {
         problem = "there is no property \"" + property + "\"";
         return false;
     }
     return true;
+}
+
+void SceneOverlay::Record(const std::string& built_path, const std::string& property, const std::string& value) {
+    applied_[{built_path, property}] = value;
 }
 
 bool SceneOverlay::ApplyFile(const std::string& path, std::string* error, int* applied) {
@@ -234,21 +266,30 @@ bool SceneOverlay::ApplyFile(const std::string& path, std::string* error, int* a
     if (!scene_) return fail("no scene was captured");
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot be read");
-    std::string line;
-    int number = 0, done = 0;
-    while (std::getline(in, line)) {
-        ++number;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        std::string problem;
-        if (ApplyLine(line, problem)) {
-            ++done;
-            const auto f = Fields(line);
-            std::string value = f[2];
-            for (std::size_t i = 3; i < f.size(); ++i) value += "\t" + f[i];
-            applied_[{f[0], f[1]}] = value;
-        } else engine::log_warning("Scene overlay " + path + " line " + std::to_string(number) + " left out: " + problem);
+        lines.push_back(std::move(line));
     }
+    int done = 0;
+    // Replacements copy objects as the other lines leave them: they come last.
+    for (const bool replacing : {false, true})
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            if (line.empty() || line[0] == '#') continue;
+            const auto fields = Fields(line);
+            if ((fields.size() > 1 && fields[1] == "replace") != replacing) continue;
+            std::string problem;
+            if (ApplyLine(line, problem)) {
+                ++done;
+                const auto f = Fields(line);
+                std::string value = f[2];
+                for (std::size_t k = 3; k < f.size(); ++k) value += "\t" + f[k];
+                applied_[{f[0], f[1]}] = value;
+            } else {
+                engine::log_warning("Scene overlay " + path + " line " + std::to_string(i + 1) + " left out: " + problem);
+            }
+        }
     if (applied) *applied = done;
     return true;
 }

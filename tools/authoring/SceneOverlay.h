@@ -9,9 +9,11 @@
 //   City/Ground<TAB>materials<TAB>Mover
 //
 // Properties: name, position, rotation (local Euler angles), scale (local),
-// layer (by name), active (0 or 1), parent (a built path, "" for the root)
-// and materials (the renderer's slots by material name; a name the scene
-// lacks becomes a plain material of that name). Paths always name objects as
+// layer (by name), active (0 or 1), parent (a built path, "" for the root),
+// materials (the renderer's slots by material name; a name the scene lacks
+// becomes a plain material of that name) and replace (a copy of the object
+// at a built path takes this one's place, which is hidden; "template-name"
+// and "keep-scale" may follow). Replacements apply after every other line. Paths always name objects as
 // built, so a renamed object keeps its line and later files build on earlier
 // ones. A line that names no object or holds a bad value is logged and left
 // out; the rest still applies.
@@ -60,6 +62,8 @@ public:
     bool Save(const std::string& path, std::string* error) const;
     // The objects Lines() change.
     int ChangedObjects() const;
+    // A change no value of the object shows (a replacement): kept among the lines.
+    void Record(const std::string& built_path, const std::string& property, const std::string& value);
 
     // The built path an object was captured under ("" when it was not).
     std::string BuiltPath(const engine::GameObject* go) const;
