@@ -610,9 +610,8 @@ void TerrainSet(Call& c) {
     std::printf("terrain-set: %d of %zu points changed in %s\n", changed, c.all("--at").size(), path.c_str());
 }
 
-void TerrainInfo(Call& c) {
-    const std::string path = TerrainPath(c, "--file");
-    engine::Terrain* terrain = TerrainFrom(c, path, true);
+// What one terrain holds: its grid and heights, the viewer's lists, and the share of each layer of its layer map.
+void PrintTerrain(const std::string& title, engine::Terrain* terrain) {
     auto* viewer = terrain->game_object()->add_component<TerrainDataViewer>();
     viewer->targetTerrain = terrain;
     viewer->FreshData();
@@ -627,9 +626,65 @@ void TerrainInfo(Call& c) {
     }
     std::printf("terrain-info: %s\nresolution %d, size %s, grid unit %s\nheights %s..%s\ntrees %d, tree kinds %zu, "
                 "layers %zu, details %zu\n",
-                path.c_str(), data.heightmap_resolution(), Vec(data.size()).c_str(), Vec(setter->targetUnit).c_str(),
+                title.c_str(), data.heightmap_resolution(), Vec(data.size()).c_str(), Vec(setter->targetUnit).c_str(),
                 engine::text::to_text(low).c_str(), engine::text::to_text(high).c_str(), viewer->treeCount,
-                viewer->treeTemplates.size(), viewer->terrainTextures.size(), viewer->detailObject.size());
+                viewer->treeTemplates.size(), data.terrainLayers.size(), viewer->detailObject.size());
+    const int n = data.alphamap_resolution(), layers = data.alphamap_layers();
+    if (n <= 0 || layers <= 0) return;
+    std::vector<double> sum(static_cast<std::size_t>(layers), 0.0);
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const auto w = data.get_alphamap(x, z);
+            for (std::size_t i = 0; i < w.size() && i < sum.size(); ++i) sum[i] += w[i];
+        }
+    std::string shares;
+    const double texels = static_cast<double>(n) * static_cast<double>(n);
+    for (int i = 0; i < layers; ++i) {
+        const auto& layer = i < static_cast<int>(data.terrainLayers.size()) ? data.terrainLayers[static_cast<std::size_t>(i)]
+                                                                             : engine::TerrainLayer{};
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f%%", 100.0 * sum[static_cast<std::size_t>(i)] / texels);
+        shares += std::string(i ? ", " : "") + "layer " + std::to_string(i) +
+                  (layer.diffuseTexture ? " (" + layer.diffuseTexture->name() + ")" : "") + " " + share;
+    }
+    std::printf("layer map %dx%d: %s\n", n, n, shares.c_str());
+}
+
+void TerrainInfo(Call& c) {
+    if (int(c.has("--scene")) + int(c.has("--file")) + int(c.has("--template")) != 1)
+        throw Bad("terrain-info takes one of --file FILE, --scene NAME and --template PATH");
+    if (c.has("--file")) {
+        const std::string path = TerrainPath(c, "--file");
+        PrintTerrain(path, TerrainFrom(c, path, true));
+        return;
+    }
+    if (c.has("--template")) {
+        // A level or tile template as the game instantiates it (the ingame scene does so for a level's "template").
+        const std::string& path = c.text("--template");
+        engine::Engine& eng = c.engine(true);
+        if (path.empty() || !eng.resources().has_template(path)) throw Failed("there is no template \"" + path + "\"");
+        GameObject* go = eng.resources().instantiate(path);
+        if (!go) throw Failed("the template \"" + path + "\" was not built");
+        eng.step(1.0 / 60.0);  // a level lays its tiles when it starts
+        const auto terrains = go->get_components_in_children<engine::Terrain>(true);
+        std::printf("terrain-info: %zu terrains in %s\n", terrains.size(), path.c_str());
+        for (auto* t : terrains)
+            if (t->terrain_data()) PrintTerrain(PathOf(*t->game_object()), t);
+        return;
+    }
+    engine::Scene& scene = c.scene();
+    std::vector<engine::Terrain*> terrains;
+    if (c.has("--object")) {
+        auto* t = c.object().get_component<engine::Terrain>();
+        if (!t) throw Failed(c.text("--object") + " has no terrain");
+        terrains.push_back(t);
+    } else {
+        for (GameObject* root : scene.root_objects())
+            for (auto* t : root->get_components_in_children<engine::Terrain>(true)) terrains.push_back(t);
+    }
+    std::printf("terrain-info: %zu terrains in %s\n", terrains.size(), scene.name().c_str());
+    for (auto* t : terrains)
+        if (t->terrain_data()) PrintTerrain(PathOf(*t->game_object()), t);
 }
 
 void PrintPose(const char* tool, GameObject& go) {
@@ -1168,7 +1223,9 @@ const std::vector<Tool>& Tools() {
          {"--out", "--resolution", "--size", "--height", "--hill"}, {}, TerrainNew},
         {"terrain-set", "--file FILE.terrain --at X,Y,Z [--at ...] [--mode any|raise|lower]",
          "sets the grid points under world positions to their heights", {"--file", "--at", "--mode"}, {}, TerrainSet},
-        {"terrain-info", "--file FILE.terrain", "what a terrain file holds", {"--file"}, {}, TerrainInfo},
+        {"terrain-info", "--file FILE.terrain | --scene NAME [--object PATH] | --template PATH",
+         "what a terrain file, or each terrain a scene or a level template builds, holds: grid, heights, trees, layers and the share of each layer",
+         {"--file", "--scene", "--object", "--template"}, {}, TerrainInfo},
         {"transform", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --value X,Y,Z",
          "adjusts an object's transform; prints its pose", {"--scene", "--object", "--space", "--property", "--op", "--value"}, {}, Transform},
         {"transform-random", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --from X,Y,Z --to X,Y,Z [--seed N]",

@@ -96,6 +96,10 @@ TEST_F(AuthoringToolsTest, TerrainFilesAreMadeEditedAndRefusedWhenTheyDoNotFit) 
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FLOAT_EQ(data.get_height(2, 1), 0.5f);  // a refused file changes nothing
+    // The country tile of the outskirts level: asphalt, grass and gravel in its layer map.
+    ASSERT_EQ(run({"terrain-info", "--template", "RoadLevel/Outskirts"}, out), 0);
+    EXPECT_TRUE(Has(out, "1 terrains in RoadLevel/Outskirts")) << out;
+    EXPECT_TRUE(Has(out, "layers 3, details 0\nlayer map 65x65: layer 0 10.8%, layer 1 83.1%, layer 2 6.2%")) << out;
 }
 
 TEST_F(AuthoringToolsTest, SplineToolsPrintTheirResults) {

@@ -23,6 +23,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/terrain/Terrain.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tools/authoring/AuthoringCommand.h"
@@ -56,6 +57,15 @@ void BuildYard(engine::Scene&) {
     auto* text = GameObject::create("Label", sign->transform())->add_component<engine::Text>();
     text->set_font(std::make_shared<engine::Font>("Sans"));
     text->set_font_style(engine::Text::FontStyle::Bold);
+    // A field: a 2x2 layer map, three texels of grass and one of sand.
+    auto field = std::make_shared<engine::TerrainData>("Field");
+    field->set_heightmap_resolution(3);
+    field->set_size({20, 4, 20});
+    field->set_height(1, 1, 0.5f);
+    field->terrainLayers.resize(2);
+    field->set_alphamap_resolution(2);
+    field->set_alphamap(1, 1, {0, 1});
+    GameObject::create("Field")->add_component<engine::Terrain>()->set_terrain_data(field);
 }
 
 class SceneCommandsTest : public ::testing::Test {
@@ -156,6 +166,15 @@ TEST_F(SceneCommandsTest, SelectKeepsWhatTheConditionsAskFor) {
         ASSERT_EQ(run(args), 0) << options[0] << "\n" << err;
         EXPECT_TRUE(Has(out, expected)) << options[0] << " " << options[1] << "\n" << out;
     }
+}
+
+TEST_F(SceneCommandsTest, TerrainInfoShowsEachTerrainOfTheSceneWithItsLayers) {
+    ASSERT_EQ(run({"terrain-info", "--scene", "Yard"}), 0) << err;
+    EXPECT_TRUE(Has(out, "terrain-info: 1 terrains in Yard\nterrain-info: Field\nresolution 3, size 20,4,20")) << out;
+    EXPECT_TRUE(Has(out, "heights 0..0.5\ntrees 0, tree kinds 0, layers 2, details 0\n"
+                         "layer map 2x2: layer 0 75.0%, layer 1 25.0%")) << out;
+    EXPECT_EQ(run({"terrain-info", "--scene", "Yard", "--object", "Shed"}), 2);
+    EXPECT_EQ(run({"terrain-info", "--scene", "Yard", "--file", "Field.terrain"}), 2);
 }
 
 TEST_F(SceneCommandsTest, BadArgumentsSayOneLineAndEndWithStatusTwo) {
