@@ -35,6 +35,9 @@
 #include "tools/authoring/ObjectSelector.h"
 #include "tools/authoring/SceneOverlay.h"
 #include "tools/authoring/SaveMesh.h"
+#include "tools/authoring/RoadLevelFile.h"
+#include "world/route/TrafficPathAdapter.h"
+#include "world/scenery/RoadMapCreator.h"
 #include "tools/authoring/AxisForward.h"
 #include "tools/authoring/FixToTarget.h"
 #include "tools/authoring/PivotBottomOffset.h"
@@ -253,7 +256,7 @@ bool IsOwnKind(const std::filesystem::path& p, const std::string& kind) {
     char head[16] = {};
     in.read(head, sizeof head - 1);
     const std::string start(head, static_cast<std::size_t>(in.gcount()));
-    if (kind == ".terrain") return start.starts_with("{");
+    if (kind == ".terrain" || kind == ".roadlevel") return start.starts_with("{");
     for (const char* opening : {"mtllib", "#", "o ", "g ", "v ", "\n"})
         if (start.starts_with(opening)) return true;
     return start.empty();
@@ -877,6 +880,79 @@ void ReplaceObject(Call& c) {
     c.save_scene();
 }
 
+void RoadTiles(Call& c) {
+    const std::string& path = c.text("--template");
+    engine::Engine& eng = c.engine(true);
+    if (path.empty() || !eng.resources().has_template(path)) throw Failed("there is no template \"" + path + "\"");
+    const std::string out = c.out_path(".roadlevel");
+    GameObject* level = eng.resources().instantiate(path);
+    auto* builder = level ? level->get_component<RoadMapCreator>() : nullptr;
+    if (!builder) throw Failed("the template \"" + path + "\" is no road-tile level");
+    builder->autoCreat = false;  // a new chain, not the recorded one
+    const int limit = static_cast<int>(RoadLevelFile::kMaxTiles);
+    builder->easyCount = c.whole("--easy", builder->easyCount);
+    builder->mediumCount = c.whole("--medium", builder->mediumCount);
+    builder->hardCount = c.whole("--hard", builder->hardCount);
+    for (int n : {builder->easyCount, builder->mediumCount, builder->hardCount})
+        if (n < 0 || n > limit) throw Bad("--easy, --medium and --hard are within 0.." + std::to_string(limit));
+    builder->weather = c.whole("--weather", builder->weather);
+    if (builder->weather < 0 || builder->weather > 100) throw Bad("--weather is within 0..100");
+    if (c.has("--seed")) {
+        long long seed = 0;
+        if (!engine::text::parse_long(c.text("--seed"), seed) || seed < 0 || seed > 4294967295LL)
+            throw Bad("--seed takes a whole number within 0..4294967295");
+        eng.random().seed(static_cast<std::uint32_t>(seed));
+    }
+    builder->mapsName.clear();
+    builder->mapsPosition.clear();
+    builder->mapsAnlge.clear();
+    builder->CrearWorld();
+    if (builder->mapsName.empty()) throw Failed("no tile fits the allowances: give --easy, --medium or --hard above 0");
+    std::string error;
+    if (!RoadLevelFile::Write(out, RoadLevelFile::From(*builder, path), &error)) throw Failed(error);
+    std::string names;
+    for (const auto& n : builder->mapsName) names += (names.empty() ? "" : ", ") + n;
+    std::printf("road-tiles: %zu tiles between the start and the end (%s), best time %s, written to %s\n",
+                builder->mapsName.size(), names.c_str(), engine::text::to_text(builder->BestTime).c_str(), out.c_str());
+}
+
+void RouteRoads(Call& c) {
+    c.scene();
+    const std::string out = c.out_path(".obj");
+    auto* adapter = GameObject::create("TrafficPathAdapter")->add_component<TrafficPathAdapter>();
+    adapter->minPointOffset = c.number("--min-offset", 1);
+    if (!(adapter->minPointOffset >= 0)) throw Bad("--min-offset is 0 or more");
+    const float width = c.number("--width", 6);
+    if (!(width > 0)) throw Bad("--width must be above 0");
+    adapter->CreateRoadsFromInfoPoint();
+    std::vector<SaveMesh::MeshData> meshes;
+    for (const auto& road : adapter->roads) {
+        if (!road || road->control_point_count() < 2) continue;
+        GameObject* go = road->game_object();
+        if (!go->get_component<engine::MeshFilter>()) go->add_component<engine::MeshFilter>();
+        if (!go->get_component<engine::MeshRenderer>())
+            go->add_component<engine::MeshRenderer>()->set_shared_material(std::make_shared<engine::Material>("Road"));
+        auto* maker = go->add_component<SplineRoadMaker>();
+        maker->meshColliderFlag = false;
+        maker->targetSpline = road.get();
+        maker->roadWidth = width;
+        maker->GetRequireComponent();
+        maker->UpdateMesh();
+        if (maker->targetMeshFilter && maker->targetMeshFilter->shared_mesh())
+            meshes.push_back({go->transform(), maker->targetMeshFilter->shared_mesh()});
+    }
+    if (meshes.empty()) throw Failed("the scene has no traffic waypoint chains to make roads of");
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
+    std::string error;
+    if (!SaveMesh::MeshesToFile(meshes, out, &error)) throw Failed(out + " was not written: " + error);
+    std::printf("route-roads: %zu roads from the traffic waypoint chains, written to %s\n", meshes.size(), out.c_str());
+    for (const auto& road : adapter->roads)
+        if (road)
+            std::printf("%s %d points, %s long\n", road->game_object()->name().c_str(), road->control_point_count(),
+                        engine::text::to_text(std::round(road->length() * 10) / 10).c_str());
+}
+
 void Grid(Call& c) {
     c.scene();
     GameObject& root = c.object("--root");
@@ -1252,6 +1328,12 @@ const std::vector<Tool>& Tools() {
         {"replace-object", "--scene NAME --object PATH --with PATH [--use-template-name] [--keep-scale]",
          "puts a copy of one object where another stands (same parent, place and pose) and hides the other",
          {"--scene", "--object", "--with"}, {"--use-template-name", "--keep-scale"}, ReplaceObject},
+        {"road-tiles", "--template PATH --out FILE.roadlevel [--easy N] [--medium N] [--hard N] [--weather N] [--seed N]",
+         "generates a new chain of road tiles for a road-tile level (RoadLevel/...) and writes its layout, which the TestAuthored scene lays out",
+         {"--template", "--out", "--easy", "--medium", "--hard", "--weather", "--seed"}, {}, RoadTiles},
+        {"route-roads", "--scene NAME --out FILE.obj [--min-offset D] [--width W]",
+         "makes one road spline per traffic waypoint chain of the scene (the road graph's roads) and writes them as road meshes",
+         {"--scene", "--out", "--min-offset", "--width"}, {}, RouteRoads},
         {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
          "lays the active children of a root out in a grid; prints their poses",
          {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},

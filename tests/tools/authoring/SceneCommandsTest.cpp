@@ -220,6 +220,9 @@ TEST_F(SceneCommandsTest, BadArgumentsSayOneLineAndEndWithStatusTwo) {
         {"select", "--scene", "Yard", "--type", "Text", "--font-style", "wide"},
         {"replace-material", "--scene", "Yard", "--old", "Nowhere", "--new", "Wood"},
         {"set-layer", "--scene", "Yard", "--object", "Shed", "--layer", "Nowhere"},
+        {"route-roads", "--scene", "Yard", "--out", "Roads.obj"},  // no traffic waypoints
+        {"route-roads", "--scene", "Yard", "--out", "../prefs.db"},
+        {"road-tiles", "--template", "Nowhere", "--out", "L.roadlevel"},
     };
     for (const auto& args : cases) {
         EXPECT_EQ(run(args), 2) << args[0] << " " << args[1] << " " << args[2] << "\n" << out << err;
