@@ -30,6 +30,7 @@
 #include "engine/scene/SceneManager.h"
 #include "ui/hints/HintInfoManage.h"
 #include "tools/authoring/AuthoringCommand.h"
+#include "tools/authoring/SceneOverlay.h"
 
 namespace busgame {
 
@@ -269,6 +270,7 @@ int GameApp::run(const AppOptions& options) {
     }
 
     content::register_content(engine);
+    SceneOverlay::Install(engine);  // what the scene tools saved, on each scene the game loads
     if (options.dev) tools::DeveloperTools::Enable();
     if (options.dev && options.window) tools::DeveloperTools::ShowFrameRate();
     if (!options.test_scene.empty()) engine.scenes().load_scene(options.test_scene);

@@ -5,7 +5,8 @@
 // each where the tools put it (OBJ files are in world space, a terrain's grid
 // starts at the origin); a camera looks down on them all. Each file says
 // what it gave: `authored <file> mesh <name> <v> vertices <t> triangles` or
-// `authored <file> terrain <n>x<n>`; a file that cannot be read is logged
+// `authored <file> terrain <n>x<n>`, a road-tile layout its tiles
+// (`authored <file> road level <n> tiles`); a file that cannot be read is logged
 // as an error and left out.
 
 #include <algorithm>
@@ -33,6 +34,8 @@
 #include "engine/terrain/TerrainCollider.h"
 #include "tools/authoring/AuthoringCommand.h"
 #include "tools/authoring/ObjMeshReader.h"
+#include "tools/authoring/RoadLevelFile.h"
+#include "world/scenery/RoadMapCreator.h"
 #include "tools/authoring/TerrainFile.h"
 
 namespace {
@@ -125,6 +128,29 @@ void BuildTestAuthored(engine::Scene&) {
             holder->add_component<engine::MeshRenderer>()->set_shared_material(grass);
             eng.report().line("authored " + name + " terrain " + std::to_string(data->heightmap_resolution()) + "x" +
                               std::to_string(data->heightmap_resolution()));
+        } else if (file.extension() == ".roadlevel") {
+            RoadLevelFile::Layout layout;
+            if (!RoadLevelFile::Read(file.string(), layout, &error)) {
+                engine::log_error("authored file left out: " + error);
+                continue;
+            }
+            if (!eng.resources().has_template(layout.levelTemplate)) {
+                engine::log_error("authored file left out: " + name + " names no level template \"" + layout.levelTemplate + "\"");
+                continue;
+            }
+            holder = eng.resources().instantiate(layout.levelTemplate);
+            auto* builder = holder ? holder->get_component<RoadMapCreator>() : nullptr;
+            if (!builder) {
+                engine::log_error("authored file left out: " + layout.levelTemplate + " is no road-tile level");
+                if (holder) engine::destroy_immediate(holder);
+                continue;
+            }
+            holder->set_name(file.stem().string());
+            holder->transform()->set_parent(root->transform(), true);
+            builder->autoCreat = false;
+            RoadLevelFile::Into(layout, *builder);
+            builder->CreatLevel();
+            eng.report().line("authored " + name + " road level " + std::to_string(layout.names.size()) + " tiles");
         } else {
             continue;
         }

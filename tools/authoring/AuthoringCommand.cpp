@@ -24,6 +24,8 @@
 #include "engine/spline/Spline.h"
 #include "engine/spline/SplineControlPoint.h"
 #include "engine/terrain/Terrain.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPressCheck.h"
 #include "frame/catalogue/CatalogueGenerator.h"
 #include "tools/authoring/GetColorData.h"
@@ -31,7 +33,25 @@
 #include "tools/authoring/MaterialReplace.h"
 #include "tools/authoring/MultipleRename.h"
 #include "tools/authoring/ObjectSelector.h"
+#include "tools/authoring/SceneOverlay.h"
 #include "tools/authoring/SaveMesh.h"
+#include "tools/authoring/RoadLevelFile.h"
+#include "world/route/TrafficPathAdapter.h"
+#include "world/scenery/RoadMapCreator.h"
+#include "tools/authoring/AxisForward.h"
+#include "tools/authoring/FixToTarget.h"
+#include "tools/authoring/PivotBottomOffset.h"
+#include "tools/authoring/ReNameByMeshFilter.h"
+#include "tools/authoring/SceneObjectReplace.h"
+#include "tools/authoring/SelectorComponentCondition.h"
+#include "tools/authoring/SelectorImageCondition.h"
+#include "tools/authoring/SelectorTagAndLayerCondition.h"
+#include "tools/authoring/SelectorTextCondition.h"
+#include "tools/authoring/SelectorTransformCondition.h"
+#include "tools/authoring/SetParent.h"
+#include "tools/authoring/TransformAdjustRandom.h"
+#include "tools/authoring/TransformCenterPositionTrack.h"
+#include "tools/authoring/TransformTrack.h"
 #include "tools/authoring/SelectorMeshFilterCondition.h"
 #include "tools/authoring/SelectorNameCondition.h"
 #include "tools/authoring/SelectorRendererCondition.h"
@@ -62,8 +82,9 @@ struct ToolError {
     std::string message;
     int code = 1;
 };
+// Every failure ends the run with status 2; a bad argument also points at the tool's options.
 ToolError Bad(std::string message) { return {std::move(message), 2}; }
-ToolError Failed(std::string message) { return {std::move(message), 1}; }
+ToolError Failed(std::string message) { return {std::move(message), 3}; }
 
 struct Tool;
 
@@ -86,7 +107,8 @@ public:
     Vector2 vector2(const std::string& name, Vector2 fallback) const;
     std::vector<Vector3> points(const std::string& name) const;
     // --out made a path: relative names go into the data folder's authored files.
-    std::string out_path() const;
+    // An existing file there must be one of `kind` (".obj", ".terrain") unless --force is given.
+    std::string out_path(const std::string& kind) const;
     const std::string& data_dir() const { return data_dir_; }
     const char* name() const;
 
@@ -96,6 +118,21 @@ public:
     engine::Scene& scene();
     // The object at --object (a name or a path from a root).
     GameObject& object(const std::string& option = "--object");
+    // Writes what the tool changed in the scene into the scene's overlay in the
+    // data folder, which the game applies when it loads the scene.
+    void save_scene();
+    // The warnings and errors the engine logged, on standard error.
+    void report_log() const {
+        if (!engine_) return;
+        for (const auto& e : engine_->log().entries())
+            if (e.level != engine::LogLevel::Info)
+                std::fprintf(stderr, "busgame: %s: %s: %s\n", name(), e.level == engine::LogLevel::Warning ? "warning" : "error",
+                             e.text.c_str());
+    }
+    std::string built_path(const GameObject& go) const { return overlay_.BuiltPath(&go); }
+    void record(const std::string& path, const std::string& property, const std::string& value) {
+        overlay_.Record(path, property, value);
+    }
 
 private:
     const Tool& tool_;
@@ -105,6 +142,8 @@ private:
     std::set<std::string> flags_;
     std::unique_ptr<engine::Engine> engine_;
     engine::Scene* scene_ = nullptr;
+    SceneOverlay overlay_;
+    std::string overlay_path_;
 };
 
 struct Tool {
@@ -152,7 +191,7 @@ void Call::parse(const std::vector<std::string>& args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (listed(tool_.switches, a)) {
+        if (listed(tool_.switches, a) || (a == "--force" && listed(tool_.options, "--out"))) {
             flags_.insert(a);
         } else if (listed(tool_.options, a)) {
             if (i + 1 >= args.size()) throw Bad(a + " needs a value");
@@ -210,9 +249,33 @@ std::vector<Vector3> Call::points(const std::string& name) const {
     return list;
 }
 
-std::string Call::out_path() const {
-    std::filesystem::path p(text("--out"));
+// Whether a file is one the tools write of that kind: its ending and its first bytes.
+bool IsOwnKind(const std::filesystem::path& p, const std::string& kind) {
+    if (p.extension().string() != kind) return false;
+    std::ifstream in(p, std::ios::binary);
+    char head[16] = {};
+    in.read(head, sizeof head - 1);
+    const std::string start(head, static_cast<std::size_t>(in.gcount()));
+    if (kind == ".terrain" || kind == ".roadlevel") return start.starts_with("{");
+    for (const char* opening : {"mtllib", "#", "o ", "g ", "v ", "\n"})
+        if (start.starts_with(opening)) return true;
+    return start.empty();
+}
+
+std::string Call::out_path(const std::string& kind) const {
+    const std::string& given = text("--out");
+    if (given.empty()) throw Bad("--out needs a file name");
+    if (given.size() > 4096) throw Bad("--out is longer than a path may be");
+    std::filesystem::path p(given);
     if (p.is_relative()) p = std::filesystem::path(AuthoringCommand::AuthoredFolder(data_dir_)) / p;
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (std::filesystem::is_directory(status)) throw Failed(p.string() + " is a folder, not a file");
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status)) throw Failed(p.string() + " is not a plain file");
+        if (!IsOwnKind(p, kind) && !has("--force"))
+            throw Failed(p.string() + " exists and is not a " + kind + " file the tools wrote: it is kept (--force replaces it)");
+    }
     return p.string();
 }
 
@@ -220,7 +283,8 @@ engine::Engine& Call::engine(bool with_content) {
     if (!engine_) {
         engine::EngineOptions options;
         engine_ = std::make_unique<engine::Engine>(std::move(options));
-        engine_->log().set_echo_level(engine::LogLevel::Error);
+        // A failed run says one line; a run that went through lists the warnings its engine logged.
+        engine_->log().set_echo(false);
         if (with_content) content_(*engine_);
     }
     return *engine_;
@@ -229,17 +293,42 @@ engine::Engine& Call::engine(bool with_content) {
 engine::Scene& Call::scene() {
     if (scene_) return *scene_;
     const std::string& name = text("--scene");
+    if (name.empty()) throw Bad("--scene needs a scene name");
     engine::Engine& eng = engine(true);
+    // The scene's overlay applies as the game applies it: as soon as the scene is built, before its first frame.
+    overlay_path_ = SceneOverlay::AuthoredFolder(data_dir_) + "/" + SceneOverlay::FileName(name);
+    std::string overlay_error;
+    int applied = 0;
+    bool captured = false;
+    eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
+        if (captured || !loaded || loaded->name() != name) return;
+        captured = true;
+        overlay_.Capture(*loaded);
+        if (!overlay_.ApplyFile(overlay_path_, &overlay_error, &applied) && overlay_error.empty())
+            overlay_error = overlay_path_ + " cannot be applied";
+    });
     if (!eng.scenes().load_scene(name)) throw Failed("there is no scene \"" + name + "\" in the build list");
     eng.step(1.0 / 60.0);  // its objects wake and start
     engine::Scene* scene = eng.scenes().get_scene_by_name(name);
-    if (!scene) throw Failed("the scene \"" + name + "\" did not load");
+    if (!scene || !captured) throw Failed("the scene \"" + name + "\" did not load");
+    if (!overlay_error.empty()) throw Failed(overlay_error);
+    if (applied > 0) std::printf("%s: %d earlier changes from %s\n", tool_.name, applied, overlay_path_.c_str());
+    overlay_.Mark();
     scene_ = scene;
     return *scene;
 }
 
+void Call::save_scene() {
+    if (!scene_) return;
+    std::string error;
+    if (!overlay_.Save(overlay_path_, &error)) throw Failed(error);
+    std::printf("%s: %d changed objects of %s saved to %s\n", tool_.name, overlay_.ChangedObjects(),
+                scene_->name().c_str(), overlay_path_.c_str());
+}
+
 GameObject& Call::object(const std::string& option) {
     const std::string& path = text(option);
+    if (path.empty()) throw Bad(option + " needs an object path");
     GameObject* go = GameObject::find(path);
     if (!go) throw Failed("there is no object \"" + path + "\" in the scene");
     return *go;
@@ -305,7 +394,7 @@ void RunMaker(Call& c, const std::function<void(Maker&)>& configure) {
         throw Failed(std::string("no mesh was built (") + (c.engine(false).log().entries().empty()
                                                                 ? "see the log"
                                                                 : c.engine(false).log().entries().back().text) + ")");
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".obj");
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
     std::string error;
@@ -322,7 +411,7 @@ void ExportMesh(Call& c) {
     for (GameObject* root : scene.root_objects())
         for (auto& d : SaveMesh::MeshData::InitMeshDataList(root, c.has("--include-inactive")))
             if (d.targetMesh) list.push_back(std::move(d));
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".obj");
     std::error_code ec;
     bool existed = std::filesystem::exists(out, ec);
     std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
@@ -401,7 +490,9 @@ void Segments(Call& c) {
     if (c.has("--cull")) manager->CullSegment(spline);
     if (c.has("--add")) {
         if (!(manager->maxDistance > 0)) throw Bad("--add needs --max-distance above 0");
-        manager->AddSegment(spline);
+        if (!manager->AddSegment(spline))
+            throw Failed("a spline takes at most " + std::to_string(SplineSegmentManager::kMaxControlPoints) +
+                         " points: --max-distance is too small for its length");
     }
     if (!c.has("--cull") && !c.has("--add")) throw Bad("spline-segments needs --cull or --add (or both)");
     std::printf("spline-segments: %d points became %d\n%s\n", before, spline->control_point_count(),
@@ -446,9 +537,16 @@ engine::Terrain* TerrainFrom(Call& c, const std::string& path, bool read) {
 }
 
 std::string TerrainPath(Call& c, const std::string& option) {
-    std::filesystem::path p(c.text(option));
-    if (p.is_relative() && !std::filesystem::exists(p))
+    const std::string& given = c.text(option);
+    if (given.empty()) throw Bad(option + " needs a file name");
+    if (given.size() > 4096) throw Bad(option + " is longer than a path may be");
+    std::filesystem::path p(given);
+    std::error_code ec;
+    if (p.is_relative() && !std::filesystem::exists(p, ec))
         p = std::filesystem::path(AuthoringCommand::AuthoredFolder(c.data_dir())) / p;
+    const auto status = std::filesystem::status(p, ec);
+    if (!std::filesystem::exists(status)) throw Failed("there is no terrain file " + given);
+    if (!std::filesystem::is_regular_file(status)) throw Failed(p.string() + " is not a terrain file but a folder or device");
     return p.string();
 }
 
@@ -482,7 +580,7 @@ void TerrainNew(Call& c) {
             }
             data.set_height(x, z, value);
         }
-    const std::string out = c.out_path();
+    const std::string out = c.out_path(".terrain");
     WriteTerrain(data, out);
     std::printf("terrain-new: %dx%d grid over %s written to %s\n", resolution, resolution, Vec(size).c_str(), out.c_str());
 }
@@ -515,9 +613,8 @@ void TerrainSet(Call& c) {
     std::printf("terrain-set: %d of %zu points changed in %s\n", changed, c.all("--at").size(), path.c_str());
 }
 
-void TerrainInfo(Call& c) {
-    const std::string path = TerrainPath(c, "--file");
-    engine::Terrain* terrain = TerrainFrom(c, path, true);
+// What one terrain holds: its grid and heights, the viewer's lists, and the share of each layer of its layer map.
+void PrintTerrain(const std::string& title, engine::Terrain* terrain) {
     auto* viewer = terrain->game_object()->add_component<TerrainDataViewer>();
     viewer->targetTerrain = terrain;
     viewer->FreshData();
@@ -532,9 +629,65 @@ void TerrainInfo(Call& c) {
     }
     std::printf("terrain-info: %s\nresolution %d, size %s, grid unit %s\nheights %s..%s\ntrees %d, tree kinds %zu, "
                 "layers %zu, details %zu\n",
-                path.c_str(), data.heightmap_resolution(), Vec(data.size()).c_str(), Vec(setter->targetUnit).c_str(),
+                title.c_str(), data.heightmap_resolution(), Vec(data.size()).c_str(), Vec(setter->targetUnit).c_str(),
                 engine::text::to_text(low).c_str(), engine::text::to_text(high).c_str(), viewer->treeCount,
-                viewer->treeTemplates.size(), viewer->terrainTextures.size(), viewer->detailObject.size());
+                viewer->treeTemplates.size(), data.terrainLayers.size(), viewer->detailObject.size());
+    const int n = data.alphamap_resolution(), layers = data.alphamap_layers();
+    if (n <= 0 || layers <= 0) return;
+    std::vector<double> sum(static_cast<std::size_t>(layers), 0.0);
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const auto w = data.get_alphamap(x, z);
+            for (std::size_t i = 0; i < w.size() && i < sum.size(); ++i) sum[i] += w[i];
+        }
+    std::string shares;
+    const double texels = static_cast<double>(n) * static_cast<double>(n);
+    for (int i = 0; i < layers; ++i) {
+        const auto& layer = i < static_cast<int>(data.terrainLayers.size()) ? data.terrainLayers[static_cast<std::size_t>(i)]
+                                                                             : engine::TerrainLayer{};
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f%%", 100.0 * sum[static_cast<std::size_t>(i)] / texels);
+        shares += std::string(i ? ", " : "") + "layer " + std::to_string(i) +
+                  (layer.diffuseTexture ? " (" + layer.diffuseTexture->name() + ")" : "") + " " + share;
+    }
+    std::printf("layer map %dx%d: %s\n", n, n, shares.c_str());
+}
+
+void TerrainInfo(Call& c) {
+    if (int(c.has("--scene")) + int(c.has("--file")) + int(c.has("--template")) != 1)
+        throw Bad("terrain-info takes one of --file FILE, --scene NAME and --template PATH");
+    if (c.has("--file")) {
+        const std::string path = TerrainPath(c, "--file");
+        PrintTerrain(path, TerrainFrom(c, path, true));
+        return;
+    }
+    if (c.has("--template")) {
+        // A level or tile template as the game instantiates it (the ingame scene does so for a level's "template").
+        const std::string& path = c.text("--template");
+        engine::Engine& eng = c.engine(true);
+        if (path.empty() || !eng.resources().has_template(path)) throw Failed("there is no template \"" + path + "\"");
+        GameObject* go = eng.resources().instantiate(path);
+        if (!go) throw Failed("the template \"" + path + "\" was not built");
+        eng.step(1.0 / 60.0);  // a level lays its tiles when it starts
+        const auto terrains = go->get_components_in_children<engine::Terrain>(true);
+        std::printf("terrain-info: %zu terrains in %s\n", terrains.size(), path.c_str());
+        for (auto* t : terrains)
+            if (t->terrain_data()) PrintTerrain(PathOf(*t->game_object()), t);
+        return;
+    }
+    engine::Scene& scene = c.scene();
+    std::vector<engine::Terrain*> terrains;
+    if (c.has("--object")) {
+        auto* t = c.object().get_component<engine::Terrain>();
+        if (!t) throw Failed(c.text("--object") + " has no terrain");
+        terrains.push_back(t);
+    } else {
+        for (GameObject* root : scene.root_objects())
+            for (auto* t : root->get_components_in_children<engine::Terrain>(true)) terrains.push_back(t);
+    }
+    std::printf("terrain-info: %zu terrains in %s\n", terrains.size(), scene.name().c_str());
+    for (auto* t : terrains)
+        if (t->terrain_data()) PrintTerrain(PathOf(*t->game_object()), t);
 }
 
 void PrintPose(const char* tool, GameObject& go) {
@@ -543,10 +696,7 @@ void PrintPose(const char* tool, GameObject& go) {
                 Vec(t->local_euler_angles()).c_str(), Vec(t->local_scale()).c_str());
 }
 
-void Transform(Call& c) {
-    c.scene();
-    GameObject& go = c.object();
-    auto* adjust = go.add_component<TransformAdjust>();
+void ConfigureAdjust(Call& c, TransformAdjust* adjust) {
     const std::string space = c.text_or("--space", "self"), property = c.text_or("--property", "position"),
                       op = c.text_or("--op", "add");
     if (space == "world") adjust->targetSpace = TransformAdjustSpace::World;
@@ -561,10 +711,246 @@ void Transform(Call& c) {
     else if (op == "multiply") adjust->targetCaculation = TransformAdjustCalculation::multiply;
     else if (op == "set") adjust->targetCaculation = TransformAdjustCalculation::SetValue;
     else throw Bad("--op is one of add, multiply, set");
+}
+
+void Transform(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* adjust = go.add_component<TransformAdjust>();
+    ConfigureAdjust(c, adjust);
     adjust->adjustValue = c.vector3("--value", {0, 0, 0});
     PrintPose("transform (before)", go);
     adjust->Adjust();
     PrintPose("transform", go);
+    c.save_scene();
+}
+
+void TransformRandom(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* adjust = go.add_component<TransformAdjustRandom>();
+    ConfigureAdjust(c, adjust);
+    adjust->randomStartValue = c.vector3("--from", {0, 0, 0});
+    adjust->randomEndValue = c.vector3("--to", {0, 0, 0});
+    if (c.has("--seed")) {
+        long long seed = 0;
+        if (!engine::text::parse_long(c.text("--seed"), seed) || seed < 0 || seed > 4294967295LL)
+            throw Bad("--seed takes a whole number within 0..4294967295");
+        c.engine(true).random().seed(static_cast<std::uint32_t>(seed));
+    }
+    adjust->RandomValue();
+    std::printf("transform-random: drew %s\n", Vec(adjust->adjustValue).c_str());
+    PrintPose("transform-random", go);
+    c.save_scene();
+}
+
+engine::Transform* OptionalTransform(Call& c, const std::string& option) {
+    return c.has(option) ? c.object(option).transform() : nullptr;
+}
+
+void Track(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* track = go.add_component<TransformTrack>();
+    track->Reset();
+    track->targetTrackPositionTransform = OptionalTransform(c, "--position-of");
+    track->targetTrackRotationTransform = OptionalTransform(c, "--rotation-of");
+    if (!track->targetTrackPositionTransform && !track->targetTrackRotationTransform)
+        throw Bad("track needs --position-of PATH or --rotation-of PATH (or both)");
+    track->trackPositionFlag = c.vector3("--position-axes", {1, 1, 1});
+    track->trackRotationFlag = c.vector3("--rotation-axes", {1, 1, 1});
+    track->trackPositionUseLocalSpace = track->trackRotationUseLocalSpace = c.has("--local");
+    track->TrackInfo();
+    PrintPose("track", go);
+    c.save_scene();
+}
+
+void Center(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* center = go.add_component<TransformCenterPositionTrack>();
+    center->Reset();
+    if (c.all("--item").empty()) throw Bad("center needs --item PATH (one or more)");
+    for (const std::string& item : c.all("--item")) {
+        GameObject* found = item.empty() ? nullptr : GameObject::find(item);
+        if (!found) throw Failed("there is no object \"" + item + "\" in the scene");
+        center->itemList.push_back(found->transform());
+    }
+    center->TrackCenterPosition();
+    std::printf("center: the items' middle is %s\n", Vec(center->position).c_str());
+    PrintPose("center", go);
+    c.save_scene();
+}
+
+void FixTo(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* fix = go.add_component<FixToTarget>();
+    fix->target = c.object("--target").transform();
+    fix->late_update();
+    PrintPose("fix-to", go);
+    c.save_scene();
+}
+
+void Face(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* face = go.add_component<AxisForward>();
+    if (c.has("--target")) face->targetTransform = c.object("--target").transform();
+    else face->AutoFindTarget();
+    if (!face->targetTransform)
+        throw Failed("there is no target: give --target PATH, or name a child or sibling " + go.name() + "Target");
+    face->rotationAdjust = c.number("--roll", 0);
+    if (c.has("--rename-target")) face->RenameTarget();
+    face->LookForwardWithAxis();
+    std::printf("face: %s looks at %s\n", PathOf(go).c_str(), PathOf(*face->targetTransform->game_object()).c_str());
+    PrintPose("face", go);
+    c.save_scene();
+}
+
+void PivotBottom(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    auto* filter = go.get_component<engine::MeshFilter>();
+    if (!filter || !filter->shared_mesh() || filter->shared_mesh()->vertices().empty())
+        throw Failed(PathOf(go) + " has no mesh to measure");
+    auto* pivot = go.add_component<PivotBottomOffset>();
+    pivot->CaculateOffset();
+    std::printf("pivot-bottom: the mesh reaches %s below the pivot; the offset is %s\n",
+                engine::text::to_text(-pivot->lowest).c_str(), engine::text::to_text(pivot->offset).c_str());
+    const std::string move = c.text_or("--move", "none");
+    if (move == "offset") pivot->MoveOffset();
+    else if (move == "lowest") pivot->MoveLower();
+    else if (move == "ground") pivot->SetGroudPosition();
+    else if (move != "none") throw Bad("--move is one of none, offset, lowest, ground");
+    PrintPose("pivot-bottom", go);
+    c.save_scene();
+}
+
+void Detach(Call& c) {
+    c.scene();
+    GameObject& go = c.object();
+    go.add_component<SetParent>()->Init();
+    PrintPose("detach", go);
+    c.save_scene();
+}
+
+void RenameByMesh(Call& c) {
+    c.scene();
+    GameObject& root = c.object("--root");
+    auto* renamer = root.add_component<ReNameByMeshFilter>();
+    renamer->exceptname = c.all("--except");
+    std::vector<std::pair<GameObject*, std::string>> before;
+    for (auto* f : root.get_components_in_children<engine::MeshFilter>(true)) {
+        renamer->sceneObjects.push_back(f->game_object());
+        before.emplace_back(f->game_object(), f->game_object()->name());
+    }
+    renamer->Rename();
+    int changed = 0;
+    for (const auto& [go, name] : before)
+        if (go->name() != name) {
+            ++changed;
+            std::printf("rename-by-mesh: %s -> %s\n", name.c_str(), go->name().c_str());
+        }
+    std::printf("rename-by-mesh: %d of %zu objects with meshes renamed\n", changed, before.size());
+    c.save_scene();
+}
+
+void ReplaceObject(Call& c) {
+    engine::Scene& scene = c.scene();
+    GameObject& go = c.object();
+    GameObject& with = c.object("--with");
+    if (&go == &with) throw Bad("an object cannot replace itself");
+    (void)scene;
+    GameObject* copy = engine::instantiate(with);
+    if (!copy) throw Failed("the copy of " + PathOf(with) + " was not made");
+    const bool template_name = c.has("--use-template-name"), keep_scale = c.has("--keep-scale");
+    if (template_name) copy->set_name(with.name());
+    SceneObjectReplace::CopyTransformInfo(&go, copy, template_name, keep_scale);
+    go.set_active(false);
+    std::string value = c.built_path(with);
+    if (value.empty()) throw Failed(PathOf(with) + " was not built with the scene: its copy cannot be saved");
+    if (template_name) value += "\ttemplate-name";
+    if (keep_scale) value += "\tkeep-scale";
+    const std::string path = c.built_path(go);
+    if (path.empty()) throw Failed(PathOf(go) + " was not built with the scene: its replacement cannot be saved");
+    c.record(path, "replace", value);
+    std::printf("replace-object: a copy of %s stands in for %s, which is hidden\n", PathOf(with).c_str(), PathOf(go).c_str());
+    PrintPose("replace-object", *copy);
+    c.save_scene();
+}
+
+void RoadTiles(Call& c) {
+    const std::string& path = c.text("--template");
+    engine::Engine& eng = c.engine(true);
+    if (path.empty() || !eng.resources().has_template(path)) throw Failed("there is no template \"" + path + "\"");
+    const std::string out = c.out_path(".roadlevel");
+    GameObject* level = eng.resources().instantiate(path);
+    auto* builder = level ? level->get_component<RoadMapCreator>() : nullptr;
+    if (!builder) throw Failed("the template \"" + path + "\" is no road-tile level");
+    builder->autoCreat = false;  // a new chain, not the recorded one
+    const int limit = static_cast<int>(RoadLevelFile::kMaxTiles);
+    builder->easyCount = c.whole("--easy", builder->easyCount);
+    builder->mediumCount = c.whole("--medium", builder->mediumCount);
+    builder->hardCount = c.whole("--hard", builder->hardCount);
+    for (int n : {builder->easyCount, builder->mediumCount, builder->hardCount})
+        if (n < 0 || n > limit) throw Bad("--easy, --medium and --hard are within 0.." + std::to_string(limit));
+    builder->weather = c.whole("--weather", builder->weather);
+    if (builder->weather < 0 || builder->weather > 100) throw Bad("--weather is within 0..100");
+    if (c.has("--seed")) {
+        long long seed = 0;
+        if (!engine::text::parse_long(c.text("--seed"), seed) || seed < 0 || seed > 4294967295LL)
+            throw Bad("--seed takes a whole number within 0..4294967295");
+        eng.random().seed(static_cast<std::uint32_t>(seed));
+    }
+    builder->mapsName.clear();
+    builder->mapsPosition.clear();
+    builder->mapsAnlge.clear();
+    builder->CrearWorld();
+    if (builder->mapsName.empty()) throw Failed("no tile fits the allowances: give --easy, --medium or --hard above 0");
+    std::string error;
+    if (!RoadLevelFile::Write(out, RoadLevelFile::From(*builder, path), &error)) throw Failed(error);
+    std::string names;
+    for (const auto& n : builder->mapsName) names += (names.empty() ? "" : ", ") + n;
+    std::printf("road-tiles: %zu tiles between the start and the end (%s), best time %s, written to %s\n",
+                builder->mapsName.size(), names.c_str(), engine::text::to_text(builder->BestTime).c_str(), out.c_str());
+}
+
+void RouteRoads(Call& c) {
+    c.scene();
+    const std::string out = c.out_path(".obj");
+    auto* adapter = GameObject::create("TrafficPathAdapter")->add_component<TrafficPathAdapter>();
+    adapter->minPointOffset = c.number("--min-offset", 1);
+    if (!(adapter->minPointOffset >= 0)) throw Bad("--min-offset is 0 or more");
+    const float width = c.number("--width", 6);
+    if (!(width > 0)) throw Bad("--width must be above 0");
+    adapter->CreateRoadsFromInfoPoint();
+    std::vector<SaveMesh::MeshData> meshes;
+    for (const auto& road : adapter->roads) {
+        if (!road || road->control_point_count() < 2) continue;
+        GameObject* go = road->game_object();
+        if (!go->get_component<engine::MeshFilter>()) go->add_component<engine::MeshFilter>();
+        if (!go->get_component<engine::MeshRenderer>())
+            go->add_component<engine::MeshRenderer>()->set_shared_material(std::make_shared<engine::Material>("Road"));
+        auto* maker = go->add_component<SplineRoadMaker>();
+        maker->meshColliderFlag = false;
+        maker->targetSpline = road.get();
+        maker->roadWidth = width;
+        maker->GetRequireComponent();
+        maker->UpdateMesh();
+        if (maker->targetMeshFilter && maker->targetMeshFilter->shared_mesh())
+            meshes.push_back({go->transform(), maker->targetMeshFilter->shared_mesh()});
+    }
+    if (meshes.empty()) throw Failed("the scene has no traffic waypoint chains to make roads of");
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(out).parent_path(), ec);
+    std::string error;
+    if (!SaveMesh::MeshesToFile(meshes, out, &error)) throw Failed(out + " was not written: " + error);
+    std::printf("route-roads: %zu roads from the traffic waypoint chains, written to %s\n", meshes.size(), out.c_str());
+    for (const auto& road : adapter->roads)
+        if (road)
+            std::printf("%s %d points, %s long\n", road->game_object()->name().c_str(), road->control_point_count(),
+                        engine::text::to_text(std::round(road->length() * 10) / 10).c_str());
 }
 
 void Grid(Call& c) {
@@ -582,6 +968,7 @@ void Grid(Call& c) {
     std::printf("grid: %d active children of %s laid out\n", grid->activeCount, PathOf(root).c_str());
     for (engine::Transform* child : root.transform()->children())
         if (child->game_object()->active_self()) PrintPose("grid", *child->game_object());
+    c.save_scene();
 }
 
 void Snap(Call& c) {
@@ -593,6 +980,7 @@ void Snap(Call& c) {
     snap->localScaleSnapUnit = c.vector3("--scale-unit", {0, 0, 0});
     snap->SnapValue();
     PrintPose("snap", go);
+    c.save_scene();
 }
 
 void Rename(Call& c) {
@@ -610,6 +998,7 @@ void Rename(Call& c) {
         rename->RenameObject();
     }
     std::printf("rename: %s -> %s\n", before.c_str(), go.name().c_str());
+    c.save_scene();
 }
 
 void CountTriangles(Call& c) {
@@ -621,6 +1010,7 @@ void CountTriangles(Call& c) {
     const int total = counter->CountTriangle();
     std::printf("count-triangles: %d triangles in %zu meshes; the object is now named %s\n", total,
                 counter->filterList.size(), go.name().c_str());
+    c.save_scene();
 }
 
 void SetLayer(Call& c) {
@@ -634,6 +1024,7 @@ void SetLayer(Call& c) {
     setter->SetToTargetLayer();
     std::printf("set-layer: %s%s on layer %s (%d)\n", PathOf(go).c_str(), setter->includeChildren ? " and its children" : "",
                 layer.c_str(), go.layer());
+    c.save_scene();
 }
 
 // The selector on a fresh object with its roots and the conditions the options ask for.
@@ -658,6 +1049,115 @@ ObjectSelector& Selector(Call& c, const std::string& type) {
     names->selfExceptWords = c.all("--name-lacks");
     names->CullResult();
     return *selector;
+}
+
+// The scene's sprites or fonts of a name, from its images or texts.
+template <typename Asset, typename Holder, typename Get>
+std::vector<std::shared_ptr<Asset>> AssetsNamed(Call& c, const std::vector<std::string>& names, Get get, const char* what) {
+    std::vector<std::shared_ptr<Asset>> found;
+    for (const std::string& name : names) {
+        std::shared_ptr<Asset> match;
+        for (GameObject* root : c.scene().root_objects()) {
+            for (auto* h : root->get_components_in_children<Holder>(true))
+                if (const auto& a = get(*h); a && a->name() == name) {
+                    match = a;
+                    break;
+                }
+            if (match) break;
+        }
+        if (!match) throw Failed(std::string("no ") + what + " of the scene is named \"" + name + "\"");
+        found.push_back(match);
+    }
+    return found;
+}
+
+engine::Text::FontStyle StyleNamed(const std::string& s) {
+    if (s == "normal") return engine::Text::FontStyle::Normal;
+    if (s == "bold") return engine::Text::FontStyle::Bold;
+    if (s == "italic") return engine::Text::FontStyle::Italic;
+    if (s == "bold-italic") return engine::Text::FontStyle::BoldAndItalic;
+    throw Bad("a font style is one of normal, bold, italic, bold-italic");
+}
+
+int LayersMask(const std::vector<std::string>& names) {
+    int mask = 0;
+    for (const std::string& name : names) {
+        const int layer = engine::LayerMask::name_to_layer(name);
+        if (layer < 0) throw Failed("there is no layer \"" + name + "\"");
+        mask |= 1 << layer;
+    }
+    return mask;
+}
+
+// The conditions on components, tags and layers, sprites, fonts and transform values.
+void SelectMore(Call& c, ObjectSelector& selector, const std::string& type) {
+    GameObject* go = selector.game_object();
+    for (const auto& [option, expect] : {std::pair<const char*, bool>{"--with-component", true}, {"--without-component", false}})
+        for (const std::string& name : c.all(option)) {
+            if (name.empty()) throw Bad(std::string(option) + " needs a component type");
+            auto* components = go->add_component<SelectorComponentCondition>();
+            components->targetSelector = &selector;
+            components->targetComponentName = name;
+            components->expectComponent = expect;
+            components->CullResult();
+        }
+    if (c.has("--tag") || c.has("--not-tag") || c.has("--layer") || c.has("--not-layer")) {
+        auto* tags = go->add_component<SelectorTagAndLayerCondition>();
+        tags->targetSelector = &selector;
+        tags->expectTags = c.all("--tag");
+        tags->exceptTags = c.all("--not-tag");
+        tags->expectLayers = LayersMask(c.all("--layer"));
+        tags->exceptLayers = LayersMask(c.all("--not-layer"));
+        tags->CullResult();
+    }
+    if (c.has("--sprite") || c.has("--not-sprite")) {
+        if (type != "Image") throw Bad("the sprite rules need --type Image");
+        auto sprite = [](const engine::Image& i) { return i.sprite(); };
+        auto* images = go->add_component<SelectorImageCondition>();
+        images->targetSelector = &selector;
+        images->expectSprites = AssetsNamed<engine::Sprite, engine::Image>(c, c.all("--sprite"), sprite, "sprite");
+        images->exceptSprites = AssetsNamed<engine::Sprite, engine::Image>(c, c.all("--not-sprite"), sprite, "sprite");
+        images->CullResult();
+    }
+    if (c.has("--font") || c.has("--not-font") || c.has("--font-style") || c.has("--not-font-style")) {
+        if (type != "Text") throw Bad("the font rules need --type Text");
+        auto font = [](const engine::Text& t) { return t.font(); };
+        auto* texts = go->add_component<SelectorTextCondition>();
+        texts->targetSelector = &selector;
+        texts->expectFonts = AssetsNamed<engine::Font, engine::Text>(c, c.all("--font"), font, "font");
+        texts->exceptFonts = AssetsNamed<engine::Font, engine::Text>(c, c.all("--not-font"), font, "font");
+        for (const auto& s : c.all("--font-style")) texts->expectFontsStyle.push_back(StyleNamed(s));
+        for (const auto& s : c.all("--not-font-style")) texts->exceptFontsStyle.push_back(StyleNamed(s));
+        texts->CullResult();
+    }
+    // --where position.x>5: local position or scale, or the world rotation's angles, against a number.
+    for (const std::string& rule : c.all("--where")) {
+        const auto at = rule.find_first_of("<=>");
+        const std::string value = at == std::string::npos ? "" : rule.substr(at + 1);
+        float target = 0;
+        if (at == std::string::npos || !ParseFloat(value, target))
+            throw Bad("--where takes PROPERTY.AXIS<NUMBER, =NUMBER or >NUMBER (position, rotation or scale; x, y or z), not \"" +
+                      rule + "\"");
+        auto* values = go->add_component<SelectorTransformCondition>();
+        values->targetSelector = &selector;
+        values->targetValue = target;
+        values->flag = rule[at] == '>' ? 1 : rule[at] == '<' ? -1 : 0;
+        using Cull = void (SelectorTransformCondition::*)();
+        static const std::map<std::string, Cull> culls{
+            {"position.x", &SelectorTransformCondition::CullTranformLocalPositionX},
+            {"position.y", &SelectorTransformCondition::CullTranformLocalPositionY},
+            {"position.z", &SelectorTransformCondition::CullTranformLocalPositionZ},
+            {"rotation.x", &SelectorTransformCondition::CullTranformLocalRotationX},
+            {"rotation.y", &SelectorTransformCondition::CullTranformLocalRotationY},
+            {"rotation.z", &SelectorTransformCondition::CullTranformLocalRotationZ},
+            {"scale.x", &SelectorTransformCondition::CullTranformLocalScaleX},
+            {"scale.y", &SelectorTransformCondition::CullTranformLocalScaleY},
+            {"scale.z", &SelectorTransformCondition::CullTranformLocalScaleZ}};
+        auto cull = culls.find(rule.substr(0, at));
+        if (cull == culls.end())
+            throw Bad("--where names position, rotation or scale and an axis: position.x, not \"" + rule.substr(0, at) + "\"");
+        (values->*(cull->second))();
+    }
 }
 
 void PrintResults(const char* tool, const ObjectSelector& s) {
@@ -687,6 +1187,7 @@ void Select(Call& c) {
         renderers->expectShaders = c.all("--shader");
         renderers->CullResult();
     }
+    SelectMore(c, selector, type);
     PrintResults("select", selector);
 }
 
@@ -726,6 +1227,7 @@ void ReplaceMaterials(Call& c) {
     const int changed = replace->Replace();
     std::printf("replace-material: %d renderers changed\n", changed);
     PrintResults("replace-material", selector);
+    c.save_scene();
 }
 
 void ColourText(Call& c) {
@@ -797,9 +1299,41 @@ const std::vector<Tool>& Tools() {
          {"--out", "--resolution", "--size", "--height", "--hill"}, {}, TerrainNew},
         {"terrain-set", "--file FILE.terrain --at X,Y,Z [--at ...] [--mode any|raise|lower]",
          "sets the grid points under world positions to their heights", {"--file", "--at", "--mode"}, {}, TerrainSet},
-        {"terrain-info", "--file FILE.terrain", "what a terrain file holds", {"--file"}, {}, TerrainInfo},
+        {"terrain-info", "--file FILE.terrain | --scene NAME [--object PATH] | --template PATH",
+         "what a terrain file, or each terrain a scene or a level template builds, holds: grid, heights, trees, layers and the share of each layer",
+         {"--file", "--scene", "--object", "--template"}, {}, TerrainInfo},
         {"transform", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --value X,Y,Z",
          "adjusts an object's transform; prints its pose", {"--scene", "--object", "--space", "--property", "--op", "--value"}, {}, Transform},
+        {"transform-random", "--scene NAME --object PATH [--space world|self|local] [--property position|rotation|scale] [--op add|multiply|set] --from X,Y,Z --to X,Y,Z [--seed N]",
+         "adjusts an object's transform by a value drawn between two (each axis on its own)",
+         {"--scene", "--object", "--space", "--property", "--op", "--from", "--to", "--seed"}, {}, TransformRandom},
+        {"track", "--scene NAME --object PATH [--position-of PATH] [--position-axes X,Y,Z] [--rotation-of PATH] [--rotation-axes X,Y,Z] [--local]",
+         "puts an object at another's position and rotation, each axis scaled by a factor (0 leaves it out)",
+         {"--scene", "--object", "--position-of", "--position-axes", "--rotation-of", "--rotation-axes"}, {"--local"}, Track},
+        {"center", "--scene NAME --object PATH --item PATH [--item PATH ...]",
+         "puts an object at the middle of the box around the items", {"--scene", "--object", "--item"}, {}, Center},
+        {"fix-to", "--scene NAME --object PATH --target PATH", "puts an object on a target, facing its way",
+         {"--scene", "--object", "--target"}, {}, FixTo},
+        {"face", "--scene NAME --object PATH [--target PATH] [--roll DEG] [--rename-target]",
+         "turns an object to look at its target (by default the child or sibling named after it + Target), rolled by DEG",
+         {"--scene", "--object", "--target", "--roll"}, {"--rename-target"}, Face},
+        {"pivot-bottom", "--scene NAME --object PATH [--move none|offset|lowest|ground]",
+         "how far the object's mesh reaches below its pivot; moves it up by that or onto the ground",
+         {"--scene", "--object", "--move"}, {}, PivotBottom},
+        {"detach", "--scene NAME --object PATH", "makes an object a top-level object of its scene, keeping its world pose",
+         {"--scene", "--object"}, {}, Detach},
+        {"rename-by-mesh", "--scene NAME --root PATH [--except WORD ...]",
+         "names the objects with meshes under a root after their meshes, except meshes whose name holds a word",
+         {"--scene", "--root", "--except"}, {}, RenameByMesh},
+        {"replace-object", "--scene NAME --object PATH --with PATH [--use-template-name] [--keep-scale]",
+         "puts a copy of one object where another stands (same parent, place and pose) and hides the other",
+         {"--scene", "--object", "--with"}, {"--use-template-name", "--keep-scale"}, ReplaceObject},
+        {"road-tiles", "--template PATH --out FILE.roadlevel [--easy N] [--medium N] [--hard N] [--weather N] [--seed N]",
+         "generates a new chain of road tiles for a road-tile level (RoadLevel/...) and writes its layout, which the TestAuthored scene lays out",
+         {"--template", "--out", "--easy", "--medium", "--hard", "--weather", "--seed"}, {}, RoadTiles},
+        {"route-roads", "--scene NAME --out FILE.obj [--min-offset D] [--width W]",
+         "makes one road spline per traffic waypoint chain of the scene (the road graph's roads) and writes them as road meshes",
+         {"--scene", "--out", "--min-offset", "--width"}, {}, RouteRoads},
         {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
          "lays the active children of a root out in a grid; prints their poses",
          {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},
@@ -812,9 +1346,11 @@ const std::vector<Tool>& Tools() {
          {"--children", "--include-inactive"}, CountTriangles},
         {"set-layer", "--scene NAME --object PATH --layer NAME [--only-self]", "puts an object (and its children) on a layer",
          {"--scene", "--object", "--layer"}, {"--only-self"}, SetLayer},
-        {"select", "--scene NAME [--type T] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-submesh|--multi-submesh] [--single-material|--multi-material] [--shader S] [--active-only]",
-         "the components of a type under the roots that pass the conditions",
-         {"--scene", "--type", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader"},
+        {"select", "--scene NAME [--type T] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-submesh|--multi-submesh] [--single-material|--multi-material] [--shader S] [--active-only] [--with-component T] [--without-component T] [--tag W] [--not-tag W] [--layer L] [--not-layer L] [--sprite NAME] [--not-sprite NAME] [--font NAME] [--not-font NAME] [--font-style S] [--not-font-style S] [--where position.x>5]",
+         "the components of a type under the roots that pass the conditions (S: normal, bold, italic, bold-italic; --where on local position or scale, or world rotation, with <, = or >)",
+         {"--scene", "--type", "--root", "--parent-has", "--name-has", "--name-lacks", "--shader", "--with-component",
+          "--without-component", "--tag", "--not-tag", "--layer", "--not-layer", "--sprite", "--not-sprite", "--font", "--not-font",
+          "--font-style", "--not-font-style", "--where"},
          {"--single-submesh", "--multi-submesh", "--single-material", "--multi-material", "--active-only"}, Select},
         {"replace-material", "--scene NAME --old NAME --new NAME [...] [--root PATH ...] [--parent-has W] [--name-has W] [--name-lacks W] [--single-material|--multi-material] [--shader S]",
          "replaces materials on the renderers a renderer condition keeps",
@@ -833,10 +1369,15 @@ int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
            const std::function<void(engine::Engine&)>& content);
 
 int RunScript(const std::string& path, const std::string& data_dir, const std::function<void(engine::Engine&)>& content) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        std::fprintf(stderr, "busgame: script: %s is not a file of tool commands\n", path.c_str());
+        return 2;
+    }
     std::ifstream in(path);
     if (!in) {
-        std::fprintf(stderr, "busgame: cannot read the tool script %s\n", path.c_str());
-        return 1;
+        std::fprintf(stderr, "busgame: script: cannot read %s\n", path.c_str());
+        return 2;
     }
     std::string line;
     int number = 0;
@@ -859,7 +1400,7 @@ int RunScript(const std::string& path, const std::string& data_dir, const std::f
         std::fflush(stdout);
         if (int code = RunOne(args, data_dir, content); code != 0) {
             std::fprintf(stderr, "busgame: %s line %d failed\n", path.c_str(), number);
-            return code;
+            return 2;
         }
     }
     return 0;
@@ -889,12 +1430,17 @@ int RunOne(const std::vector<std::string>& args, const std::string& data_dir,
         call.parse(std::vector<std::string>(args.begin() + 1, args.end()));
         tool->run(call);
         std::fflush(stdout);
+        call.report_log();
         return 0;
     } catch (const ToolError& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "busgame: %s: %s\n", tool->name, e.message.c_str());
-        if (e.code == 2) std::fprintf(stderr, "  busgame --tool %s %s\n", tool->name, tool->usage);
-        return e.code;
+        std::fprintf(stderr, "busgame: %s: %s%s\n", tool->name, e.message.c_str(),
+                     e.code == 2 ? " (busgame --tool help lists its options)" : "");
+        return 2;
+    } catch (const std::exception& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "busgame: %s: failed: %s\n", tool->name, e.what());
+        return 2;
     }
 }
 
@@ -907,7 +1453,11 @@ std::string AuthoringCommand::Usage() {
     for (const Tool& t : Tools()) s += "  " + std::string(t.name) + " " + t.usage + "\n      " + t.summary + "\n";
     s += "P is a list of points x,y,z separated by ';' (quote it for the shell). F is none, front, back or both;\n"
          "M is vertex, point or mixed. A relative --out (and a terrain --file not found as given) is in the\n"
-         "data folder's authored/ folder, which the TestAuthored scene shows.\n";
+         "data folder's authored/ folder, which the TestAuthored scene shows; an existing file there that is not\n"
+         "the tool's own kind is kept unless --force is given. Tools that change a scene save the change in\n"
+         "the data folder's authored/SCENE.overlay, which the game applies when it loads the scene (after the\n"
+         "shipped content/tools/SCENE.overlay); the next tool on that scene starts from it. Every error is one\n"
+         "line on standard error and exit status 2.\n";
     return s;
 }
 

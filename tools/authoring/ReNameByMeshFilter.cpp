@@ -18,7 +18,7 @@ const engine::Mesh* mesh_of(const engine::GameObject* o) {
 bool ReNameByMeshFilter::CanChange(const engine::GameObject* object) const {
     const engine::Mesh* mesh = mesh_of(object);
     if (!mesh) return false;
-    engine::log_error(mesh->name(), object);
+    engine::log_info("mesh " + mesh->name(), object);
     for (const auto& e : exceptname)
         if (mesh->name().find(e) != std::string::npos) return false;
     return true;

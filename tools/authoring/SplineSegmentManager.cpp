@@ -1,6 +1,7 @@
 #include "tools/authoring/SplineSegmentManager.h"
 
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 
@@ -54,11 +55,11 @@ void SplineSegmentManager::CullSegment(engine::Spline* spline) const {
     spline->set_dirty();
 }
 
-void SplineSegmentManager::AddSegment(engine::Spline* spline) const {
-    if (!spline) return;
+bool SplineSegmentManager::AddSegment(engine::Spline* spline) const {
+    if (!spline) return false;
     if (!(maxDistance > 0)) {
         engine::log_error("Points are added only with a maximum distance above 0", this);
-        return;
+        return false;
     }
     spline->recompute();
     engine::Transform* st = spline->transform();
@@ -66,8 +67,16 @@ void SplineSegmentManager::AddSegment(engine::Spline* spline) const {
         const Vector3 a = p(spline, i - 1), b = p(spline, i);
         const float d = glm::length(b - a);
         if (d < 1.5f * maxDistance) continue;
+        if (spline->control_point_count() >= kMaxControlPoints) {
+            engine::log_error("A spline takes at most " + std::to_string(kMaxControlPoints) +
+                                  " points: the maximum distance is too small for its length",
+                              this);
+            spline->set_dirty();
+            return false;
+        }
         Vector3 at = d >= 2 * maxDistance ? a + maxDistance * glm::normalize(b - a) : (a + b) * 0.5f;
         spline->insert_control_point(i, st->inverse_transform_point(at));
     }
     spline->set_dirty();
+    return true;
 }

@@ -22,6 +22,9 @@ public:
     void DecreaseSegmentCount();
     void CullSegment(engine::Spline* spline) const;
     void IncreaseSegmentCount();
-    // Without a maxDistance above 0 nothing is added (logged).
-    void AddSegment(engine::Spline* spline) const;
+    // Without a maxDistance above 0 nothing is added (logged). A spline never
+    // grows past kMaxControlPoints: the adding stops there, logged, and the
+    // answer is false.
+    static constexpr int kMaxControlPoints = 10000;
+    bool AddSegment(engine::Spline* spline) const;
 };

@@ -78,3 +78,5 @@ TrafficInfoPoint* TrafficInfoPoint::AddNextTrafficPoint() {
     nextTrafficPoint = added;
     return added;
 }
+
+engine::Vector3 TrafficInfoPoint::WaypointPosition() const { return transform()->position(); }

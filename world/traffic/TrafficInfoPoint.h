@@ -18,12 +18,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "world/route/RoadWaypoint.h"
 
 namespace engine {
 class Collider;
 }
 
-class TrafficInfoPoint : public engine::Behaviour {
+class TrafficInfoPoint : public engine::Behaviour, public RoadWaypoint {
     ENGINE_COMPONENT(TrafficInfoPoint)
 public:
     TrafficInfoPoint() = default;
@@ -40,6 +41,17 @@ public:
 
     // An out-point that may spawn cars.
     bool IsSpawnPoint() const { return !isIn && canCreat; }
+
+    // As the road builder walks the chains.
+    bool WaypointIsIn() const override { return isIn; }
+    RoadWaypoint* WaypointNext() const override { return nextTrafficPoint.get(); }
+    std::vector<RoadWaypoint*> WaypointBranches() const override {
+        std::vector<RoadWaypoint*> list;
+        for (const auto& p : connnetPoints)
+            if (p) list.push_back(p.get());
+        return list;
+    }
+    engine::Vector3 WaypointPosition() const override;
 
     void start() override;
     void on_trigger_enter(engine::Collider* other) override;

@@ -96,6 +96,10 @@ TEST_F(AuthoringToolsTest, TerrainFilesAreMadeEditedAndRefusedWhenTheyDoNotFit) 
         EXPECT_FALSE(error.empty());
     }
     EXPECT_FLOAT_EQ(data.get_height(2, 1), 0.5f);  // a refused file changes nothing
+    // The country tile of the outskirts level: asphalt, grass and gravel in its layer map.
+    ASSERT_EQ(run({"terrain-info", "--template", "RoadLevel/Outskirts"}, out), 0);
+    EXPECT_TRUE(Has(out, "1 terrains in RoadLevel/Outskirts")) << out;
+    EXPECT_TRUE(Has(out, "layers 3, details 0\nlayer map 65x65: layer 0 10.8%, layer 1 83.1%, layer 2 6.2%")) << out;
 }
 
 TEST_F(AuthoringToolsTest, SplineToolsPrintTheirResults) {
@@ -125,8 +129,8 @@ TEST_F(AuthoringToolsTest, SceneToolsActOnTheNamedObjectsOfAScene) {
     EXPECT_TRUE(Has(out, "rename: Blizzard -> Blizzard_LOD")) << out;
     ASSERT_EQ(run({"grid", "--scene", "TestDebugOverlays", "--root", "SnowEffects", "--columns", "2", "--offset", "10,0,10"}, out), 0);
     EXPECT_TRUE(Has(out, "grid: SnowEffects/FluffySnow position 0,0,10")) << out;
-    EXPECT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "NoSuchThing", "--value", "1,1,1"}, out), 1);
-    EXPECT_EQ(run({"select", "--scene", "NoSuchScene"}, out), 1);
+    EXPECT_EQ(run({"transform", "--scene", "TestDebugOverlays", "--object", "NoSuchThing", "--value", "1,1,1"}, out), 2);
+    EXPECT_EQ(run({"select", "--scene", "NoSuchScene"}, out), 2);
 }
 
 } // namespace

@@ -143,7 +143,7 @@ TEST(AuthoringCommandTest, ExportsTheCityAsAnObjFileAViewerReads) {
     EXPECT_GT(r.v.size(), 100u);
     EXPECT_GT(r.faces, 100);
     EXPECT_TRUE(r.corners_valid);
-    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "NoSuchScene", "--out", file.string()}, content::register_content, dir.string()), 1);
+    EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "NoSuchScene", "--out", file.string()}, content::register_content, dir.string()), 2);
     EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene"}, content::register_content, dir.string()), 2);
     std::filesystem::remove_all(dir);
 }
