@@ -8,6 +8,7 @@
 #include "content/scenes/CityLayout.h"
 #include "content/scenes/CityRoads.h"
 #include "content/scenes/CityTraffic.h"
+#include "content/scenes/HarbourLayout.h"
 #include "engine/core/GameObject.h"
 #include "frame/scenes/CityScene.h"
 
@@ -15,6 +16,7 @@ CONTENT_SCENE(3, "CityScene") {
     engine::GameObject* city = engine::GameObject::create("CityScene");
     auto* keeper = city->add_component<CityScene>();
     content::BuildCityLayout(*city);
+    content::BuildHarbourLayout(*city);  // the second map's district
     content::BuildCityRoads(*city);
     content::BuildCityDayNight(*city);
     content::BuildCityTraffic(*city);

@@ -6,11 +6,12 @@
 //   Canvas/GiftPanel(Clone)/Open, .../Close                            the garage gift
 //   Canvas/LevelSelectPanel(Clone)/LevelPage/UnlockAll/Ways/Coin, .../Watch   every level at once
 //   Canvas/LevelSelectPanel(Clone)/LevelPage/Maps                      the map screen
-//   Canvas/ScenePanel(Clone)/Cards/Card_<i>, .../Buy, .../Watch, .../Back, .../Next   maps
+//   Canvas/ScenePanel(Clone)/Cards/Card_<i>, .../Buy_<i>, .../Watch_<i>; Canvas/ScenePanel(Clone)/Back, .../Next   maps
 
 #include "content/scenes/EconomyWidgets.h"
 
 #include <string>
+#include <utility>
 
 #include "content/Registry.h"
 #include "content/scenes/GarageWidgets.h"
@@ -157,6 +158,12 @@ void build_maps(GameObject& root) {
     GameObject* card = t::make_rect("Card", cards, {-390, 0}, {240, 180})->game_object();
     auto* button = card->add_component<SceneButton>();
     button->view = card->add_component<engine::Image>();
+    // Dark bands under the name and the price keep them readable on any picture.
+    for (const auto& [band, y] : {std::pair{"NameBand", 60.0f}, std::pair{"PriceBand", -60.0f}}) {
+        auto* strip = t::make_rect(band, card, {0, y}, {240, 44})->game_object()->add_component<engine::Image>();
+        strip->set_color({0.1f, 0.12f, 0.16f, 0.8f});
+        strip->set_raycast_target(false);
+    }
     button->sceneName = t::make_text("Name", card, {0, 60}, "");
     button->needCoin = t::make_text("Price", card, {0, -60}, "");
     GameObject* lock = t::make_rect("Lock", card, {90, 60}, {40, 40})->game_object();
@@ -168,9 +175,14 @@ void build_maps(GameObject& root) {
     button->outLine->set_raycast_target(false);
     card->add_component<engine::Button>();
     bind(card->get_component<engine::Button>(), "OnClick");
-    // The chosen card's unlock controls, brought to the two anchors below.
-    button->buyButton = message_button("Buy", card, {0, 0}, "Buy map", "OnBuy")->game_object();
+    // The chosen card's unlock controls, brought to the two anchors below. They
+    // leave the card, so they call it directly rather than by a message upwards.
     engine::Ref<SceneButton> self(button);
+    engine::Button* buy = t::make_button("Buy", card, {0, 0}, {180, 80}, [self] {
+        if (self) self->OnBuy();
+    });
+    t::make_label(buy->game_object(), "Buy map", 24);
+    button->buyButton = buy->game_object();
     engine::Button* watch = t::make_button("Watch", card, {0, 0}, {180, 80}, [self] {
         if (!self) return;
         SDKManager* hub = SDKManager::Instance();
@@ -191,6 +203,9 @@ void build_maps(GameObject& root) {
     GameObject* previewObject = t::make_rect("Preview", &root, {0, -110}, {320, 120})->game_object();
     auto* preview = previewObject->add_component<MapViewInfo>();
     preview->view = previewObject->add_component<engine::Image>();
+    auto* previewBand = t::make_rect("NameBand", previewObject, {0, 0}, {320, 44})->game_object()->add_component<engine::Image>();
+    previewBand->set_color({0.1f, 0.12f, 0.16f, 0.8f});
+    previewBand->set_raycast_target(false);
     preview->name = t::make_text("Name", previewObject, {0, 0}, "");
     GameObject* previewLock = t::make_rect("Lock", previewObject, {140, 40}, {30, 30})->game_object();
     preview->lockImage = previewLock->add_component<engine::Image>();

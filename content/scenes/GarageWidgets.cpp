@@ -19,6 +19,8 @@
 #include "content/scenes/WidgetBuilders.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
@@ -55,6 +57,7 @@
 #include "services/ads/SDKBannerAdComponent.h"
 #include "services/ads/RewardWatchAdButtonItem.h"
 #include "tools/authoring/ObjectSet.h"
+#include "ui/controls/PagePoint1.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
 #include "ui/widget/UITween.h"
@@ -223,8 +226,25 @@ void build_level_page(GameObject* parent) {
     pager->rectTransfrom = strip;
     pager->oldAnchoredPosition = strip->anchored_position();
     pager->pageDistance = kPageDistance;
-    const int levels = static_cast<int>(DataExtensions::GetKeysList<LevelDataData>().size());
+    // The chosen map's levels (the list sets the count again when it starts).
+    const int levels = static_cast<int>(LevelSelect::ModeLevelKeys().size());
     pager->maxPage = levels > 0 ? (levels + LevelSelect::kLevelsPerPage - 1) / LevelSelect::kLevelsPerPage : 1;
+
+    // The page dots, from the Maps button rightwards along the page's foot; the current page's is large and yellow.
+    GameObject* dots = t::make_rect("PageDots", page, {0, -268}, {10, 10})->game_object();
+    auto* points = dots->add_component<PagePoint1>();
+    points->selector = pager;
+    points->xDistance = 30;
+    points->positionOffset = {-300, 0};
+    auto dot_face = [](const char* name, engine::Color colour) {
+        auto texture = std::make_shared<engine::Texture2D>(name, 4, 4);
+        texture->fill(colour);
+        return texture;
+    };
+    points->choosePoint = std::make_shared<engine::Sprite>("PageDotChosen", engine::Vector2(22, 22),
+                                                           dot_face("PageDotChosen", {1.0f, 0.8f, 0.2f, 1}));
+    points->noChoosePoint = std::make_shared<engine::Sprite>("PageDot", engine::Vector2(14, 14),
+                                                             dot_face("PageDot", {0.55f, 0.58f, 0.65f, 1}));
 
     // The ten places of a page: two rows of five.
     GameObject* anchors = t::make_rect("Anchors", page, {0, 25}, {1100, 460})->game_object();

@@ -189,7 +189,17 @@ const ResourceFolder& SRResources::Level::folder() {
                                         {Kind::Text, "Level7"},
                                         {Kind::Text, "Level8"},
                                         {Kind::Text, "Level9"},
-                                        {Kind::Text, "Level_FreeMode"}});
+                                        {Kind::Text, "Level_FreeMode"},
+                                        {Kind::Text, "Scene2Level1"},
+                                        {Kind::Text, "Scene2Level10"},
+                                        {Kind::Text, "Scene2Level2"},
+                                        {Kind::Text, "Scene2Level3"},
+                                        {Kind::Text, "Scene2Level4"},
+                                        {Kind::Text, "Scene2Level5"},
+                                        {Kind::Text, "Scene2Level6"},
+                                        {Kind::Text, "Scene2Level7"},
+                                        {Kind::Text, "Scene2Level8"},
+                                        {Kind::Text, "Scene2Level9"}});
     return folder;
 }
 

@@ -199,6 +199,16 @@ public:
         SR_RESOURCE_ENTRY(Level8, 39)
         SR_RESOURCE_ENTRY(Level9, 40)
         SR_RESOURCE_ENTRY(Level_FreeMode, 41)
+        SR_RESOURCE_ENTRY(Scene2Level1, 42)
+        SR_RESOURCE_ENTRY(Scene2Level10, 43)
+        SR_RESOURCE_ENTRY(Scene2Level2, 44)
+        SR_RESOURCE_ENTRY(Scene2Level3, 45)
+        SR_RESOURCE_ENTRY(Scene2Level4, 46)
+        SR_RESOURCE_ENTRY(Scene2Level5, 47)
+        SR_RESOURCE_ENTRY(Scene2Level6, 48)
+        SR_RESOURCE_ENTRY(Scene2Level7, 49)
+        SR_RESOURCE_ENTRY(Scene2Level8, 50)
+        SR_RESOURCE_ENTRY(Scene2Level9, 51)
     };
 
     class LevelList {

@@ -326,7 +326,11 @@ bool CarParkGameRule::StartCareer() {
     if (EditorLevel) {
         time = 1.0f;
     } else {
-        const std::string path = "Level/Level" + std::to_string(level);
+        // The first map's levels are "Level/Level<n>"; the other maps' levels, laid
+        // out in their own district, "Level/Scene2Level<n>" (as their rows are "scene2level<n>").
+        const std::string key = Main::Sington()->GetLevelKey(level);
+        const std::string path =
+            std::string(key.rfind("scene2", 0) == 0 ? "Level/Scene2Level" : "Level/Level") + std::to_string(level);
         levelCreator = CreateLevel(path);
         if (!levelCreator) {
             engine::log_error("Level template " + path + " is missing; back to the title");

@@ -11,6 +11,7 @@
 #include "frame/data/DataExtensions.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
+#include "frame/data/SceneDataData.h"
 #include "frame/data/UserDataData.h"
 #include "frame/scenes/Loading.h"
 #include "missions/selection/LevelIcon.h"
@@ -38,8 +39,18 @@ void LevelSelect::start() {
         engine::log_error("LevelSelect has no list maker", this);
         return;
     }
-    const std::vector<std::string> keys = ModeLevelKeys();
-    if (keys.empty()) {
+    std::vector<std::string> keys = ModeLevelKeys();
+    auto user = Main::Sington()->GetUserData();
+    const std::vector<std::string>& maps = Main::Sington()->GetKeysBySchema("SceneData");
+    auto map = user && std::find(maps.begin(), maps.end(), user->nowScene()) != maps.end()
+                   ? DataExtensions::TryGetCustom<SceneDataData>(user->nowScene())
+                   : nullptr;
+    if (map && map->Key() != "scene1" && !map->isunlock()) {
+        // A locked map's levels wait until the map is bought.
+        engine::log_info("The chosen map " + map->Key() + " is locked: no levels to play");
+        keys.clear();
+        if (maker->copyLevel) maker->copyLevel->set_active(false);
+    } else if (keys.empty()) {
         // A map without level rows of its own: no icons (the template goes).
         engine::log_error("No level rows for the chosen map", this);
         if (maker->copyLevel) maker->copyLevel->set_active(false);

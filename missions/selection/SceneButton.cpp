@@ -6,6 +6,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/notify/NotificationCenter.h"
 #include "engine/prefs/Prefs.h"
@@ -58,17 +59,25 @@ void SceneButton::LoadData(const std::string& key) {
     data = DataExtensions::TryGetCustom<SceneDataData>(key);
     if (!data) return;
     if (view) view->set_sprite(UnlockTypePanel::GetIcon("Icon/" + data->viewImage()));
-    if (needCoin) needCoin->set_text(std::to_string(data->money()));
+    const bool on_sale = IsOnSale(data->Key());
+    if (needCoin) needCoin->set_text(on_sale ? std::to_string(data->money()) : "Not on sale");
     if (sceneName) sceneName->set_text(upper(data->sceneShowName()));
     const bool locked = !data->isunlock();
     if (view) view->set_color(locked ? engine::Color{0.5f, 0.5f, 0.5f, 0.5f} : engine::Color{1, 1, 1, 1});
     if (lockImage) shown(lockImage.get(), locked);
-    shown(buyButton.get(), locked);
-    shown(buyButton2.get(), locked);
+    shown(buyButton.get(), locked && on_sale);
+    shown(buyButton2.get(), locked && on_sale);
     // The unlock controls are placed freely: they leave the card for its parent.
     engine::Transform* parent = game_object()->transform()->parent();
     for (engine::GameObject* b : {buyButton.get(), buyButton2.get()})
         if (b && parent && b->transform()->parent() != parent) b->transform()->set_parent(parent, true);
+}
+
+bool SceneButton::IsOnSale(const std::string& key) {
+    if (key == "scene1") return true;
+    for (const std::string& other : Main::Sington()->GetKeysBySchema("SceneData"))
+        if (other != "scene1") return other == key;
+    return false;
 }
 
 bool SceneButton::IsChosen() const {
@@ -107,11 +116,18 @@ void SceneButton::OnClick() {
     engine::notifications().post("FreashSceneChoose", this);
 }
 
-void SceneButton::OnBuy() { InfoWindowsCtrl::AddInfo(game_object(), "Do you wanna unlock this MAP?", "BuyYes"); }
+void SceneButton::OnBuy() {
+    if (data && !IsOnSale(data->Key())) return;
+    InfoWindowsCtrl::AddInfo(game_object(), "Do you wanna unlock this MAP?", "BuyYes");
+}
 
 void SceneButton::BuyYes() {
     auto user = Main::Sington()->GetUserData();
     if (!data || !user) return;
+    if (data->isunlock() || !IsOnSale(data->Key())) {
+        engine::log_error("Map " + data->Key() + " is not for sale", this);
+        return;
+    }
     if (user->money() < data->money()) {
         InfoWindowsCtrl::AddInfo(game_object(), "Not enough cash!\nDo you wanna buy some?", "GoShop");
         return;
@@ -126,7 +142,12 @@ void SceneButton::BuyYes() {
 }
 
 void SceneButton::OnRewardAdCompleted() {
-    if (data) Unlocked();
+    if (!data) return;
+    if (!IsOnSale(data->Key())) {
+        engine::log_error("Map " + data->Key() + " is not for sale", this);
+        return;
+    }
+    Unlocked();
 }
 
 void SceneButton::Unlocked() {

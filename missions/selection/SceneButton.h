@@ -5,6 +5,10 @@
 // bought with coins (a yes/no question first) or a rewarded advert; either
 // unlocks and chooses it. The chosen card shows its frame and brings its two
 // unlock controls to the anchors "BuyPosition1" and "BuyPosition2".
+//
+// Every map after the first reads the same level rows ("scene2level<n>"), so
+// only the first of them is sold; the later ones show "Not on sale", no
+// unlock controls, and their row's description says why.
 
 #include <memory>
 #include <string>
@@ -37,6 +41,8 @@ public:
     void LoadData(const std::string& key);
     void FreashSceneChoose();
     bool IsChosen() const;
+    // The first map, or the first of the maps that read the "scene2level" rows.
+    static bool IsOnSale(const std::string& key);
     void OnClick();
     void OnBuy();
     void BuyYes();

@@ -29,7 +29,12 @@ void SceneSelect::start() {
     const auto cards = sceneCreator->MakeList(static_cast<int>(keys.size()));
     for (std::size_t i = 0; i < cards.size() && i < keys.size(); ++i)
         if (cards[i])
-            if (SceneButton* card = cards[i]->get_component<SceneButton>()) card->LoadData(keys[i]);
+            if (SceneButton* card = cards[i]->get_component<SceneButton>()) {
+                card->LoadData(keys[i]);
+                // The unlock controls leave their card for the list: each keeps its card's number.
+                for (engine::GameObject* control : {card->buyButton.get(), card->buyButton2.get()})
+                    if (control) control->set_name(control->name() + "_" + std::to_string(i));
+            }
     engine::notifications().add_observer(this, "FreashInfo");
     engine::notifications().post("FreashSceneChoose", this);
 }

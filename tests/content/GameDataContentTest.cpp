@@ -120,14 +120,17 @@ TEST_F(ShippedGameDataTest, HoldsEveryKeyTheGameUses) {
     ASSERT_NE(dict, nullptr);
     std::map<std::string, std::vector<std::string>> expected = {
         {"UserData", {"UserData"}},
-        {"LevelData", numbered("level", 1, 40)},
-        {"SceneData", numbered("scene", 1, 1)},  // a map is sold once it holds levels of its own
+        {"SceneData", numbered("scene", 1, 4)},
         {"UnlockType", {"Coin", "WatchAd", "CoinAndWatchAd", "Gift", "Tip"}},
         {"ItemType", {"Vehicle", "Wheel", "Board", "Paint", "Scene", "GameMode", "Stunt", "LotteryChance",
                       // the kinds that rewards and prizes are paid by
                       "CashPack", "RemoveAd", "Image", "LotteryEmpty"}},
         {"Lottery", numbered("Lottery", 1, 18)},
     };
+    // Downtown's forty levels, then the harbour's ten (the rows every later map reads).
+    auto& levels = expected["LevelData"];
+    levels = numbered("level", 1, 40);
+    for (auto& k : numbered("scene2level", 1, 10)) levels.push_back(k);
     auto& unlock = expected["UnLockItem"];
     unlock.push_back("sceneUnlock1");
     for (auto& k : numbered("carUnlock", 1, 7)) unlock.push_back(k);
@@ -197,10 +200,11 @@ TEST_F(ShippedGameDataTest, ValuesArePlausible) {
     }
     // Levels: the first is open; three stars take less time than two, two less than one.
     auto levels = DataExtensions::GetDataList<LevelDataData>();
-    ASSERT_EQ(levels.size(), 40u);
+    ASSERT_EQ(levels.size(), 50u);
     for (const auto& level : levels) {
         SCOPED_TRACE(level->Key());
-        EXPECT_EQ(level->isunlock(), level->Key() == "level1");
+        // Each map opens on its first level.
+        EXPECT_EQ(level->isunlock(), level->Key() == "level1" || level->Key() == "scene2level1");
         EXPECT_GT(level->g3st(), 0.0f);
         EXPECT_LT(level->g3st(), level->g2st());
         EXPECT_LT(level->g2st(), level->g1st());

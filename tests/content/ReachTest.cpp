@@ -51,7 +51,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ColorAniamtion", "a colour loop over a gradient; no screen of the game pulses a colour"},
     {"RotateFollow", "a needle that follows the camera's tilt; no screen of the game has one"},
     {"ClickChangeSprite", "swaps two sprites of a button; the game's buttons have no sprite pairs"},
-    {"PagePoint1", "page dots of a PageSelect pager; the level list pages with its own arrows and holds no PageSelect"},
     {"HintBlackScreen", "made by the hint overlay when a black fade is asked for, never held by a template"},
     {"HintInfo", "made by the hint overlay for each toast, never held by a template"},
     {"HintInfoManage", "the hint overlay, made by code on its first use and kept across scenes"},

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "engine/ui/Image.h"
@@ -335,22 +336,144 @@ TEST_F(EconomyGarageTest, TheGiftOpensOncePerRunNeverOnTheFirstVisitAndPaysWithi
     EXPECT_NE(Top(), WidgetName::GiftPanel);
 }
 
-// Only maps that hold levels are offered: the city's card, chosen, whose
-// level rows the list reads; a second tap on it goes on to the garage.
-TEST_F(EconomyGarageTest, TheMapScreenOffersTheMapsThatHoldLevels) {
-    Open();
-    PopAll();
-    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::ScenePanel);
-    run_frames(3);
-    const std::string cards = "Canvas/ScenePanel(Clone)/Cards/";
-    ASSERT_NE(engine::UiTestDriver::find(cards + "Card_0"), nullptr);
-    EXPECT_EQ(engine::UiTestDriver::find(cards + "Card_1"), nullptr);
-    auto* card = engine::UiTestDriver::find(cards + "Card_0")->get_component<SceneButton>();
-    EXPECT_TRUE(card->outLine->game_object()->active_self());
-    EXPECT_EQ(User()->nowScene(), "scene1");
+// The map screen over the shipped maps: one card per map in key order, the
+// chosen map framed with its unlock controls at the two anchors.
+class MapScreenTest : public EconomyGarageTest {
+protected:
+    static constexpr const char* kCards = "Canvas/ScenePanel(Clone)/Cards/";
+    void OpenMaps() {
+        Open();
+        PopAll();
+        Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::ScenePanel);
+        run_frames(3);
+    }
+    static SceneButton* Card(int i) {
+        engine::GameObject* go = engine::UiTestDriver::find(kCards + ("Card_" + std::to_string(i)));
+        return go ? go->get_component<SceneButton>() : nullptr;
+    }
+    static std::string Dialog() {
+        return InfoWindowsCtrl::sington && InfoWindowsCtrl::sington->info ? InfoWindowsCtrl::sington->info->text() : "";
+    }
+    static bool Shown(const std::string& path) {
+        engine::GameObject* go = engine::UiTestDriver::find(path);
+        return go && go->active_in_hierarchy();
+    }
+};
+
+TEST_F(MapScreenTest, ShowsEveryMapWithTheChosenOneFramedAndTheLockedOnesGrey) {
+    OpenMaps();
+    const std::pair<const char*, const char*> cards[] = {
+        {"DOWNTOWN", "0"}, {"HARBOUR", "1000"}, {"HILLS", "Not on sale"}, {"AIRPORT", "Not on sale"}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        SceneButton* card = Card(i);
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->sceneName->text(), cards[i].first);
+        EXPECT_EQ(card->needCoin->text(), cards[i].second);
+        EXPECT_EQ(card->outLine->game_object()->active_self(), i == 0);
+        EXPECT_EQ(card->lockImage->game_object()->active_self(), i != 0);
+        EXPECT_FLOAT_EQ(card->view->color().a, i == 0 ? 1.0f : 0.5f);
+    }
+    EXPECT_EQ(Card(4), nullptr);
+    // Only the harbour's card has unlock controls; they wait out of sight until it is chosen.
+    EXPECT_TRUE(Shown(std::string(kCards) + "Buy_1"));
+    EXPECT_LT(engine::UiTestDriver::find(std::string(kCards) + "Buy_1")->transform()->position().y, -1000);
+    for (int i : {0, 2, 3}) EXPECT_FALSE(Shown(kCards + ("Buy_" + std::to_string(i)))) << i;
     EXPECT_EQ(LevelSelect::ModeLevelKeys().size(), 40u);
-    ASSERT_TRUE(Click(cards + "Card_0"));
+    // A second tap on the chosen unlocked map goes on to the garage.
+    ASSERT_TRUE(Click(std::string(kCards) + "Card_0"));
     EXPECT_EQ(Loading::loadName, "Garage");
+}
+
+TEST_F(MapScreenTest, TheHarbourIsBoughtWithItsPriceAndThenReadsItsOwnLevels) {
+    User()->set_money(999);
+    OpenMaps();
+    ASSERT_TRUE(Click(std::string(kCards) + "Card_1"));  // a locked map can be chosen; it does not open the garage
+    run_frames(2);
+    EXPECT_EQ(User()->nowScene(), "scene2");
+    EXPECT_NE(Loading::loadName, "Garage");
+    EXPECT_TRUE(Card(1)->outLine->game_object()->active_self());
+    EXPECT_FALSE(Card(0)->outLine->game_object()->active_self());
+    const engine::Vector3 anchor = engine::GameObject::find("BuyPosition1")->transform()->position();
+    EXPECT_EQ(engine::UiTestDriver::find(std::string(kCards) + "Buy_1")->transform()->position(), anchor);
+
+    ASSERT_TRUE(Click(std::string(kCards) + "Buy_1"));
+    EXPECT_EQ(Dialog(), "Do you wanna unlock this MAP?");
+    ASSERT_TRUE(Click("Canvas/FWindow/Dialog(Clone)/Body/Yes"));
+    EXPECT_EQ(Dialog(), "Not enough cash!\nDo you wanna buy some?");
+    EXPECT_EQ(User()->money(), 999);
+    EXPECT_FALSE(Card(1)->data->isunlock());
+    InfoWindowsCtrl::ClearInfo();
+    run_frames(2);
+
+    User()->set_money(1000);
+    ASSERT_TRUE(Click(std::string(kCards) + "Buy_1"));
+    ASSERT_TRUE(Click("Canvas/FWindow/Dialog(Clone)/Body/Yes"));
+    run_frames(2);
+    EXPECT_EQ(User()->money(), 0);
+    EXPECT_TRUE(Card(1)->data->isunlock());
+    EXPECT_FALSE(Shown(std::string(kCards) + "Buy_1"));
+    EXPECT_FLOAT_EQ(Card(1)->view->color().a, 1.0f);
+    const auto keys = LevelSelect::ModeLevelKeys();
+    ASSERT_EQ(keys.size(), 10u);
+    EXPECT_EQ(keys.front(), "scene2level1");
+    EXPECT_EQ(keys.back(), "scene2level10");
+    // Bought once: a second yes (a stale question) charges nothing.
+    User()->set_money(5000);
+    Card(1)->BuyYes();
+    EXPECT_EQ(User()->money(), 5000);
+}
+
+TEST_F(MapScreenTest, AWatchedAdvertUnlocksTheHarbourForNothingAndNoAdvertSaysWhy) {
+    OpenMaps();
+    const int coins = User()->money();
+    ASSERT_TRUE(Click(std::string(kCards) + "Card_1"));
+    run_frames(2);
+    ASSERT_TRUE(Click(std::string(kCards) + "Watch_1"));  // no video to show
+    EXPECT_EQ(Dialog(), "No Ad Available\n PLEASE CHECK YOUR INTERNET CONNECTION");
+    EXPECT_FALSE(Card(1)->data->isunlock());
+    InfoWindowsCtrl::ClearInfo();
+    run_frames(2);
+
+    auto& ads = engine().service<engine::AdMediationSdk>();
+    ads.set_rewarded_video_available(true);
+    run_frames(2);
+    ASSERT_TRUE(Click(std::string(kCards) + "Watch_1"));
+    ASSERT_TRUE(ads.showing_rewarded_video());
+    EXPECT_FALSE(Card(1)->data->isunlock());  // paid only at the video's end
+    run_for(ads.reward_time + 0.1);
+    run_frames(2);
+    EXPECT_TRUE(Card(1)->data->isunlock());
+    EXPECT_EQ(User()->money(), coins);
+    EXPECT_EQ(User()->nowScene(), "scene2");
+    EXPECT_EQ(engine::prefs().get_int("scene2_isunlock", 0), 1);
+}
+
+// The hills and the airport would read the harbour's rows: they are not sold,
+// by coins or by advert, and the level list shows nothing while one is chosen.
+TEST_F(MapScreenTest, TheMapsWithoutLevelsOfTheirOwnAreNotSold) {
+    User()->set_money(100000);
+    OpenMaps();
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(Click(kCards + ("Card_" + std::to_string(i))));
+        run_frames(2);
+        EXPECT_TRUE(Card(i)->outLine->game_object()->active_self());
+        EXPECT_FALSE(Shown(kCards + ("Buy_" + std::to_string(i))));
+        EXPECT_FALSE(Shown(kCards + ("Watch_" + std::to_string(i))));
+        auto* info = engine::UiTestDriver::find("Canvas/ScenePanel(Clone)/Info")->get_component<engine::Text>();
+        EXPECT_NE(info->text().find("Not on sale yet"), std::string::npos) << info->text();
+        Card(i)->BuyYes();
+        Card(i)->OnRewardAdCompleted();
+        EXPECT_FALSE(Card(i)->data->isunlock());
+        EXPECT_EQ(User()->money(), 100000);
+    }
+    EXPECT_EQ(User()->nowScene(), "scene4");
+    PopAll();
+    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel);
+    run_frames(3);
+    EXPECT_EQ(engine::UiTestDriver::find("Canvas/LevelSelectPanel(Clone)/LevelPage/Levels/scene2level1"), nullptr);
+    EXPECT_TRUE(log().contains("The chosen map scene4 is locked: no levels to play"));
 }
 
 } // namespace

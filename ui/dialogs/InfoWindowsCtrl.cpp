@@ -64,7 +64,11 @@ InfoWindowsCtrl* InfoWindowsCtrl::Open(engine::GameObject* target, const std::st
     }
     engine::Transform* parent = FinalPosition::GetFWindow();
     engine::GameObject* copy = engine::instantiate(*original, parent);
-    if (parent) copy->transform()->set_as_last_sibling();
+    if (parent) {
+        copy->transform()->set_as_last_sibling();
+        // Above the widgets pushed since the scene was built (the map screen's questions).
+        parent->set_as_last_sibling();
+    }
     copy->transform()->set_local_scale(original->transform()->local_scale());
     if (auto* rect = copy->get_component<engine::RectTransform>())
         rect->set_anchored_position_3d({0, 0, 0});

@@ -26,6 +26,7 @@
 #include "missions/selection/ModeInfo.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "support/EngineTest.h"
+#include "ui/controls/PagePoint1.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/window/FreeModHit.h"
 
@@ -105,6 +106,23 @@ TEST_F(LevelSelectTest, TwentyThreeLevelsMakeThreePagesOfTenAndTheListOpensOnThe
     EXPECT_EQ(pager()->nowPage, 0);
     ASSERT_TRUE(UiTestDriver::click("Canvas/LevelPage/Next"));
     EXPECT_EQ(pager()->nowPage, 1);
+
+    // One dot a page, the current page's marked and following the arrows.
+    run_for(0.2);
+    auto* dots = UiTestDriver::find("Canvas/LevelPage/PageDots")->get_component<PagePoint1>();
+    ASSERT_EQ(dots->points.size(), 3u);
+    EXPECT_EQ(UiTestDriver::find("Canvas/LevelPage/PageDots/point3"), nullptr);
+    auto marked = [&] {
+        std::string look;
+        for (const auto& dot : dots->points) look += dot->sprite() == dots->choosePoint ? 'X' : 'o';
+        return look;
+    };
+    EXPECT_EQ(marked(), "oXo");
+    ASSERT_TRUE(UiTestDriver::click("Canvas/LevelPage/Next"));
+    step();
+    EXPECT_EQ(marked(), "ooX");
+    EXPECT_GT(dots->points[1]->get_component<engine::RectTransform>()->anchored_position().x,
+              dots->points[0]->get_component<engine::RectTransform>()->anchored_position().x);
 }
 
 TEST_F(LevelSelectTest, IconsShowLockBestStarsAndRewardSlots) {
