@@ -7,6 +7,7 @@
 
 #include "content/scenes/CityLayout.h"
 #include "content/scenes/CityTrafficLanes.h"
+#include "content/templates/FigureBuilder.h"
 #include "content/templates/TrafficTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -28,6 +29,7 @@
 #include "world/pedestrians/RandomObjectInHand.h"
 #include "world/pedestrians/TrafficPointInfo.h"
 #include "world/traffic/EasyTrafficSystem.h"
+#include "world/traffic/RandomSkin.h"
 #include "world/traffic/TrafficLaneBuilder.h"
 
 namespace content {
@@ -56,22 +58,40 @@ std::shared_ptr<engine::Material> Cloth(const std::string& name, engine::Color c
     return m;
 }
 
-// A person: a body, a hand with two props (one or none shown), and for a
-// standing person the IK pin of the hand on its grip.
-NpcPerson* Person(engine::GameObject& parent, const std::string& name, const Vector3& at, bool standing,
-                  const std::shared_ptr<engine::Mesh>& body, const std::shared_ptr<engine::Material>& cloth,
+// A person: an articulated figure in one of the adult looks, its shirt
+// chosen among the cloths when it starts (RandomSkin), a holder in the right
+// hand with two props (one or none shown), and for a standing person the IK
+// pin of the hand on its grip beside the hip (its phone and wave are done
+// with the left hand).
+NpcPerson* Person(engine::GameObject& parent, const std::string& name, const Vector3& at, bool standing, int look_index,
+                  const std::vector<std::shared_ptr<engine::Material>>& cloths,
                   const std::shared_ptr<engine::Mesh>& prop, const std::shared_ptr<engine::Material>& propPaint) {
     engine::GameObject* go = engine::GameObject::create(name, parent.transform());
     go->transform()->set_position(at);
-    go->add_component<engine::MeshFilter>()->set_shared_mesh(body);
-    go->add_component<engine::MeshRenderer>()->set_shared_materials({cloth});
-    auto* animator = go->add_component<engine::Animator>();
-    animator->set_layers({{"Base", {"Idle", "Walk", "Phone", "Wave"}, "", standing}});
-    engine::GameObject* hand = engine::GameObject::create("RightHand", go->transform());
-    hand->transform()->set_local_position({0.3f, 0.9f, 0.1f});
+    const auto& looks = FigureBuilder::adult_looks();
+    const FigureLook& look = looks[static_cast<std::size_t>(look_index) % looks.size()];
+    FigureBuilder::build(*go, look);
+    auto* animator = FigureBuilder::add_animator(
+        *go, look,
+        {{"Idle", "LookAround"}, {"Walk", "Walk"}, {"Phone", "Talk", {}, true}, {"Wave", "Wave", {}, true}},
+        {{"", "Walk", "IsWalking", true, false, 0.2f},
+         {"", "Idle", "Idle", true, false, 0.3f},
+         {"", "Phone", "Phone", true, false, 0.3f},
+         {"", "Wave", "Wave", true, false, 0.3f}},
+        standing, kShowDistance * 0.75f);
+    auto* skin = go->add_component<RandomSkin>();
+    skin->sourceMaterial = FigureBuilder::paint(look.shirt);
+    skin->targetMaterialList = cloths;
+    for (const char* part : {FigureBuilder::kTorso, FigureBuilder::kUpperArmL, FigureBuilder::kUpperArmR})
+        if (engine::Transform* t = go->transform()->find(part))
+            skin->targetRendererList.emplace_back(t->get_component<engine::MeshRenderer>());
+    engine::Transform* hand_bone = go->transform()->find(FigureBuilder::kHandR);
+    engine::GameObject* hand = engine::GameObject::create("RightHand", standing ? go->transform() : hand_bone);
+    hand->transform()->set_local_position(standing ? Vector3(0.3f, 0.85f, 0.12f) : Vector3(0, -0.1f, 0.02f));
     auto* props = go->add_component<RandomObjectInHand>();
     for (const char* kind : {"Bag", "Phone"}) {
         engine::GameObject* p = engine::GameObject::create(kind, hand->transform());
+        p->transform()->set_local_position({0, -0.1f, 0});
         p->add_component<engine::MeshFilter>()->set_shared_mesh(prop);
         p->add_component<engine::MeshRenderer>()->set_shared_materials({propPaint});
         props->inHandObjects.emplace_back(p);
@@ -103,14 +123,12 @@ int BuildCityPedestrians(engine::GameObject& root) {
     const int rows = static_cast<int>(grid.size());
     const int cols = rows ? static_cast<int>(grid[0].size()) : 0;
     const float half_w = cols * kCityCell * 0.5f, half_h = rows * kCityCell * 0.5f;
-    auto body = std::make_shared<engine::Mesh>("Person");
-    engine::MeshBuilder::append(*body, *engine::MeshBuilder::box({0.5f, 1.7f, 0.3f}), {0, 0.85f, 0});
     auto prop = engine::MeshBuilder::box({0.15f, 0.25f, 0.1f}, "Prop");
     auto propPaint = Cloth("Prop", {0.25f, 0.2f, 0.15f, 1});
-    const std::shared_ptr<engine::Material> cloths[] = {Cloth("ClothRed", {0.7f, 0.2f, 0.2f, 1}),
-                                                        Cloth("ClothBlue", {0.2f, 0.3f, 0.6f, 1}),
-                                                        Cloth("ClothGreen", {0.25f, 0.5f, 0.3f, 1}),
-                                                        Cloth("ClothGrey", {0.4f, 0.4f, 0.42f, 1})};
+    const std::vector<std::shared_ptr<engine::Material>> cloths = {Cloth("ClothRed", {0.7f, 0.2f, 0.2f, 1}),
+                                                                   Cloth("ClothBlue", {0.2f, 0.3f, 0.6f, 1}),
+                                                                   Cloth("ClothGreen", {0.25f, 0.5f, 0.3f, 1}),
+                                                                   Cloth("ClothGrey", {0.4f, 0.4f, 0.42f, 1})};
     int count = 0;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
@@ -133,13 +151,13 @@ int BuildCityPedestrians(engine::GameObject& root) {
                     path->add_control_point(corner);
                 path->last_control_point()->game_object()->add_component<TrafficPointInfo>()->nextSegments = {
                     engine::Ref<engine::SplineControlPoint>(path->first_control_point())};
-                person = Person(*block, "Walker_" + cell, centre + Vector3(-k, 0, -k + 0.5f), false, body, cloths[pick],
+                person = Person(*block, "Walker_" + cell, centre + Vector3(-k, 0, -k + 0.5f), false, count + pick, cloths,
                                 prop, propPaint);
                 person->targetSpline = path->control_point(1);
                 person->personSpeed = 1.2f + 0.2f * static_cast<float>(pick);
                 person->restChance = 0.3f;
             } else {
-                person = Person(*block, "Standing_" + cell, centre + Vector3(k, 0, k), true, body, cloths[pick], prop,
+                person = Person(*block, "Standing_" + cell, centre + Vector3(k, 0, k), true, count + pick, cloths, prop,
                                 propPaint);
                 person->isUseRandom = true;
                 person->isFaceToCamera = pick == 0;

@@ -40,17 +40,6 @@ std::shared_ptr<SmoothFollowData> ChaseView() {
     return v;
 }
 
-// The driver's seat: just behind the wheel at eye height, held rigidly to the cab.
-std::shared_ptr<SmoothFollowData> DriverView() {
-    auto v = View("FristCamera");
-    v->distance = 0.3f;
-    v->distanceDamping = 60;
-    v->rotationVec3Damping = {60, 60, 60};
-    v->angleOffset = {6, 0, 0};
-    v->positionOffset = {-0.7f, 2.4f, 4.9f};
-    v->useShake = true;
-    return v;
-}
 
 // Looking back over the bus from ahead of it, for reversing into a bay.
 std::shared_ptr<SmoothFollowData> RearView(const std::string& name, float distance, float height, float pitch) {
@@ -87,6 +76,20 @@ std::shared_ptr<SmoothFollowData> HighView() {
 
 } // namespace
 
+// The driver's seat: at eye height behind the wheel, held rigidly to the cab,
+// looking a little down. The view turns about the bus's root, so the offset
+// is the eye turned back by the view's pitch.
+std::shared_ptr<SmoothFollowData> driver_seat_view(const Vector3& eye) {
+    auto v = View("FristCamera");
+    v->distance = 0.3f;
+    v->distanceDamping = 60;
+    v->rotationVec3Damping = {60, 60, 60};
+    v->angleOffset = {6, 0, 0};
+    v->positionOffset = engine::math::inverse(engine::math::euler(v->angleOffset)) * eye + Vector3(0, 0, v->distance);
+    v->useShake = true;
+    return v;
+}
+
 SmoothFollow* build_follow_camera() {
     engine::GameObject* pivot = engine::GameObject::create("FollowCamera");
     auto* follow = pivot->add_component<SmoothFollow>();
@@ -111,7 +114,8 @@ SmoothFollow* build_follow_camera() {
     follow->AnchorPoint = anchor;
 
     follow->cameraList = {ChaseView(),
-                          DriverView(),
+                          // A 12 m bus's seat; every bus brings its own (OverrideTavoCamera).
+                          driver_seat_view({-0.7f, 1.906f, 4.826f}),
                           RearView("CarBack", 9, 4.5f, 20),
                           RearView("CarBack2", 16, 7.5f, 24),
                           DoorView(),

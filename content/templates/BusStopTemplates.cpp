@@ -10,6 +10,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/templates/FigureBuilder.h"
 #include "content/templates/ParkingTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -128,11 +129,15 @@ void AddBoardingParts(engine::GameObject& root, GetOnBusNode& node) {
     engine::GameObject* parents = engine::GameObject::create("Parents", root.transform());
     parents->transform()->set_local_position({8.5f, 0, 4});
     for (int i = 0; i < 2; ++i) {
-        engine::GameObject* parent = Piece(i == 0 ? "Mother" : "Father", parents->transform(),
-                                           {0, 0, 1.2f * static_cast<float>(i)}, {0.45f, 1.7f, 0.3f},
-                                           engine::Color(0.6f, 0.3f + 0.2f * static_cast<float>(i), 0.4f, 1));
-        auto* animator = parent->add_component<engine::Animator>();
-        animator->set_layers({{"Base", {"Idle", "Wave"}}});
+        engine::GameObject* parent = engine::GameObject::create(i == 0 ? "Mother" : "Father", parents->transform());
+        parent->transform()->set_local_position({0, 0, 1.2f * static_cast<float>(i)});
+        parent->transform()->set_local_euler_angles({0, 270, 0});  // facing the road
+        const FigureLook& look = FigureBuilder::adult_looks()[static_cast<std::size_t>(1 + i)];
+        FigureBuilder::build(*parent, look);
+        // The wave goes on while its bool is set.
+        auto* animator = FigureBuilder::add_animator(*parent, look, {{"Idle", "LookAround"}, {"Wave", "Wave"}},
+                                                     {{"", "Wave", "Wave", true, false, 0.25f},
+                                                      {"Wave", "Idle", "Wave", false, false, 0.4f}});
         // Waving for three seconds when the doors open.
         auto* gesture = parent->add_component<NpcParent>();
         gesture->parentAnimator = animator;

@@ -327,7 +327,7 @@ void build_bus(engine::GameObject& root, const BusTuning& tuning) {
     ctrl->COM = com_marker->transform();
     ctrl->chassis = chassis;
     ctrl->SteeringWheel = steering->transform();
-    add_bus_cab(root, *chassis, tuning.width, tuning.length);
+    add_bus_cab(root, *chassis, tuning.width, tuning.length, tuning.height);
     ctrl->_wheelTypeChoise = VantorCarControllerV2::WheelType::RWD;
 
     // Drive train: the first gear pulls `launch` m/s²; the top gear still

@@ -20,13 +20,36 @@
 // message to the animator's object, once a loop for a looping clip, once for
 // one that does not loop. Restarting the state starts its events again.
 //
+// Poses: a clip may carry keyframed tracks (rotation and position keys in
+// seconds on parts named by their path below the animator's object). Each
+// frame the animator samples every layer's current state at its normalized
+// time (wrapped for a looping clip, held at its end for one that does not),
+// blends it with the next state over the cross-fade, and lays the layers over
+// one another by their weights (the first layer always counts whole): a part
+// no clip of a layer moves keeps the pose beneath. A part that some clip moves
+// starts each frame from the pose it had when first animated (its rest pose).
+//
+// Parameters choose states too: a layer's transitions cross-fade to their
+// state when their condition holds (a bool of that value, or a trigger, which
+// the transition uses up), from the named state or, with no `from`, from any.
+//
 // Inverse kinematics: each frame, in its update step, the animator runs the IK
 // pass of every layer that has ik_pass set: its object receives the message
 // "OnAnimatorIK" with the layer's index, and the receivers set the goals and
-// hints below. The values are kept as set (they persist until changed).
+// hints below. The values are kept as set (they persist until changed). After
+// the pass, every goal with a weight above 0 whose limb the avatar names
+// (upper, lower and end part) is solved as a two-bone chain: the end moves
+// toward the goal by the position weight, the joint bends toward the hint by
+// the hint's weight (else the way it bends already), and the end turns toward
+// the goal's rotation by the rotation weight.
+//
+// Culling: with cull_distance above 0 a figure the main camera cannot see, or
+// one farther from it than the distance, keeps its last pose (its clips still
+// run and their events still fire).
 
 #include <array>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,15 +57,36 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
+
+struct AnimatorTransition {
+    std::string from;       // "" = from any state
+    std::string to;
+    std::string parameter;  // a bool, or a trigger when `trigger`
+    bool value = true;
+    bool trigger = false;
+    float duration = 0.2f;  // seconds of cross-fade
+};
 
 struct AnimatorLayer {
     std::string name;
     std::vector<std::string> states;
     std::string default_state = {};  // "" = the first state
     bool ik_pass = false;
+    float weight = 1.0f;  // over the layers beneath (the first layer counts whole)
+    std::vector<AnimatorTransition> transitions = {};
 };
+
+// A part's keys, times in seconds into the clip.
+struct AnimationTrack {
+    std::string part;  // path below the animator's object, "" for the object itself
+    std::vector<std::pair<float, Quaternion>> rotations;  // local rotations
+    std::vector<std::pair<float, Vector3>> positions;     // offsets from the part's rest position
+};
+using AnimationTracks = std::vector<AnimationTrack>;
 
 struct AnimationEvent {
     float time = 0.0f;  // seconds into the clip
@@ -53,6 +97,14 @@ struct AnimatorClip {
     float length = 1.0f;  // seconds
     bool loop = true;
     std::vector<AnimationEvent> events;
+    std::shared_ptr<const AnimationTracks> tracks = {};  // shared by every figure playing it
+};
+
+// The limbs the IK goals move: for each goal (in AvatarIKGoal order) the
+// paths of its upper part, lower part and end; a goal whose limb has an empty
+// path is not solved.
+struct AnimatorAvatar {
+    std::array<std::array<std::string, 3>, 4> limbs{};
 };
 
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };
@@ -72,6 +124,7 @@ public:
     Animator(const Animator& other);
 
     float speed = 1.0f;
+    float cull_distance = 0.0f;  // metres; 0 poses the figure wherever it stands
 
     // Sets the controller's layers; every layer goes to its default state.
     void set_layers(std::vector<AnimatorLayer> layers);
@@ -79,6 +132,11 @@ public:
     bool has_state(int layer, std::string_view state) const;
     // Gives a state its clip (all layers' states of that name).
     void set_clip(std::string_view state, AnimatorClip clip);
+    void set_avatar(AnimatorAvatar avatar);
+    void set_layer_weight(int layer, float weight);
+    float get_layer_weight(int layer) const;
+    // Whether the last update posed the figure (false when culled or with no tracks).
+    bool posed_last_frame() const { return posed_; }
 
     void play(std::string_view state, int layer = -1, float normalized_time = 0.0f);
     void cross_fade(std::string_view state, float duration, int layer = -1, float normalized_time = 0.0f);
@@ -126,6 +184,20 @@ private:
         AnimatorStateInfo current;
         AnimatorStateInfo next;
         float fade_left = 0;
+        float fade_length = 0;
+    };
+    struct Bone {
+        std::string path;
+        Ref<Transform> transform;
+        bool bound = false;
+        Vector3 rest_position{0, 0, 0};
+        Quaternion rest_rotation{1, 0, 0, 0};
+        Vector3 position{0, 0, 0};
+        Quaternion rotation{1, 0, 0, 0};
+        // The stamp of the layer pass that last set it, for blending.
+        int stamp = -1;
+        Vector3 current_position{0, 0, 0}, next_position{0, 0, 0};
+        Quaternion current_rotation{1, 0, 0, 0}, next_rotation{1, 0, 0, 0};
     };
     struct Goal {
         float position_weight = 0, rotation_weight = 0;
@@ -141,7 +213,23 @@ private:
     void advance(AnimatorStateInfo& state, float dt, std::vector<std::string>& fired) const;
     std::map<std::string, AnimatorClip, std::less<>> clips_;
     void reset_states();
+    void run_transitions();
+    int bone_of(const std::string& path);
+    const std::vector<int>& bones_of(const std::string& state);
+    bool bind_bones();
+    bool should_pose() const;
+    void pose();
+    void sample(const AnimatorStateInfo& state, bool next, int stamp);
+    void solve_ik();
     std::vector<AnimatorLayer> layers_;
+    AnimatorAvatar avatar_;
+    std::vector<Bone> bones_;
+    std::map<std::string, int, std::less<>> bone_index_;
+    std::map<std::string, std::vector<int>, std::less<>> clip_bones_;
+    std::vector<int> touched_;
+    int stamp_ = 0;
+    bool has_tracks_ = false;
+    bool posed_ = false;
     std::vector<LayerState> states_;
     std::set<std::string, std::less<>> triggers_;
     std::map<std::string, bool, std::less<>> bools_;

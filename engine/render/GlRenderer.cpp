@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <cmath>
 #include <string>
@@ -1233,10 +1234,38 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
     if (!object->active_self()) return;
     // Outside a canvas only the branches that lead to one are of interest.
     if (!list && !ui_paths_.contains(object)) return;
+    // The world-space canvas this object roots, if any, is left when its branch is done.
+    struct WorldEyeScope {
+        const Camera*& eye;
+        const Camera* before;
+        ~WorldEyeScope() { eye = before; }
+    } world_scope{world_eye_, world_eye_};
+    // Canvas points onto the screen: as they are, or through the camera for a world-space canvas.
+    auto place = [this](const Vector3& p) -> Vector3 {
+        if (!world_eye_) return p;
+        const Vector3 v = world_eye_->world_to_viewport_point(p);
+        return {v.x * static_cast<float>(ui_width_), v.y * static_cast<float>(ui_height_), 0};
+    };
+    auto placed = [&](std::array<Vector3, 4> c) {
+        for (Vector3& p : c) p = place(p);
+        return c;
+    };
     if (auto* canvas = first_component<Canvas>(*object); canvas && canvas->enabled()) {
         if (canvas->is_root_canvas()) {
-            if (!canvas->is_screen_space()) return;  // world-space canvases are not drawn
-            lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
+            if (!canvas->is_screen_space()) {
+                // A world-space canvas is drawn where it stands, as the main camera sees it, under
+                // the screen's canvases.
+                if (world_eye_) return;
+                Camera* eye = Camera::main();
+                if (!eye || eye->target_texture || !(static_cast<unsigned>(eye->culling_mask) & (1u << (object->layer() & 31))))
+                    return;
+                const Vector3 at = eye->world_to_viewport_point(object->transform()->position());
+                if (!(at.z > eye->near_clip_plane) || at.z > eye->far_clip_plane) return;
+                world_eye_ = eye;
+                lists.push_back({std::numeric_limits<int>::min(), sequence++, {}});
+            } else {
+                lists.push_back({canvas->effective_sorting_order(), sequence++, {}});
+            }
             list = nullptr;
             clip = nullptr;
         } else if (canvas->override_sorting()) {
@@ -1266,11 +1295,11 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
     };
     if (list && rt) {
         if (auto* mask = first_component<Mask>(*object); mask && mask->mask_enabled()) {
-            clip_to(pixel_box(rt->world_corners()));
+            clip_to(pixel_box(placed(rt->world_corners())));
             draw_own = mask->show_mask_graphic();
         }
         if (auto* mask2d = first_component<RectMask2D>(*object); mask2d && mask2d->enabled())
-            clip_to(pixel_box(rt->world_corners()));
+            clip_to(pixel_box(placed(rt->world_corners())));
         auto* graphic = first_component<Graphic>(*object);
         // A graphic of no alpha shows nothing (it may still catch the pointer or clip as a mask).
         if (graphic && graphic->enabled() && draw_own && graphic->drawn_color().a > 0.001f) {
@@ -1283,7 +1312,8 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 for (auto& p : c) p = rt->transform_point(p);
                 return c;
             };
-            auto quad = [&](const std::array<Vector3, 4>& c, float u0, float v0, float u1, float v1) {
+            auto quad = [&](const std::array<Vector3, 4>& world, float u0, float v0, float u1, float v1) {
+                const std::array<Vector3, 4> c = placed(world);
                 UiVertex a{c[0].x, c[0].y, u0, v0, col.r, col.g, col.b, col.a};
                 UiVertex b{c[1].x, c[1].y, u0, v1, col.r, col.g, col.b, col.a};
                 UiVertex cc{c[2].x, c[2].y, u1, v1, col.r, col.g, col.b, col.a};
@@ -1356,10 +1386,10 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                         auto to_world = [&](Vector2 f) {
                             return rt->transform_point(Vector3(r.x + f.x * r.width, r.y + f.y * r.height, 0));
                         };
-                        Vector3 c0 = to_world(centre);
+                        Vector3 c0 = place(to_world(centre));
                         for (int s = 0; s < steps; ++s) {
                             Vector2 p0 = edge_point(start + sweep * s / steps), p1 = edge_point(start + sweep * (s + 1) / steps);
-                            Vector3 w0 = to_world(p0), w1 = to_world(p1);
+                            Vector3 w0 = place(to_world(p0)), w1 = place(to_world(p1));
                             batch.vertices.push_back({c0.x, c0.y, centre.x, centre.y, col.r, col.g, col.b, col.a});
                             batch.vertices.push_back({w0.x, w0.y, p0.x, p0.y, col.r, col.g, col.b, col.a});
                             batch.vertices.push_back({w1.x, w1.y, p1.x, p1.y, col.r, col.g, col.b, col.a});
@@ -1375,7 +1405,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 quad(rt->world_corners(), uv.x, uv.y, uv.x_max(), uv.y_max());
             } else if (auto* text = ui_cast<Text>(graphic)) {
                 // Pixels per canvas unit along the rectangle's x axis.
-                Vector3 o = rt->transform_point({0, 0, 0}), x = rt->transform_point({1, 0, 0});
+                Vector3 o = place(rt->transform_point({0, 0, 0})), x = place(rt->transform_point({1, 0, 0}));
                 float scale = glm::length(x - o);
                 int px = static_cast<int>(std::lround(text->font_size() * scale));
                 std::string shown = text->displayed_text();
@@ -1392,7 +1422,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     if (text->resize_text_for_best_fit() && atlas->valid()) {
                         // Too long for its box: the largest size that fits, measured with the real glyphs.
                         const Rect local = rt->rect();
-                        const float y_scale = glm::length(rt->transform_point({0, 1, 0}) - o);
+                        const float y_scale = glm::length(place(rt->transform_point({0, 1, 0})) - o);
                         const int min_px = std::max(1, static_cast<int>(std::lround(text->best_fit_min_size() * scale)));
                         FitKey key{shown, local.width * scale, local.height * y_scale, px, options.wrap};
                         auto cached = fitted_.find(text);
@@ -1408,7 +1438,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     batch.texture = atlas_texture;
                     batch.alpha_only = true;
                     const Vector3 x_axis = x - o;
-                    if (std::fabs(x_axis.y) <= 1e-4f * scale) {
+                    if (!world_eye_ && std::fabs(x_axis.y) <= 1e-4f * scale) {
                         // Upright: laid out on whole screen pixels.
                         auto box = pixel_box(rt->world_corners());
                         for (const GlyphAtlas::Quad& q : atlas->layout(
@@ -1421,7 +1451,7 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     } else {
                         // Turned: laid out in the rectangle's own frame at screen size, then turned with it.
                         const Rect local = rt->rect();
-                        const float y_scale = glm::length(rt->transform_point({0, 1, 0}) - o);
+                        const float y_scale = glm::length(place(rt->transform_point({0, 1, 0})) - o);
                         if (scale > 0 && y_scale > 0) {
                             auto to_world = [&](float px, float py) {
                                 return rt->transform_point(Vector3(local.x + px / scale, local.y + py / y_scale, 0));

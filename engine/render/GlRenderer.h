@@ -163,6 +163,8 @@ private:
     };
     std::unordered_map<const void*, FitEntry> fitted_;
     int ui_width_ = 0, ui_height_ = 0;  // the size of the screen the canvases are collected for
+    // While a world-space canvas is collected: the camera that puts it on the screen.
+    const Camera* world_eye_ = nullptr;
     // The objects on the way from a scene's root to an active canvas (the canvases' own
     // included), so that the UI walk passes by the 3D world's branches.
     std::unordered_set<const GameObject*> ui_paths_;
