@@ -19,6 +19,7 @@
 #include "frame/audio/BGMStayCtrl.h"
 #include "frame/audio/SoundSetting.h"
 #include "content/templates/PromotionTemplates.h"
+#include "ui/layout/EdgeAnchors.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/title/BackKeyButton.h"
 #include "ui/controls/ONOFF.h"
@@ -153,6 +154,8 @@ CONTENT_SCENE(1, "Cover") {
     houseAd->add_component<engine::Button>()->on_click.add_listener([adRef] {
         if (adRef) adRef->OnClick();
     });
+    // The corner buttons keep to their corners on every shape of screen.
+    EdgeAnchors::PinChildren(*menu, {1280, 720});
 
     // Settings panel.
     GameObject* setting = t::make_rect("SettingPanel", canvas, {0, 0}, {600, 400})->game_object();

@@ -192,7 +192,7 @@ void BuildTestVideo(engine::Scene&) {
     ts::make_line(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
     for (int i = 0; i < 6; ++i) {
         const std::string name = "File" + std::to_string(i);
-        engine::Button* button = t::make_button(name.c_str(), canvas, {-560.0f + 190.0f * i, -230}, {180, 50}, [] {});
+        engine::Button* button = t::make_button(name.c_str(), canvas, {-545.0f + 190.0f * i, -230}, {170, 50}, [] {});
         t::make_label(button->game_object(), "", 18);
         demo->buttons.emplace_back(button);
     }
@@ -210,8 +210,8 @@ void BuildTestVideo(engine::Scene&) {
              {"ScanFolder", ts::Call(demo, [](M& m) { m.ScanVideoFile(m.videoFolder); })},
              {"StreamFolder", ts::Call(demo, [](M& m) { m.ChangeToStreamFolder(); })},
              {"CacheFolder", ts::Call(demo, [](M& m) { m.ChangeToCacheDir(); })}}) {
-        const Vector2 at{-560.0f + 190.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
-        t::make_label(t::make_button(name, canvas, at, {180, 56}, action)->game_object(), name, 20);
+        const Vector2 at{-545.0f + 190.0f * static_cast<float>(i % 4), 120.0f - 70.0f * static_cast<float>(i / 4)};
+        t::make_label(t::make_button(name, canvas, at, {170, 56}, action)->game_object(), name, 20);
         ++i;
     }
 }

@@ -49,6 +49,7 @@
 #include "missions/selection/UnlockAllItems_Levels.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "ui/layout/EdgeAnchors.h"
 #include "ui/controls/ToggleItem.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/images/FinalPosition.h"
@@ -117,7 +118,9 @@ UnlockTypePanel* ways_panel(const char* name, GameObject* parent, engine::Vector
 // The widget's own root: full screen, fading in and out (the widget base takes the fade).
 void widget_root(GameObject& root, bool screen) {
     w::make_widget_root(root);
+    // A screen covers what lies below it; a dialog dims it and holds its presses.
     if (screen) w::add_backdrop(root);
+    else w::add_shade(root);
 }
 
 void build_tip(GameObject& root) {
@@ -275,6 +278,8 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
     check->upgradeAvailable = badge("UpgradeBadge", {145, 190});
     check->buyCarAvailable = badge("VehicleBadge", {625, 80});
     check->dailyAvailable = badge("DailyBadge", {-500, 345});
+    // Each badge keeps to the edges its button keeps to.
+    EdgeAnchors::PinChildren(*badges, {1280, 720});
 
     // The tank, refilling while the player is in the garage.
     build_fuel_gauge(screen, 90, 235);
@@ -300,7 +305,7 @@ void build_garage_economy(GameObject* screen, Garage* garage) {
                   "+", 28);
 
     // Every vehicle at once.
-    UnlockTypePanel* all = ways_panel("UnlockAllCars", screen, {-440, -40}, "unlockAllCars");
+    UnlockTypePanel* all = ways_panel("UnlockAllCars", screen, {-440, -50}, "unlockAllCars");
     t::make_text("Caption", all->game_object(), {0, 70}, "All vehicles");
     garage->unlockAllCars = all->game_object()->add_component<UnlockAllItems_Cars>();
     garage->unlockAllCars->unlockTypePanel = all;

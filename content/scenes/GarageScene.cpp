@@ -66,6 +66,7 @@
 #include "garage/ProcessBar.h"
 #include "garage/Coins.h"
 #include "ui/images/FinalPosition.h"
+#include "ui/layout/EdgeAnchors.h"
 #include "garage/PropertyDisplayer.h"
 #include "garage/Quildo.h"
 #include "garage/UnlockTypePanel.h"
@@ -331,7 +332,7 @@ CONTENT_SCENE(7, "Garage") {
         tab(GarageState::UpgradeCustom, upgradeTab, "UpgradeTab", "upgrade", ""),
     };
     // The vehicle list: a vehicle brought to its centre is shown.
-    GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -335}, {500, 60})->game_object();
+    GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -328}, {500, 60})->game_object();
     BuyCarItemView* carCell = nullptr;
     garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
     carCell->caption = t::make_label(carCell->game_object(), "", 20);
@@ -386,5 +387,7 @@ CONTENT_SCENE(7, "Garage") {
     backKey->buttons = {back};
 
     content::build_garage_economy(screen, garage);
+    // Laid out for 1280x720: each control keeps to the edges it stands near on every shape.
+    EdgeAnchors::PinChildren(*screen, {1280, 720});
     holder->set_active(true);
 }

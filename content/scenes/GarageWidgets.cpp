@@ -60,6 +60,7 @@
 #include "ui/controls/PagePoint1.h"
 #include "ui/controls/SelectType1.h"
 #include "ui/title/ShowLevelPage.h"
+#include "ui/topbar/TopBarW.h"
 #include "ui/widget/UITween.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetManager.h"
@@ -157,7 +158,11 @@ void build_modes_panel(GameObject& root) {
 
 void build_daily_panel(GameObject& root) {
     widget_root(root, false, false);
-    t::make_text("Caption", &root, {0, 280}, "Daily bonus");
+    // A dialog: the garage behind stays dimmed and takes no press until it closes.
+    w::add_shade(root);
+    GameObject* frame = t::make_rect("Frame", &root, {0, 0}, {940, 640})->game_object();
+    frame->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.95f});
+    t::make_text("Caption", &root, {0, 270}, "Daily bonus", {520, 56});
     auto* control = root.add_component<DailyBonusControl>();
     auto* texts = root.add_component<DayBonusData>();
     texts->dailyBonusControl = control;
@@ -210,7 +215,13 @@ void build_daily_panel(GameObject& root) {
     });
     control->watchAdToGetMoreReward = advert;
     control->tomorrowText = t::make_text("Tomorrow", &root, {0, -200}, "Come back tomorrow")->game_object();
-    w::make_close_button(root);
+    // The close button in the frame's corner, clear of the top bar.
+    // The top bar's daily button lets go of its chosen look as the dialog closes.
+    engine::Button* close = t::make_button("Close", &root, {420, 270}, {70, 70}, [] {
+        if (TopBarW* bar = TopBarW::instance.get()) bar->SetAllUnchoosed();
+        if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
+    });
+    t::make_label(close->game_object(), "X");
 }
 
 void build_level_page(GameObject* parent) {
@@ -275,7 +286,7 @@ void build_level_page(GameObject* parent) {
                   ">", 48);
 
     // Free-ride progress: stars of the unlocked levels against the stars needed.
-    GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -336}, {600, 60})->game_object();
+    GameObject* progress = t::make_rect("FreeRideProgress", parent, {0, -332}, {600, 54})->game_object();
     auto* stars = progress->add_component<UnlockStarShow>();
     stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
     stars->starShow->set_raycast_target(false);
@@ -285,7 +296,7 @@ void build_level_page(GameObject* parent) {
     stars->needNum = t::make_text("NeedNum", progress, {-30, 0}, "", {80, 48});
     stars->needNum->set_alignment(engine::TextAnchor::MiddleLeft);
     // Two lines beside the star count.
-    stars->ShowHintInfo = t::make_text("Hint", progress, {185, 0}, "", {330, 56});
+    stars->ShowHintInfo = t::make_text("Hint", progress, {185, 0}, "", {330, 54});
     stars->ShowHintInfo->set_font_size(18);
     // A tap on the progress tells how far free ride is, in the hint line above the levels.
     progress->add_component<engine::Image>()->set_color({0, 0, 0, 0});
@@ -331,6 +342,7 @@ CONTENT_TEMPLATE("DailyBonusCanvas") {
     auto* scaler = root.add_component<engine::CanvasScaler>();
     scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     root.add_component<engine::GraphicRaycaster>();
     root.add_component<ObjectSet>();
     content::widgets::add_backdrop(root);  // over the scene, which takes no press meanwhile

@@ -33,6 +33,7 @@
 #include "ui/controls/TwoStateButton.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/images/FillImage.h"
+#include "ui/layout/EdgeAnchors.h"
 #include "ui/title/BackKeyButton.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/cockpit/CtrlChoose.h"
@@ -276,14 +277,9 @@ void BuildWinInfo(GameObject* panel, CarParkUICtrl& hud) {
 }
 
 void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
-    // The HUD hangs from the top edge, as the cab panel does: on a taller
-    // screen (4:3) the room is left between it and the pedals at the bottom.
+    // Laid out for 1280x720; once built, each part keeps to the edges it stands
+    // near, as the cab panel and the pedals do, on every shape of screen.
     GameObject* root = Rect("HUD", canvas, {0, 0}, kScreen);
-    if (auto* rect = root->get_component<engine::RectTransform>()) {
-        rect->set_anchors({0.5f, 1}, {0.5f, 1});
-        rect->set_pivot({0.5f, 1});
-        rect->set_anchored_position({0, 0});
-    }
     hud.gameUIControl.push_back(root);
 
     hud.gameTimeText = Label("Timer", root, {0, 320}, "00:00", 36, {200, 50});
@@ -351,6 +347,8 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
         two->icons = {normal, selected};
         hud.cameraButtons.push_back(two);
     }
+    // The bus panel slides in from the left by its own positions.
+    EdgeAnchors::PinChildren(*root, kScreen, {busInfo});
 }
 
 void BuildPause(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {

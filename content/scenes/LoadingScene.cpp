@@ -49,6 +49,7 @@ CONTENT_SCENE(2, "Loading") {
     auto* scaler = canvas->add_component<engine::CanvasScaler>();
     scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas->add_component<engine::GraphicRaycaster>();
 
     RectTransform* background = make_rect("Background", canvas, {0.5f, 0.5f}, {0, 0}, {0, 0});

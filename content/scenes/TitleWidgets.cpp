@@ -24,6 +24,7 @@ GameObject* make_canvas(const char* name, int sorting_order) {
     auto* scaler = canvas->add_component<engine::CanvasScaler>();
     scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas->add_component<engine::GraphicRaycaster>();
     return canvas;
 }

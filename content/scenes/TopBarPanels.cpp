@@ -67,6 +67,7 @@ void close_top_bar_panel() {
 // The dark panel of a dialog widget with its caption and its close button.
 GameObject* dialog_body(GameObject& root, const char* caption, engine::Vector2 size) {
     w::make_widget_root(root);
+    w::add_shade(root);
     GameObject* panel = t::make_rect("Panel", &root, {0, -40}, size)->game_object();
     panel->add_component<engine::Image>()->set_color(kPanel);
     line("Caption", panel, {0, size.y / 2 - 40}, caption, {size.x - 160, 50}, 34);

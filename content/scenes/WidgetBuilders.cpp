@@ -38,6 +38,10 @@ void add_backdrop(GameObject& root, float alpha) {
     root.add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, alpha});
 }
 
+void add_shade(GameObject& root) {
+    root.add_component<engine::Image>()->set_color({0.02f, 0.03f, 0.05f, 0.6f});
+}
+
 void make_close_button(GameObject& root) {
     t::make_label(t::make_button("Close", &root, {560, 290}, {80, 80}, [] {
                       if (auto* manager = Orvane::Widget::WidgetManager::Instance()) manager->Pop();
@@ -58,7 +62,7 @@ UnlockTypePanel* make_unlock_panel(const char* name, GameObject* parent, engine:
                                 if (p) p->UnLockByCashBuy();
                             })->game_object();
     // The price replaces the caption once the panel knows its item.
-    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "Coins");
+    panel->coinPriceText = t::make_text("Price", panel->coinUnlockRoot.get(), {0, 0}, "Coins", layout.button);
     panel->coinPriceText->set_color({0.12f, 0.1f, 0.08f, 1});
     if (layout.way_covers) panel->coinUnlockMaskRoot = t::make_rect("CoinOff", root, {-x, 0}, layout.button)->game_object();
     panel->watchUnlockRoot = t::make_button("Watch", ways, {x, 0}, layout.button, [p] {

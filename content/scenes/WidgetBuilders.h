@@ -23,6 +23,8 @@ Orvane::Widget::UITween* add_fade(engine::GameObject& root);
 void make_widget_root(engine::GameObject& root);
 // A dark image over the whole root that covers what lies below the widget.
 void add_backdrop(engine::GameObject& root, float alpha = 0.92f);
+// A shade over the whole root: the screen behind a dialog stays in sight, dimmed, and takes no press.
+void add_shade(engine::GameObject& root);
 // "Close" at the top right, popping the top widget.
 void make_close_button(engine::GameObject& root);
 

@@ -17,7 +17,8 @@ Orvane::Widget::WidgetManager* build_widget_stack(engine::Scene&) {
     auto* scaler = canvas->add_component<engine::CanvasScaler>();
     scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({1280, 720});
-    scaler->set_match_width_or_height(0.5f);
+    // The whole 1280x720 layout stays on every shape; the panels' anchors take the rest.
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     canvas->add_component<engine::GraphicRaycaster>();
 
     auto* manager = engine::GameObject::create("WidgetManager")->add_component<Orvane::Widget::WidgetManager>();

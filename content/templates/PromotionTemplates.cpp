@@ -53,7 +53,9 @@ GameObject* make_promotion_canvas(GameObject& root, int order) {
     root.add_component<engine::RectTransform>();
     root.add_component<engine::Canvas>()->set_sorting_order(order);
     auto* scaler = root.add_component<engine::CanvasScaler>();
+    scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({1280, 720});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     root.add_component<engine::GraphicRaycaster>();
     return &root;
 }

@@ -17,6 +17,7 @@
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/topbar/TopBarW.h"
+#include "ui/layout/EdgeAnchors.h"
 #include "ui/widget/UITween.h"
 
 namespace content {
@@ -105,6 +106,10 @@ void build_top_bar(engine::GameObject& root) {
     PressLook(gold->game_object());
     root.add_component<SoundOpenClose>();
     content::title::make_label(gold->game_object(), "+ Gold", 22);
+    // The bar's buttons keep to its two ends on every width of screen.
+    for (int i = 0; i < root.transform()->child_count(); ++i)
+        if (auto* button = root.transform()->get_child(i)->game_object()->get_component<engine::RectTransform>())
+            EdgeAnchors::Pin(*button, {1280, 80}, 0.0f);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
-// The level's HUD on a wide (16:9) and a squarer (4:3) screen, a few seconds
-// into level 1: everything a player can press lies whole on the screen and
-// no two of them overlap, and the engine notice has gone again.
+// The screens on every shape from 4:3 to 21:9: a few seconds into level 1,
+// in the garage, in a free ride and on the level list, everything a player
+// can press lies whole on the screen and no two of them overlap, and the
+// engine notice has gone again.
 
 #include <gtest/gtest.h>
 
@@ -65,18 +66,7 @@ void expect_apart(const std::vector<Box>& boxes) {
         }
 }
 
-TEST_P(HudLayoutRunTest, PressableControlsLieOnTheScreenApartAndTheEngineNoticeGoes) {
-    const ScreenSize size = GetParam();
-    engine().screen().set_resolution(size.width, size.height, false);
-    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) + "after 3 list\n", 40)) << runner.waiting_for();
-    std::vector<Box> boxes;
-    for (const auto& line : lines_starting("pressable ")) {
-        const std::string path = line.substr(10, line.find(' ', 10) - 10);
-        engine::GameObject* go = engine::GameObject::find("/" + path);
-        ASSERT_NE(go, nullptr) << path;
-        boxes.push_back(box_of(path, *go));
-    }
-    ASSERT_GT(boxes.size(), 10u);
+void expect_on_screen(const std::vector<Box>& boxes, ScreenSize size) {
     const float slack = 1.0f;
     for (const Box& b : boxes) {
         EXPECT_GE(b.x0, -slack) << b.path;
@@ -84,15 +74,68 @@ TEST_P(HudLayoutRunTest, PressableControlsLieOnTheScreenApartAndTheEngineNoticeG
         EXPECT_LE(b.x1, size.width + slack) << b.path;
         EXPECT_LE(b.y1, size.height + slack) << b.path;
     }
+}
+
+TEST_P(HudLayoutRunTest, PressableControlsLieOnTheScreenApartAndTheEngineNoticeGoes) {
+    const ScreenSize size = GetParam();
+    engine().screen().set_resolution(size.width, size.height, false);
+    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) + "after 3 list\n", 40)) << runner.waiting_for();
+    const std::vector<Box> boxes = listed(lines_starting("pressable "));
+    ASSERT_GT(boxes.size(), 10u);
+    expect_on_screen(boxes, size);
     expect_apart(boxes);
     engine::GameObject* notice = engine::GameObject::find("/Canvas/EnginStart");
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(engine::UiPressCheck::shown(*notice)) << "the engine notice stays on the screen";
 }
 
+// The garage under its daily bonus: while the dialog shows only its own
+// buttons take a press; closed, the garage's controls lie whole on the screen
+// and apart.
+TEST_P(HudLayoutRunTest, TheGarageAndItsDailyBonusDialogLieOnTheScreenAndTheDialogHoldsThePresses) {
+    const ScreenSize size = GetParam();
+    engine().screen().set_resolution(size.width, size.height, false);
+    ASSERT_TRUE(play("wait scene Cover\n"
+                     "after 0.5 click Canvas/Menu/Career\n"
+                     "wait scene ingame within 20\n"
+                     "after 0.5 click Canvas/EnginButton\n"
+                     "after 2.5 click Tip/Panel\n"
+                     "after 0.5 click Canvas/HUD/Pause\n"
+                     "after 1 click Canvas/Pause/Garage\n"
+                     "wait scene Garage within 20\n"
+                     "after 1 list\n",
+                     40))
+        << runner.waiting_for();
+    // The orbit camera's drag pad lies under the whole garage, as the screen itself.
+    auto pressable = [this] {
+        std::vector<std::string> lines;
+        for (const auto& line : lines_starting("pressable "))
+            if (line.find("/TouchPad/") == std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    const std::vector<std::string> lines = pressable();
+    for (const auto& line : lines)
+        EXPECT_EQ(line.rfind("pressable Canvas/DailyPanel(Clone)/", 0), 0u) << "the daily bonus leaves " << line;
+    const std::vector<Box> daily = listed(lines);
+    EXPECT_EQ(daily.size(), 3u);
+    expect_on_screen(daily, size);
+    expect_apart(daily);
+    ASSERT_TRUE(play_on("after 0.5 click Canvas/DailyPanel(Clone)/Claim\n"
+                        "after 1.5 click Canvas/DailyPanel(Clone)/Close\n"
+                        "after 1 list\n",
+                        10))
+        << runner.waiting_for();
+    const std::vector<Box> garage = listed(pressable(), lines.size());
+    ASSERT_GT(garage.size(), 15u);
+    expect_on_screen(garage, size);
+    expect_apart(garage);
+}
+
 // A free ride's own HUD (the fuel gauge, the hour button, a check point's
 // coins) and its pause panel (the ride ends where a level is skipped).
-TEST_F(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
+TEST_P(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
+    const ScreenSize size = GetParam();
+    engine().screen().set_resolution(size.width, size.height, false);
     ASSERT_TRUE(play("wait scene Cover\n"
                      "after 0.5 pref FreeModeIsUnLock 1\n"
                      "after 0.5 click Canvas/Menu/FreeRide\n"
@@ -123,7 +166,9 @@ TEST_F(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
         ride.push_back(box_of(text + 1, *go));
     }
     expect_apart(ride);
+    expect_on_screen(ride, size);
     std::vector<Box> pause = listed(lines, pause_from);
+    expect_on_screen(pause, size);
     std::vector<std::string> names;
     for (const Box& b : pause) names.push_back(b.path.substr(b.path.rfind('/') + 1));
     EXPECT_EQ(names, (std::vector<std::string>{"Resume", "Retry", "Menu", "Garage", "BackOnRoad", "EndRide"}));
@@ -131,7 +176,9 @@ TEST_F(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
 }
 
 // The level list's free-ride progress: the star count and the hint beside it.
-TEST_F(HudLayoutRunTest, TheLevelListsStarCountAndItsHintLieApart) {
+TEST_P(HudLayoutRunTest, TheLevelListsStarCountAndItsHintLieApart) {
+    const ScreenSize size = GetParam();
+    engine().screen().set_resolution(size.width, size.height, false);
     ASSERT_TRUE(play("wait scene Cover\n"
                      "after 1 click Canvas/Menu/Help\n"
                      "wait scene Help\n"
@@ -148,7 +195,9 @@ TEST_F(HudLayoutRunTest, TheLevelListsStarCountAndItsHintLieApart) {
                   box_of("Hint", *stars->ShowHintInfo->game_object())});
 }
 
-INSTANTIATE_TEST_SUITE_P(WideAndSquare, HudLayoutRunTest, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1024, 768}),
+INSTANTIATE_TEST_SUITE_P(EveryShape, HudLayoutRunTest,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1920, 1080},
+                                           ScreenSize{2560, 1080}),
                          [](const ::testing::TestParamInfo<ScreenSize>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -45,6 +45,18 @@ protected:
         }
         return runner.finished();
     }
+    // Plays a further script on from where the last one ended, without starting again.
+    bool play_on(const std::string& script, double seconds) {
+        std::string error;
+        EXPECT_TRUE(runner.load(script, error)) << error;
+        if (!error.empty()) return false;
+        const int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames && !runner.finished() && !runner.failed(); ++i) {
+            step();
+            runner.advance(engine(), [this] { summaries.push_back(content::summary_details()); });
+        }
+        return runner.finished();
+    }
     bool report_has(const std::string& text) { return engine().report().contains(text); }
     // Every report line that starts with the text.
     std::vector<std::string> lines_starting(const std::string& head) {

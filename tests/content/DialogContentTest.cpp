@@ -67,8 +67,12 @@ TEST_F(DialogContentTest, TheTopBarOpensItsPanelsThroughTheSceneStack) {
     EXPECT_EQ(manager->GetTopWidget()->Id(), Orvane::Widget::WidgetName::DailyPanel);
     EXPECT_TRUE(TopBarW::instance->dailyButton->choosed);
     run_frames(5, 0.1);
-    EXPECT_TRUE(Click("Canvas/TopBar/Daily"));
+    // The open dialog holds the presses: the bar waits behind it until it closes.
+    EXPECT_FALSE(Click("Canvas/TopBar/Gold"));
+    EXPECT_TRUE(Click("Canvas/DailyPanel(Clone)/Close"));
     EXPECT_EQ(manager->nowStackSize(), 0);
+    EXPECT_FALSE(TopBarW::instance->dailyButton->choosed);
+    run_frames(5, 0.1);
     EXPECT_TRUE(Click("Canvas/TopBar/Gold"));
     EXPECT_EQ(manager->GetTopWidget()->Id(), Orvane::Widget::WidgetName::GoldShopPanel);
 }

@@ -12,12 +12,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/os/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiPressCheck.h"
@@ -73,18 +75,52 @@ protected:
         }
     }
 
+    // A text that is drawn lies whole on a screen of `width` x `height` pixels.
+    void check_on_screen(const std::string& where, int width, int height) {
+        const float slack = 1.0f;
+        for (engine::Text* text : engine().find_objects_of_type<engine::Text>()) {
+            if (!text->is_active_and_enabled() || text->displayed_text().empty() || text->color().a <= 0) continue;
+            if (!text->game_object()->get_component_in_parent<engine::Canvas>()) continue;
+            if (!engine::UiPressCheck::shown(*text->game_object())) continue;
+            // A scrolled list's mask clips what lies outside its view.
+            if (text->game_object()->get_component_in_parent<engine::RectMask2D>()) continue;
+            for (const auto& c : text->rect_transform()->world_corners())
+                if (c.x < -slack || c.y < -slack || c.x > width + slack || c.y > height + slack) {
+                    faults.push_back(where + ": " + path_of(text->game_object()) + " \"" + text->displayed_text() +
+                                     "\" is cut by the screen's edge");
+                    break;
+                }
+        }
+    }
+
     std::vector<std::string> faults;
 };
 
-TEST_F(TextFitContentTest, EveryScenesTextsFitAndEveryButtonIsLabelled) {
+struct ScreenSize {
+    int width, height;
+};
+
+class TextFitOnEveryShapeTest : public TextFitContentTest, public ::testing::WithParamInterface<ScreenSize> {};
+
+TEST_P(TextFitOnEveryShapeTest, EveryScenesTextsFitOnTheScreenAndEveryButtonIsLabelled) {
+    const ScreenSize size = GetParam();
+    engine().screen().set_resolution(size.width, size.height, false);
     auto& scenes = engine().scenes();
     for (int i = 0; i < scenes.build_list_count(); ++i) {
         scenes.load_scene(i);
         run_for(3);
         check_all(scenes.scene_name_at(i));
+        check_on_screen(scenes.scene_name_at(i), size.width, size.height);
     }
     for (const auto& fault : faults) ADD_FAILURE() << fault;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, TextFitOnEveryShapeTest,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1920, 1080},
+                                           ScreenSize{2560, 1080}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // Templates are looked at as built (a template never runs): the texts and
 // buttons active in it.

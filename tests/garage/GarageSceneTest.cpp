@@ -65,6 +65,11 @@ TEST_F(GarageSceneTest, PagingWrapsAroundEveryVehicleAndShowsOnlyItsPreview) {
     // The rows stand in the data file's order; the city bus is the third.
     EXPECT_EQ(g->GetNowCar()->Key(), "car1");
     g->JumpToCar(0);
+    // The day's bonus opens first and holds the presses until it is closed.
+    ASSERT_EQ(Top(), WidgetName::DailyPanel);
+    EXPECT_FALSE(Click("Canvas/Screen/Left"));
+    ASSERT_TRUE(Click("Canvas/DailyPanel(Clone)/Close"));
+    run_frames(20);
     ASSERT_TRUE(Click("Canvas/Screen/Left"));
     EXPECT_EQ(g->nowCar, n - 1);
     for (int step = 0; step < n; ++step) {

@@ -67,6 +67,7 @@ HintInfoManage* HintInfoManage::Instance() {
     canvas->set_sorting_order(99);
     scaler->set_ui_scale_mode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->set_reference_resolution({800, 480});
+    scaler->set_screen_match_mode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::dont_destroy_on_load(root);
     return _Instance.get();
 }
