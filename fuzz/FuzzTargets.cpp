@@ -61,7 +61,7 @@ void game_data(std::string_view bytes) {
     e->resources().register_text("game_data", std::string(bytes));
     Main* main = Main::Sington();
     if (auto user = main->GetUserData()) {
-        user->set_money(user->money() + 1);
+        Main::EarnMoney(1, false);  // through the saturating path: a saved balance at the cap stays there
         (void)user->nowScene();
     }
     for (int n = 0; n <= 3; ++n)

@@ -138,6 +138,8 @@ bool Camera::render_to_cubemap(const std::shared_ptr<Cubemap>& cubemap, int face
     }
     cubemap->note_render(face_mask & 63);
     cubemap_renders_.push_back({cubemap, face_mask & 63});
+    if (cubemap_renders_.size() > kKeptCubemapRenders) cubemap_renders_.pop_front();
+    ++cubemap_render_count_;
     return true;
 }
 

@@ -14,6 +14,7 @@
 // object is tagged "MainCamera".
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -91,18 +92,23 @@ public:
 
     // Headless, a render into a cubemap is recorded (and counted on the
     // cubemap). face_mask: bit i = face i, 63 = all six. False without a cubemap.
+    // The latest kKeptCubemapRenders are kept, so a probe that renders every
+    // few frames for hours holds the same memory; the count counts them all.
     bool render_to_cubemap(const std::shared_ptr<Cubemap>& cubemap, int face_mask = 63);
     struct CubemapRender {
         std::shared_ptr<Cubemap> cubemap;
         int face_mask;
     };
-    const std::vector<CubemapRender>& cubemap_renders() const { return cubemap_renders_; }
+    static constexpr std::size_t kKeptCubemapRenders = 64;
+    const std::deque<CubemapRender>& cubemap_renders() const { return cubemap_renders_; }
+    std::size_t cubemap_render_count() const { return cubemap_render_count_; }
 
 private:
     // The point in the camera's frame (x right, y up, z forward).
     Vector3 to_camera_space(const Vector3& world) const;
     Vector3 from_camera_space(const Vector3& local) const;
-    std::vector<CubemapRender> cubemap_renders_;
+    std::deque<CubemapRender> cubemap_renders_;
+    std::size_t cubemap_render_count_ = 0;
 };
 
 } // namespace engine

@@ -136,7 +136,7 @@ void SceneButton::BuyYes() {
     engine::Prefs::Transaction purchase(engine::prefs());
     {
         MoneyReason why("map");
-        user->set_money(user->money() - data->money());
+        Main::PayMoeny(data->money(), false);
     }
     Unlocked();
 }

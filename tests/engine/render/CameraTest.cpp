@@ -72,7 +72,7 @@ TEST_F(CameraTest, OrthographicWorldToScreen) {
     expect_near(cam->screen_to_world_point({0, 0, 100}), {-100, 0, -50});
 }
 
-TEST_F(CameraTest, RenderToCubemapIsRecorded) {
+TEST_F(CameraTest, RenderToCubemapIsRecordedKeepingTheLatest) {
     auto* cam = make_camera("Probe");
     auto cube = std::make_shared<engine::Cubemap>("Reflection", 128);
     EXPECT_TRUE(cam->render_to_cubemap(cube, 1 << 2));
@@ -81,6 +81,12 @@ TEST_F(CameraTest, RenderToCubemapIsRecorded) {
     EXPECT_EQ(cube->last_face_mask(), 4);
     EXPECT_EQ(cube->format(), engine::TextureFormat::RGB24);
     ASSERT_EQ(cam->cubemap_renders().size(), 1u);
+    // A probe rendering for hours keeps only the latest renders, and counts them all.
+    for (int i = 0; i < 10000; ++i) cam->render_to_cubemap(cube, i % 2 ? 63 : 1);
+    EXPECT_EQ(cam->cubemap_renders().size(), engine::Camera::kKeptCubemapRenders);
+    EXPECT_EQ(cam->cubemap_render_count(), 10001u);
+    EXPECT_EQ(cam->cubemap_renders().back().face_mask, 63);
+    EXPECT_EQ(cube->render_count(), 10001);
 }
 
 // Counts the visibility messages its object receives.

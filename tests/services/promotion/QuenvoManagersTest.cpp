@@ -384,6 +384,25 @@ TEST_F(QuenvoManagersListsTest, UnpromotedPagesAreHandedOutByPosition) {
     EXPECT_TRUE(e.sizes.empty());
 }
 
+// Pages that never end stop at the bound of the games the list holds: the
+// list has reached its end and asks for no further page.
+TEST_F(QuenvoManagersListsTest, EndlessPagesStopAtTheListsBound) {
+    std::vector<json> pages;
+    for (int p = 0; p < 12; ++p) pages.push_back(games("p" + std::to_string(p) + "_", 50));
+    fake.set_pages(pages);
+    manual(0);
+    const std::string path = "/game/promote/inactive/list";
+    for (int p = 1; !manager->HasReachUnPromotListEnd() && p <= 12; ++p) {
+        manager->RequestUnPromotListFromServer();
+        ASSERT_TRUE(pump([&] { return fake.count(path) == p && !ServerConnector::inActioning; })) << p;
+        pump_for(0.1);
+    }
+    EXPECT_EQ(manager->unPromotGames.size(), QuenvoManagers::kMaxUnPromotGames);
+    EXPECT_TRUE(manager->HasReachUnPromotListEnd());
+    EXPECT_EQ(fake.count(path), 10);
+    EXPECT_TRUE(logged("The more-games list holds 500 games; it ends at 500"));
+}
+
 TEST_F(QuenvoManagersListsTest, InstalledPromotedGamesAreReplacedFromThePages) {
     manual(0);
     manager->promotListResourceTypes = {PromotResourceType::Icon};

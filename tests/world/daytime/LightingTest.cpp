@@ -157,9 +157,9 @@ TEST_F(LightingTest, ReflectionCubemapRendersOnItsFramesAndTheTriggerFilters) {
     probe->targetProprotyNames = {"_Cube"};
     for (int interval : {30, 0}) {
         probe->frameCountInterval = interval;
-        const std::size_t before = camera->cubemap_renders().size();
+        const std::size_t before = camera->cubemap_render_count();
         run_frames(60);
-        EXPECT_EQ(camera->cubemap_renders().size() - before, interval ? 2u : 60u) << interval;
+        EXPECT_EQ(camera->cubemap_render_count() - before, interval ? 2u : 60u) << interval;
     }
     ASSERT_TRUE(probe->cubemap);
     EXPECT_EQ(probe->cubemap->size(), 128);
