@@ -107,6 +107,7 @@ void BuildTestPathLog(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Path logger", true);
     auto* panel = GameObject::create("TestPathLog")->add_component<LogApplicationPath>();
     panel->timeText = ts::make_line(canvas, "Time", {-450, -300}, {280, 40});
+    panel->timeFormat = "{0:F2} s";
     panel->infoText = ts::make_field(canvas, "Info", {150, -180}, {900, 260});
     panel->ItemPaths = {"resources/AdMediationSettings.json"};
     Buttons(canvas, {{"Paths", ts::Call(panel, [](LogApplicationPath& p) { p.LogApplicationPathInfo(); })},
