@@ -53,6 +53,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "tools/screenshots/MobileScreenshotDemo.h"
+#include "tools/screenshots/MobileScreenshotManager.h"
 #include "world/daytime/WeatherCtrl.h"
 #include "world/route/GridRoadBuilder.h"
 
@@ -286,6 +288,32 @@ void WeatherButtons(engine::Scene& scene, GameObject* canvas, engine::Camera* ca
     }
 }
 
+// The capture demo: the screen with its interface, the chase camera alone, the camera list, and clearing every
+// shot, with the wall clock under them. Shots go to the pictures folder.
+void ScreenshotButtons(GameObject* canvas, engine::Camera* camera) {
+    using MobileScreenshot::MobileScreenshotDemo;
+    using MobileScreenshot::MobileScreenshotManager;
+    if (!engine::find_object_of_type<MobileScreenshotManager>(true))
+        GameObject::create("ScreenshotManager", canvas->transform())->add_component<MobileScreenshotManager>();
+    auto* demo = GameObject::create("ScreenshotDemo")->add_component<MobileScreenshotDemo>();
+    demo->cameraList.emplace_back(camera);
+    using D = MobileScreenshotDemo;
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"ShotScreen", ts::Call(demo, [](D& d) { d.GetScreenshot(); })},
+        {"ShotCamera", ts::Call(demo, [](D& d) { d.GetScreenshotWithSingleCamera(0); })},
+        {"ShotCameraList", ts::Call(demo, [](D& d) { d.GetScreenshotWithCameraList(); })},
+        {"ClearShots", ts::Call(demo, [](D& d) { d.ClearAllScreenshots(); })}};
+    engine::Ref<engine::Button>* slots[] = {&demo->screenshotUIButton, &demo->screenshotSingleCameraButton,
+                                            &demo->screenshotCameraListButton, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = t::make_button(buttons[i].first, canvas, {520, -95.0f - 62.0f * static_cast<float>(i)}, {200, 54},
+                                           buttons[i].second);
+        t::make_label(b->game_object(), buttons[i].first, 20);
+        if (slots[i]) *slots[i] = b;
+    }
+    demo->timeText = ts::make_line(canvas, "Clock", {-150, -320}, {260, 40});
+}
+
 void BuildTestDebugOverlays(engine::Scene& scene) {
     GameObject* canvas = ts::make_panel("Debug overlays", false);
     GameObject* holder = GameObject::create("TestDebugOverlays");
@@ -353,6 +381,7 @@ void BuildTestDebugOverlays(engine::Scene& scene) {
     eye->transform()->set_local_position({0, 30, -55});
     eye->transform()->look_at(mover->transform()->position() + mover->transform()->forward() * 40.0f);
     WeatherButtons(scene, canvas, camera);
+    ScreenshotButtons(canvas, camera);
 
     GameObject* shortLived = GameObject::create("ShortLived");
     shortLived->add_component<DelayDistroy>();
