@@ -87,21 +87,6 @@ DropDownItemElement* DropElement(const char* name, GameObject* parent, Vector2 s
     return e;
 }
 
-// A toggle the player can read: a dark box with its name and a check box at its right that shows when it is on.
-engine::Toggle* DemoToggle(GameObject* canvas, const char* name, const char* label, Vector2 at, Vector2 size) {
-    GameObject* go = t::make_rect(name, canvas, at, size)->game_object();
-    go->add_component<engine::Image>()->set_color(engine::Color(0.2f, 0.2f, 0.25f, 1));
-    auto* toggle = go->add_component<engine::Toggle>();
-    ts::make_line(go, "Label", {-14, 0}, {size.x - 28, size.y})->set_text(label);
-    auto* box = t::make_rect("Box", go, {size.x / 2 - 18, 0}, {20, 20})->game_object()->add_component<engine::Image>();
-    box->set_raycast_target(false);
-    auto* check = t::make_rect("Check", box->game_object(), {0, 0}, {12, 12})->game_object()->add_component<engine::Image>();
-    check->set_color(engine::Color(0.1f, 0.1f, 0.12f, 1));
-    check->set_raycast_target(false);
-    toggle->set_graphic(check);
-    return toggle;
-}
-
 // A drop-down: a header that opens and folds the list, the list with its
 // hidden element template, and a mask behind it that folds it again.
 DropDownItem* DemoDropDown(GameObject* parent, const char* name, Vector2 at) {
@@ -146,7 +131,7 @@ void BuildTestPromotion(engine::Scene&) {
     demo->startHead = ts::make_field(canvas, "StartHead", {-450, -230});
     demo->startHead->set_text("mailto:");
     demo->targetEmail = ts::make_field(canvas, "TargetEmail", {-150, -230});
-    demo->CullInstallFlagToggle = DemoToggle(canvas, "CullInstalled", "Cull installed", {150, -150}, {280, 50});
+    demo->CullInstallFlagToggle = ts::make_toggle(canvas, "CullInstalled", "Cull installed", {150, -150}, {280, 50});
     using D = Quenvo::QuenvoDemo;
     DemoButtons(canvas,
                 {{"InitWithTimeout", ts::Call(demo, [](D& d) { d.MoreGamesList_InitWithCheckTimeout(); })},
@@ -203,7 +188,7 @@ void BuildTestVideo(engine::Scene&) {
     demo->videoFileInputField = ts::make_field(canvas, "File", {-350, 195}, {560, 44});
     demo->stateInfoText = ts::make_line(canvas, "State", {0, -300}, {1200, 40});
     demo->infoText = ts::make_line(canvas, "MuteInfo", {450, 250}, {300, 40});
-    demo->videoSoundMute = DemoToggle(canvas, "Mute", "Mute", {450, 195}, {200, 44});
+    demo->videoSoundMute = ts::make_toggle(canvas, "Mute", "Mute", {450, 195}, {200, 44});
     for (int i = 0; i < 6; ++i) {
         const std::string name = "File" + std::to_string(i);
         engine::Button* button = t::make_button(name.c_str(), canvas, {-560.0f + 190.0f * i, -230}, {180, 50}, [] {});

@@ -44,4 +44,13 @@ TEST_F(DeveloperScenesRunTest, TheOverlaysSceneTakesEachKindOfShotAndClearsThem)
     EXPECT_TRUE(std::filesystem::exists(dir / "overlays_shots.png"));
 }
 
+TEST_F(DeveloperScenesRunTest, TheServicesScenePressesEveryOperationAndItsLogStaysInItsBox) {
+    const std::string out = play("TestServices", "content/scripts/services_buttons.txt");
+    EXPECT_NE(out.find("dialog MessageBox closed"), std::string::npos) << out;  // the rate-me question, answered
+    EXPECT_NE(out.find("paused at "), std::string::npos) << out;               // Freeze
+    EXPECT_NE(out.find("resumed at "), std::string::npos) << out;              // Normal
+    EXPECT_EQ(out.find("Empty Event Name"), std::string::npos) << out;         // the event field holds a name
+    EXPECT_TRUE(std::filesystem::exists(dir / "services.png"));
+}
+
 } // namespace
