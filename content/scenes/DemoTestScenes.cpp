@@ -51,7 +51,10 @@
 #include "ui/controls/DropDownItemElement.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
+#include "tools/screenshots/MobileScreenshotDemo.h"
+#include "tools/screenshots/MobileScreenshotManager.h"
 #include "world/daytime/WeatherCtrl.h"
 #include "world/route/GridRoadBuilder.h"
 
@@ -97,6 +100,8 @@ DropDownItem* DemoDropDown(GameObject* parent, const char* name, Vector2 at) {
     dd->selectValue = header;
     dd->foldArrowFlag = t::make_rect("Arrow", root->game_object(), {125, 0}, {16, 16});
     engine::RectTransform* list = t::make_rect("List", root->game_object(), {0, -22}, {280, 0});
+    // Folded, the list is squashed to nothing and faded out, its texts with it.
+    list->game_object()->add_component<engine::CanvasGroup>()->set_alpha(0);
     dd->itemButtonRoot = list;
     dd->_menuRoot = list;
     DropDownItemElement* templ = DropElement("Template", list->game_object(), {280, 36});
@@ -126,10 +131,7 @@ void BuildTestPromotion(engine::Scene&) {
     demo->startHead = ts::make_field(canvas, "StartHead", {-450, -230});
     demo->startHead->set_text("mailto:");
     demo->targetEmail = ts::make_field(canvas, "TargetEmail", {-150, -230});
-    GameObject* toggle = t::make_rect("CullInstalled", canvas, {150, -150}, {280, 50})->game_object();
-    toggle->add_component<engine::Image>();
-    demo->CullInstallFlagToggle = toggle->add_component<engine::Toggle>();
-    ts::make_line(toggle, "Label", {0, 0}, {280, 50})->set_text("Cull installed");
+    demo->CullInstallFlagToggle = ts::make_toggle(canvas, "CullInstalled", "Cull installed", {150, -150}, {280, 50});
     using D = Quenvo::QuenvoDemo;
     DemoButtons(canvas,
                 {{"InitWithTimeout", ts::Call(demo, [](D& d) { d.MoreGamesList_InitWithCheckTimeout(); })},
@@ -186,10 +188,7 @@ void BuildTestVideo(engine::Scene&) {
     demo->videoFileInputField = ts::make_field(canvas, "File", {-350, 195}, {560, 44});
     demo->stateInfoText = ts::make_line(canvas, "State", {0, -300}, {1200, 40});
     demo->infoText = ts::make_line(canvas, "MuteInfo", {450, 250}, {300, 40});
-    GameObject* toggle = t::make_rect("Mute", canvas, {450, 195}, {200, 44})->game_object();
-    toggle->add_component<engine::Image>();
-    demo->videoSoundMute = toggle->add_component<engine::Toggle>();
-    ts::make_line(toggle, "Label", {0, 0}, {200, 44})->set_text("Mute");
+    demo->videoSoundMute = ts::make_toggle(canvas, "Mute", "Mute", {450, 195}, {200, 44});
     for (int i = 0; i < 6; ++i) {
         const std::string name = "File" + std::to_string(i);
         engine::Button* button = t::make_button(name.c_str(), canvas, {-545.0f + 190.0f * i, -230}, {170, 50}, [] {});
@@ -274,6 +273,32 @@ void WeatherButtons(engine::Scene& scene, GameObject* canvas, engine::Camera* ca
     }
 }
 
+// The capture demo: the screen with its interface, the chase camera alone, the camera list, and clearing every
+// shot, with the wall clock under them. Shots go to the pictures folder.
+void ScreenshotButtons(GameObject* canvas, engine::Camera* camera) {
+    using MobileScreenshot::MobileScreenshotDemo;
+    using MobileScreenshot::MobileScreenshotManager;
+    if (!engine::find_object_of_type<MobileScreenshotManager>(true))
+        GameObject::create("ScreenshotManager", canvas->transform())->add_component<MobileScreenshotManager>();
+    auto* demo = GameObject::create("ScreenshotDemo")->add_component<MobileScreenshotDemo>();
+    demo->cameraList.emplace_back(camera);
+    using D = MobileScreenshotDemo;
+    const std::pair<const char*, std::function<void()>> buttons[] = {
+        {"ShotScreen", ts::Call(demo, [](D& d) { d.GetScreenshot(); })},
+        {"ShotCamera", ts::Call(demo, [](D& d) { d.GetScreenshotWithSingleCamera(0); })},
+        {"ShotCameraList", ts::Call(demo, [](D& d) { d.GetScreenshotWithCameraList(); })},
+        {"ClearShots", ts::Call(demo, [](D& d) { d.ClearAllScreenshots(); })}};
+    engine::Ref<engine::Button>* slots[] = {&demo->screenshotUIButton, &demo->screenshotSingleCameraButton,
+                                            &demo->screenshotCameraListButton, nullptr};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button* b = t::make_button(buttons[i].first, canvas, {520, -95.0f - 62.0f * static_cast<float>(i)}, {200, 54},
+                                           buttons[i].second);
+        t::make_label(b->game_object(), buttons[i].first, 20);
+        if (slots[i]) *slots[i] = b;
+    }
+    demo->timeText = ts::make_line(canvas, "Clock", {-150, -320}, {260, 40});
+}
+
 void BuildTestDebugOverlays(engine::Scene& scene) {
     GameObject* canvas = ts::make_panel("Debug overlays", false);
     GameObject* holder = GameObject::create("TestDebugOverlays");
@@ -341,6 +366,7 @@ void BuildTestDebugOverlays(engine::Scene& scene) {
     eye->transform()->set_local_position({0, 30, -55});
     eye->transform()->look_at(mover->transform()->position() + mover->transform()->forward() * 40.0f);
     WeatherButtons(scene, canvas, camera);
+    ScreenshotButtons(canvas, camera);
 
     GameObject* shortLived = GameObject::create("ShortLived");
     shortLived->add_component<DelayDistroy>();

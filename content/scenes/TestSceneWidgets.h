@@ -1,6 +1,6 @@
 #pragma once
 // Builders the developer test scenes share: the scene's canvas with its title
-// and Back button, a line of text, an input field, and a button action that
+// and Back button, a line of text, an input field, a toggle, and a button action that
 // reaches a component only while it lives.
 
 #include <functional>
@@ -12,6 +12,7 @@ namespace engine {
 class GameObject;
 class InputField;
 class Text;
+class Toggle;
 } // namespace engine
 
 namespace content::test_scene {
@@ -23,6 +24,10 @@ engine::GameObject* make_panel(const char* title, bool backdrop);
 engine::Text* make_line(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size);
 engine::InputField* make_field(engine::GameObject* parent, const char* name, engine::Vector2 at,
                                engine::Vector2 size = {280, 50});
+
+// A toggle a player can read: a dark box with its label and, at its right, a check box that shows when it is on.
+engine::Toggle* make_toggle(engine::GameObject* parent, const char* name, const char* label, engine::Vector2 at,
+                            engine::Vector2 size);
 
 template <typename T, typename F>
 std::function<void()> Call(T* target, F f) {

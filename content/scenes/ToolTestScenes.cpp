@@ -21,6 +21,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/scenes/SceneLoading.h"
@@ -51,30 +54,90 @@ void Buttons(GameObject* canvas, std::initializer_list<std::pair<const char*, st
     }
 }
 
+// Five to a row, smaller: the services panel has many.
+void SmallButtons(GameObject* canvas, std::initializer_list<std::pair<const char*, std::function<void()>>> list,
+                  float top) {
+    int i = 0;
+    for (const auto& [name, action] : list) {
+        const Vector2 at{-500.0f + 250.0f * static_cast<float>(i % 5), top - 58.0f * static_cast<float>(i / 5)};
+        t::make_label(t::make_button(name, canvas, at, {236, 50}, action)->game_object(), name, 20);
+        ++i;
+    }
+}
+
+// Every operation of the services demo and the advert demo, their three switches, the analytics event
+// and level fields, the time scale and, at the bottom, the advert log in a box that scrolls and clips it.
 void BuildTestServices(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Service tests", true);
     GameObject* holder = GameObject::create("TestServices");
     auto* demo = holder->add_component<SDKDemoScene>();
     demo->coverSceneName = "Cover";
     demo->gameScenName = "ingame";
-    demo->levelInputField = ts::make_field(canvas, "EventName", {-450, -250});
-    demo->timeScaleText = ts::make_line(canvas, "TimeScale", {-150, -250}, {280, 50});
+    demo->levelInputField = ts::make_field(canvas, "EventName", {-500, -75}, {236, 44});
+    demo->levelInputField->set_text("TestEvent");
+    demo->levelIndexInputField = ts::make_field(canvas, "LevelIndex", {-250, -75}, {236, 44});
+    demo->levelIndexInputField->set_text("1");
+    demo->timeScaleText = ts::make_line(canvas, "TimeScale", {0, -75}, {236, 44});
+    auto* dot = t::make_rect("Dot", canvas, {250, -75}, {16, 16});
+    dot->game_object()->add_component<engine::Image>()->set_color(engine::Color(0.95f, 0.75f, 0.15f, 1));
+    demo->dot = dot;
     auto* ads = holder->add_component<AdsTestDemo>();
-    auto* log = t::make_rect("Log", canvas, {300, -250}, {560, 160})->game_object()->add_component<ScrollableText>();
-    log->textCompoment = ts::make_line(log->game_object(), "Text", {0, 0}, {560, 160});
+    using A = AdsTestDemo;
+    using S = SDKDemoScene;
+    ads->mediationDebugLog = ts::make_toggle(canvas, "DebugLog", "Debug log", {-500, -128}, {236, 44});
+    ads->autoRefetch = ts::make_toggle(canvas, "AutoFetch", "Fetch again", {-250, -128}, {236, 44});
+    ads->showHouseadWhileNoAds = ts::make_toggle(canvas, "HouseAds", "House ads", {0, -128}, {236, 44});
+    engine::Ref<A> adsRef(ads);
+    ads->mediationDebugLog->on_value_changed.add_listener([adsRef](bool on) { if (adsRef) adsRef->ToggleMediationDebug(on); });
+    ads->autoRefetch->on_value_changed.add_listener([adsRef](bool on) { if (adsRef) adsRef->ToggleAutoFetch(on); });
+    ads->showHouseadWhileNoAds->on_value_changed.add_listener(
+        [adsRef](bool on) { if (adsRef) adsRef->ToggleShowHouseAdsWhileNoInterstitialAd(on); });
+
+    // The log: its text grows downwards from the top of a clipping box and scrolls inside it.
+    GameObject* box = t::make_rect("Log", canvas, {-130, -255}, {980, 190})->game_object();
+    box->add_component<engine::Image>()->set_color(engine::Color(0.1f, 0.1f, 0.13f, 1));
+    box->add_component<engine::RectMask2D>();
+    auto* log = box->add_component<ScrollableText>();
+    engine::Text* text = ts::make_line(box, "Text", {0, 0}, {960, 190});
+    auto* rt = text->game_object()->get_component<engine::RectTransform>();
+    rt->set_anchors({0.5f, 1}, {0.5f, 1});
+    rt->set_pivot({0.5f, 1});
+    rt->set_anchored_position({0, -4});
+    text->set_font_size(18);
+    log->textCompoment = text;
+    log->pageCount = 8;
+    auto* scroll = box->add_component<engine::ScrollRect>();
+    scroll->set_content(rt);
+    scroll->set_horizontal(false);
     ads->console = log;
-    Buttons(canvas, {{"Interstitial", ts::Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialAd(); })},
-                     {"HouseAd", ts::Call(ads, [](AdsTestDemo& a) { a.ShowInterstitialHouseAd(); })},
-                     {"RewardVideo", ts::Call(ads, [](AdsTestDemo& a) { a.ShowRewardVideo(); })},
-                     {"FetchAds", ts::Call(ads, [](AdsTestDemo& a) { a.FetchAds(); })},
-                     {"ShowBanner", ts::Call(ads, [](AdsTestDemo& a) { a.ShowBannerAd(); })},
-                     {"HideBanner", ts::Call(ads, [](AdsTestDemo& a) { a.HideBannerAd(); })},
-                     {"MoreGames", ts::Call(demo, [](SDKDemoScene& d) { d.ShowMoreGames(); })},
-                     {"Rateme", ts::Call(demo, [](SDKDemoScene& d) { d.ShowRateme(); })},
-                     {"Analytics", ts::Call(demo, [](SDKDemoScene& d) { d.TestAnalytics(); })},
-                     {"Freeze", ts::Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleFreeze(); })},
-                     {"Normal", ts::Call(demo, [](SDKDemoScene& d) { d.SetTimeScaleNormal(); })},
-                     {"DeletePrefs", ts::Call(demo, [](SDKDemoScene& d) { d.DeleteAllPlayerPrefs(); })}});
+
+    SmallButtons(canvas,
+                 {{"Interstitial", ts::Call(ads, [](A& a) { a.ShowInterstitialAd(); })},
+                  {"HouseAd", ts::Call(ads, [](A& a) { a.ShowInterstitialHouseAd(); })},
+                  {"RewardVideo", ts::Call(ads, [](A& a) { a.ShowRewardVideo(); })},
+                  {"FetchAds", ts::Call(ads, [](A& a) { a.FetchAds(); })},
+                  {"Validate", ts::Call(ads, [](A& a) { a.ValidateIntegration(); })},
+                  {"ShowBanner", ts::Call(ads, [](A& a) { a.ShowBannerAd(); })},
+                  {"HideBanner", ts::Call(ads, [](A& a) { a.HideBannerAd(); })},
+                  {"LoadBanner", ts::Call(ads, [](A& a) { a.LoadBannerAd(false); })},
+                  {"BannerNoLoad", ts::Call(ads, [](A& a) { a.DisplayBanenrWithoutLoad(); })},
+                  {"DestroyBanner", ts::Call(ads, [](A& a) { a.DestoryBanner(); })},
+                  {"ShowAd", ts::Call(demo, [](S& d) { d.ShowAd(); })},
+                  {"MoreGames", ts::Call(demo, [](S& d) { d.ShowMoreGames(); })},
+                  {"PublishPage", ts::Call(demo, [](S& d) { d.ShowPublishPage(); })},
+                  {"Rateme", ts::Call(demo, [](S& d) { d.ShowRateme(); })},
+                  {"ResetRateme", ts::Call(demo, [](S& d) { d.ResetShowRateme(); })},
+                  {"Analytics", ts::Call(demo, [](S& d) { d.TestAnalytics(); })},
+                  {"Freeze", ts::Call(demo, [](S& d) { d.SetTimeScaleFreeze(); })},
+                  {"Normal", ts::Call(demo, [](S& d) { d.SetTimeScaleNormal(); })},
+                  {"LevelIndex", ts::Call(demo, [](S& d) { d.LevelIndexChange(); })},
+                  {"TriggerComplete", ts::Call(demo, [](S& d) { d.TriggerComplete(); })},
+                  {"WinMenuButton", ts::Call(demo, [](S& d) { d.ShowWinmenuButton(); })},
+                  {"Reload", ts::Call(demo, [](S& d) { d.Reload(); })},
+                  {"DeletePrefs", ts::Call(demo, [](S& d) { d.DeleteAllPlayerPrefs(); })},
+                  {"CoverScene", ts::Call(demo, [](S& d) { d.LoadCoverScene(); })},
+                  {"GameScene", ts::Call(demo, [](S& d) { d.LoadGameScene(); })}},
+                 215);
 }
 
 void BuildTestDialogs(engine::Scene&) {
@@ -107,6 +170,7 @@ void BuildTestPathLog(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Path logger", true);
     auto* panel = GameObject::create("TestPathLog")->add_component<LogApplicationPath>();
     panel->timeText = ts::make_line(canvas, "Time", {-450, -300}, {280, 40});
+    panel->timeFormat = "{0:F2} s";
     panel->infoText = ts::make_field(canvas, "Info", {150, -180}, {900, 260});
     panel->ItemPaths = {"resources/AdMediationSettings.json"};
     Buttons(canvas, {{"Paths", ts::Call(panel, [](LogApplicationPath& p) { p.LogApplicationPathInfo(); })},

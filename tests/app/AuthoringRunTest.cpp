@@ -81,6 +81,12 @@ TEST_F(AuthoringRunTest, TheWorldBuildersWriteATileChainAndTheRouteRoadsThatTheT
     EXPECT_FLOAT_EQ(layout.bestTime, 13.0f * static_cast<float>(layout.names.size()));
     ASSERT_EQ(tool({"route-roads", "--scene", "CityScene", "--out", "CityRoads.obj"}, out), 0) << out;
     EXPECT_NE(out.find("route-roads: 224 roads from the traffic waypoint chains"), std::string::npos) << out;
+    // The level's road graph: every pair of its 64 crossings has a path, and the roads' straight middle points go.
+    ASSERT_EQ(tool({"route-cache", "--scene", "ingame"}, out), 0) << out;
+    EXPECT_NE(out.find("route-cache: 4096 crossing paths between 64 crossings"), std::string::npos) << out;
+    ASSERT_EQ(tool({"route-thin", "--scene", "ingame"}, out), 0) << out;
+    EXPECT_NE(out.find("route-thin: 224 roads, 672 points became 448"), std::string::npos) << out;
+    EXPECT_EQ(tool({"route-cache", "--scene", "TestDebugOverlays"}, out), 2);  // no route guidance
     busgame::AppOptions o;
     o.seconds = 0.2;
     o.data_dir = dir.string();
@@ -100,7 +106,7 @@ TEST_F(AuthoringRunTest, HelpListsEveryToolAndBadCommandsSayWhy) {
                              "spline-nearest", "spline-select", "export-mesh", "terrain-new", "terrain-set", "terrain-info",
                              "transform", "grid", "snap", "rename", "count-triangles", "set-layer", "select",
                              "replace-material", "color", "script", "transform-random", "track", "center", "fix-to", "face",
-                             "pivot-bottom", "detach", "rename-by-mesh", "replace-object", "road-tiles", "route-roads"})
+                             "pivot-bottom", "detach", "rename-by-mesh", "replace-object", "road-tiles", "route-roads", "route-cache", "route-thin"})
         EXPECT_NE(out.find(std::string("  ") + name + " "), std::string::npos) << name;
     EXPECT_EQ(tool({"no-such-tool"}, out), 2);
     EXPECT_EQ(tool({"spline-road", "--out", "R.obj"}, out), 2);                                 // no points

@@ -140,7 +140,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"TrafficNavigationRoadAdapterTest", "a demo-scene probe without behaviour in a build"},
     {"setrssss", "a leftover demo-scene component with empty hooks"},
     {"triggrttrrtrt", "a demo trigger that only logs contacts; no level holds it"},
-    {"MobileScreenshot.MobileScreenshotDemo", "the capture demo's buttons; the game captures through its screenshot button and the Photos browser"},
     {"BezierCurve", "the Bezier path option of the camera animations; no camera animation of the game takes it"},
     {"CameraSpcData", "scene data of view names for scene-authored camera buttons; the game's camera button cycles the follow camera's views"},
     {"CarCameraButton", "scene data of scene-authored camera buttons; the game's camera button cycles the follow camera's views"},

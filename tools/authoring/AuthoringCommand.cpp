@@ -36,6 +36,7 @@
 #include "tools/authoring/SceneOverlay.h"
 #include "tools/authoring/SaveMesh.h"
 #include "tools/authoring/RoadLevelFile.h"
+#include "world/route/TrafficNavigation.h"
 #include "world/route/TrafficPathAdapter.h"
 #include "world/scenery/RoadMapCreator.h"
 #include "tools/authoring/AxisForward.h"
@@ -953,6 +954,46 @@ void RouteRoads(Call& c) {
                         engine::text::to_text(std::round(road->length() * 10) / 10).c_str());
 }
 
+// The scene's route guidance, which owns its road graph.
+TrafficNavigation& Navigation(Call& c) {
+    engine::Scene& scene = c.scene();
+    TrafficNavigation* navigation = nullptr;
+    for (GameObject* root : scene.root_objects())
+        if (auto* n = root->get_component_in_children<TrafficNavigation>(true)) {
+            navigation = n;
+            break;
+        }
+    if (!navigation) throw Failed("the scene \"" + scene.name() + "\" has no route guidance (TrafficNavigation)");
+    // A level's city, and with it the road graph, comes in over its first frames.
+    for (int frame = 0; frame < 600 && navigation->crossList.empty(); ++frame) c.engine(true).step(1.0 / 60.0);
+    if (navigation->crossList.empty()) throw Failed("the route guidance of \"" + scene.name() + "\" has no crossings");
+    return *navigation;
+}
+
+void RouteCache(Call& c) {
+    TrafficNavigation& navigation = Navigation(c);
+    navigation.CacheCrossPathList();
+    std::size_t longest = 0;
+    for (const auto& p : navigation.crossPathList)
+        if (p) longest = std::max(longest, p->path.size());
+    std::printf("route-cache: %zu crossing paths between %zu crossings, the longest over %zu crossings\n",
+                navigation.crossPathList.size(), navigation.crossList.size(), longest);
+}
+
+void RouteThin(Call& c) {
+    TrafficNavigation& navigation = Navigation(c);
+    const float angle = c.number("--max-angle", 1);
+    if (!(angle >= 0 && angle <= 180)) throw Bad("--max-angle is within 0..180 degrees");
+    int before = 0, after = 0;
+    for (const auto& road : navigation.trafficRoads)
+        if (road) before += road->control_point_count();
+    for (const auto& road : navigation.trafficRoads)
+        if (road) TrafficNavigation::RemoveStraightPoints(road.get(), angle);
+    for (const auto& road : navigation.trafficRoads)
+        if (road) after += road->control_point_count();
+    std::printf("route-thin: %zu roads, %d points became %d\n", navigation.trafficRoads.size(), before, after);
+}
+
 void Grid(Call& c) {
     c.scene();
     GameObject& root = c.object("--root");
@@ -1334,6 +1375,11 @@ const std::vector<Tool>& Tools() {
         {"route-roads", "--scene NAME --out FILE.obj [--min-offset D] [--width W]",
          "makes one road spline per traffic waypoint chain of the scene (the road graph's roads) and writes them as road meshes",
          {"--scene", "--out", "--min-offset", "--width"}, {}, RouteRoads},
+        {"route-cache", "--scene NAME", "bakes the route graph's crossing-path cache of the scene's route guidance; prints its size",
+         {"--scene"}, {}, RouteCache},
+        {"route-thin", "--scene NAME [--max-angle DEG]",
+         "removes the points of the route graph's roads that bend less than DEG (1); prints the points before and after",
+         {"--scene", "--max-angle"}, {}, RouteThin},
         {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
          "lays the active children of a root out in a grid; prints their poses",
          {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},

@@ -29,7 +29,7 @@ ENGINE_CLASS(LogApplicationPath, engine::Behaviour, "LogApplicationPath") {
 }
 
 namespace {
-std::string Seconds() { return engine::text::format("{0}", {engine::Time::realtime_since_startup()}); }
+std::string Seconds() { return engine::text::fixed(engine::Time::realtime_since_startup(), 2); }
 
 std::string Pad(std::string label) {
     if (label.size() < 33) label.append(33 - label.size(), ' ');

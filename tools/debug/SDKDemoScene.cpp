@@ -75,7 +75,7 @@ void SDKDemoScene::update() {
         targetPosition = {p.x, p.y, targetPosition.z};
     }
     if (dot) dot->set_position(engine::math::move_towards(dot->position(), targetPosition, speed * engine::Time::delta_time()));
-    if (timeScaleText) timeScaleText->set_text(engine::text::format("{0}", {TimeManager::scale()}));
+    if (timeScaleText) timeScaleText->set_text(engine::text::fixed(TimeManager::scale(), 2));
 }
 
 void SDKDemoScene::LevelIndexChange() {

@@ -26,7 +26,7 @@ ENGINE_CLASS(MedaiPlayerTestDemo, engine::Behaviour, "MedaiPlayerTestDemo") {
 }
 
 namespace {
-std::string realtime() { return engine::text::to_text(engine::Time::realtime_since_startup()); }
+std::string realtime() { return engine::text::fixed(engine::Time::realtime_since_startup(), 2); }
 } // namespace
 
 void MedaiPlayerTestDemo::start() {

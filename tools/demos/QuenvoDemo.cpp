@@ -184,7 +184,7 @@ void QuenvoDemo::OpenGameMarketPage() { RatemeButton::ShowGameRatePage(); }
 
 void QuenvoDemo::SendEmail() {
     const std::string link = (startHead ? startHead->text() : std::string()) + (targetEmail ? targetEmail->text() : std::string());
-    engine::log_info("SendEmail:" + link + " --> Time " + engine::text::to_text(engine::Time::time()), this);
+    engine::log_info("SendEmail:" + link + " --> Time " + engine::text::fixed(engine::Time::time(), 2), this);
     engine::application().open_url(link);
 }
 

@@ -1,0 +1,56 @@
+// The developer test scenes played from their shipped scripts: every button a
+// script presses is there to be pressed, and what it does shows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/app/AppRunTest.h"
+
+namespace {
+
+class DeveloperScenesRunTest : public app_test::AppRunTest {
+protected:
+    std::string play(const std::string& scene, const std::string& script) {
+        busgame::AppOptions o;
+        o.seconds = 30;
+        o.data_dir = dir.string();
+        o.test_scene = scene;
+        o.script = script;
+        o.echo_log = true;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int code = busgame::GameApp::run(o);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const std::string out = testing::internal::GetCapturedStdout() + log;
+        EXPECT_EQ(code, 0) << out;
+        EXPECT_EQ(out.find("script line"), std::string::npos) << out;  // every press found its button
+        return out;
+    }
+    static int count(const std::string& text, const std::string& part) {
+        int n = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(DeveloperScenesRunTest, TheOverlaysSceneTakesEachKindOfShotAndClearsThem) {
+    const std::string out = play("TestDebugOverlays", "content/scripts/debug_overlays_buttons.txt");
+    EXPECT_EQ(count(out, "Save Screenshot "), 3) << out;
+    const auto shots = dir / "Pictures" / "City Bus Driver";
+    ASSERT_TRUE(std::filesystem::is_directory(shots));
+    EXPECT_TRUE(std::filesystem::is_empty(shots));  // cleared at the end
+    EXPECT_TRUE(std::filesystem::exists(dir / "overlays_shots.png"));
+}
+
+TEST_F(DeveloperScenesRunTest, TheServicesScenePressesEveryOperationAndItsLogStaysInItsBox) {
+    const std::string out = play("TestServices", "content/scripts/services_buttons.txt");
+    EXPECT_NE(out.find("dialog MessageBox closed"), std::string::npos) << out;  // the rate-me question, answered
+    EXPECT_NE(out.find("paused at "), std::string::npos) << out;               // Freeze
+    EXPECT_NE(out.find("resumed at "), std::string::npos) << out;              // Normal
+    EXPECT_EQ(out.find("Empty Event Name"), std::string::npos) << out;         // the event field holds a name
+    EXPECT_TRUE(std::filesystem::exists(dir / "services.png"));
+}
+
+} // namespace
