@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/Registry.h"
+#include "content/templates/CargoDock.h"
 #include "content/templates/ParkingTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -158,25 +159,36 @@ CONTENT_TEMPLATE("Node/OutSide") {
     TriggerBox(root, {40, 6, 4});
 }
 
-// --- cargo: a hold on the pavement with its crates stacked inside; the
-// crates stay where they stand when the hold's level moves on.
-CONTENT_TEMPLATE("Node/CargoHold") {
+// --- cargo: a dock on the pavement beside its bay, a hold counting the crates
+// inside it. The loading dock's crates are free bodies stacked inside; they
+// go onto the bus's roof when the bus completes the bay beside the dock.
+namespace {
+content::CargoDock* Dock(GameObject& root, bool loads) {
     auto* hold = Marked<GoodTriger>(root);
     TriggerBox(root, {8, 4, 8});
     Patch(root, {8, 0.2f, 8}, {0.75f, 0.55f, 0.3f, 1});
+    auto* dock = root.add_component<content::CargoDock>();
+    dock->loads = loads;
+    if (!loads) return dock;
     auto wood = std::make_shared<engine::Material>("Crate");
     wood->set_color({0.6f, 0.42f, 0.22f, 1});
     for (int i = 0; i < 4; ++i) {
         GameObject* crate = GameObject::create("good", root.transform());
-        crate->transform()->set_local_position({i % 2 ? 1.2f : -1.2f, 0.75f, i / 2 ? 1.2f : -1.2f});
-        auto* body = crate->add_component<engine::Rigidbody>();
-        body->set_is_kinematic(true);
-        crate->add_component<engine::BoxCollider>()->set_size({1.5f, 1.5f, 1.5f});
-        crate->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({1.5f, 1.5f, 1.5f}, "Crate"));
+        crate->transform()->set_local_position({i % 2 ? 1.2f : -1.2f, 0.8f, i / 2 ? 1.2f : -1.2f});
+        crate->add_component<engine::Rigidbody>()->set_mass(40);
+        crate->add_component<engine::BoxCollider>()->set_size({1.0f, 1.0f, 1.0f});
+        crate->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box({1.0f, 1.0f, 1.0f}, "Crate"));
         crate->add_component<engine::MeshRenderer>()->set_shared_materials({wood});
         hold->goods.emplace_back(crate->transform());
+        dock->crates.emplace_back(crate->transform());
     }
+    return dock;
 }
+} // namespace
+
+CONTENT_TEMPLATE("Node/CargoHold") { Dock(root, true); }
+// The dock where the crates still on the bus are unloaded.
+CONTENT_TEMPLATE("Node/CargoDrop") { Dock(root, false); }
 
 // --- waypoints
 CONTENT_TEMPLATE("Node/GuidePointNode") { Waypoint(root, false); }

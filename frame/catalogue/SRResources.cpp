@@ -252,6 +252,7 @@ const ResourceFolder& SRResources::Node::folder() {
                                        {{Kind::ObjectTemplate, "CarDistanceDetect"},
                                         {Kind::ObjectTemplate, "CarHitDetect"},
                                         {Kind::ObjectTemplate, "CarNeedDetect"},
+                                        {Kind::ObjectTemplate, "CargoDrop"},
                                         {Kind::ObjectTemplate, "CargoHold"},
                                         {Kind::ObjectTemplate, "CheckPoint"},
                                         {Kind::ObjectTemplate, "CompleteOneMission"},

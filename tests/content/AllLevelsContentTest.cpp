@@ -206,8 +206,8 @@ TEST_F(AllLevelsContentTest, EveryLevelRowHasATemplateThatPlaysToItsFirstStep) {
     EXPECT_EQ(rows, 40);
 }
 
-// The cargo level's holds count the crates standing in them; the crates
-// stand on their own in the scene, not under the level's steps.
+// The cargo level's warehouse counts the crates standing in it, free bodies
+// on their own in the scene; the market's hold waits empty for them.
 TEST_F(AllLevelsContentTest, TheCargoLevelsHoldsCountTheirCrates) {
     CarParkGameRule* rule = StartLevel(29);
     ASSERT_TRUE(rule);
@@ -215,11 +215,13 @@ TEST_F(AllLevelsContentTest, TheCargoLevelsHoldsCountTheirCrates) {
     auto holds = rule->levelCreator->game_object()->get_components_in_children<GoodTriger>(true);
     ASSERT_EQ(holds.size(), 2u);
     for (GoodTriger* hold : holds) {
-        EXPECT_EQ(hold->totleGoods, 4);
-        ASSERT_EQ(hold->goods.size(), 4u);
+        const bool warehouse = hold->game_object()->name() == "WarehouseHold";
+        EXPECT_EQ(hold->totleGoods, warehouse ? 4 : 0) << hold->game_object()->name();
+        ASSERT_EQ(hold->goods.size(), warehouse ? 4u : 0u);
         for (const auto& crate : hold->goods) {
             ASSERT_TRUE(crate);
             EXPECT_EQ(crate->parent(), nullptr);
+            EXPECT_FALSE(crate->game_object()->get_component<engine::Rigidbody>()->is_kinematic());
         }
     }
 }

@@ -204,7 +204,7 @@ TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
     EXPECT_EQ(SRResources::changer().path(), "changer");
     std::size_t templates = SRResources::GetContentsRecursive(Kind::ObjectTemplate).size();
     std::size_t texts = SRResources::GetContentsRecursive(Kind::Text).size();
-    EXPECT_EQ(texts, 43u);  // the game data, the advert settings and 41 level files
+    EXPECT_EQ(texts, 53u);  // the game data, the advert settings, 41 downtown level files and the harbour's 10
     EXPECT_LT(templates + texts, all.size());
     EXPECT_EQ(SRResources::GetContents(Kind::Font).size(), 1u);
 }
@@ -238,6 +238,7 @@ TEST_F(CataloguesTest, EveryPathTheGameLoadsByNameIsCataloguedOrNamedHere) {
         "DailyBonusCanvas", "Screenshot/Logo"};
     for (int i = 1; i <= 8; ++i) catalogued.push_back("Bus/car" + std::to_string(i));
     for (int i = 1; i <= 25; ++i) catalogued.push_back("Level/Level" + std::to_string(i));
+    for (int i = 1; i <= 10; ++i) catalogued.push_back("Level/Scene2Level" + std::to_string(i));
     for (const std::string& path : catalogued) {
         const ResourceEntry* e = Catalogued(path);
         ASSERT_NE(e, nullptr) << path;
