@@ -9,7 +9,7 @@
 //       SpeedNeedle, RpmNeedle, WaterNeedle   on their dials
 //       Display                 a small world-space canvas: the radio's
 //                               equaliser Bars, the tell-tales and the texts
-//       WheelGrips (GripL, GripR, ElbowL, ElbowR)   where the driver's hands hold
+//       WheelGrips (GripL, GripR), ElbowL, ElbowR   where the driver's hands hold, how the arms bend
 //     WiperLeft, WiperRight     the wiper arms on the windscreen's outside
 //     Seat, Driver              the seated driver (DriverMan) with hands on the wheel
 //   IndicatorLeft, IndicatorRight, ReverseLamp, BrakeLamp, NearBeam, FarBeam
@@ -93,7 +93,7 @@ constexpr float kWheelTilt = 35.0f;     // degrees the steering wheel leans back
 constexpr float kWheelRadius = 0.21f;
 constexpr float kNeedleZero = 120.0f;   // a dial's zero, turned from straight up (lower left)
 constexpr float kSeatedEye = 1.2f;      // the driver's eyes above the figure's root, seated
-constexpr float kDriverBack = -1.15f;   // the driver's root behind the windscreen's foot
+constexpr float kDriverBack = -1.06f;   // the driver's root behind the windscreen's foot
 constexpr float kFloor = 0.6f;          // the bus's floor above its root
 
 struct CabLayout {
@@ -247,8 +247,8 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
     // Where the hands hold the rim (at ten to two; the wheel turns beneath them).
     engine::GameObject* grips = part(*dash, "WheelGrips", {0, 0.08f, -0.25f});
     grips->transform()->set_local_euler_angles({kWheelTilt, 0, 0});
-    engine::GameObject* grip_l = part(*grips, "GripL", {-kWheelRadius * 0.87f, kWheelRadius * 0.45f, -0.02f});
-    engine::GameObject* grip_r = part(*grips, "GripR", {kWheelRadius * 0.87f, kWheelRadius * 0.45f, -0.02f});
+    engine::GameObject* grip_l = part(*grips, "GripL", {-kWheelRadius * 0.87f, kWheelRadius * 0.4f, -0.05f});
+    engine::GameObject* grip_r = part(*grips, "GripR", {kWheelRadius * 0.87f, kWheelRadius * 0.4f, -0.05f});
     engine::GameObject* elbow_l = part(*dash, "ElbowL", {-0.4f, -0.35f, -0.6f});
     engine::GameObject* elbow_r = part(*dash, "ElbowR", {0.4f, -0.35f, -0.6f});
 

@@ -127,7 +127,7 @@ Node* MakeStop(engine::GameObject& root) {
 
 void AddBoardingParts(engine::GameObject& root, GetOnBusNode& node) {
     engine::GameObject* parents = engine::GameObject::create("Parents", root.transform());
-    parents->transform()->set_local_position({8.5f, 0, 4});
+    parents->transform()->set_local_position({3.6f, 0, 0.6f});  // before the waiting places, in sight of the door view
     for (int i = 0; i < 2; ++i) {
         engine::GameObject* parent = engine::GameObject::create(i == 0 ? "Mother" : "Father", parents->transform());
         parent->transform()->set_local_position({0, 0, 1.2f * static_cast<float>(i)});

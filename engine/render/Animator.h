@@ -1,7 +1,8 @@
 #pragma once
-// An animation state machine stand-in: it knows its layers and their state
-// names, and records what the game asks of it (the current and the next state
-// of each layer, parameters, triggers). Nothing is animated headless.
+// An animation state machine: it knows its layers and their state names,
+// keeps what the game asks of it (the current and the next state of each
+// layer, parameters, triggers) and poses the parts below its object from the
+// states' clips, headless as in a window (the pose is plain transform state).
 //
 // play(state) makes the state current at once (next none). cross_fade(state,
 // duration) makes it the next state; it becomes current after `duration`
