@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Gui.h"
 #include "services/ads/InterstitalHouseAdPanel.h"
+#include "tools/console/DeveloperTools.h"
 #include "tests/app/ScriptedGameTest.h"
 
 namespace {
@@ -46,6 +48,18 @@ TEST_F(BackKeyRunTest, InTheLevelItPausesAndResumes) {
     ASSERT_EQ(summaries.size(), 2u);
     EXPECT_NE(summaries[0].find(" paused yes "), std::string::npos) << summaries[0];
     EXPECT_NE(summaries[1].find(" paused no "), std::string::npos) << summaries[1];
+    // The guidance switch counts the presses, but its readout is a developer's (--dev) only.
+    for (const auto& call : engine::gui().calls())
+        EXPECT_EQ(call.text.find("to Toggle"), std::string::npos) << call.text;
+}
+
+TEST_F(BackKeyRunTest, ADevelopersRunShowsTheGuidanceSwitchsPressCount) {
+    tools::DeveloperTools::Enable();
+    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) + "after 1 key Escape\nafter 0.3 print\n", 40))
+        << runner.waiting_for();
+    bool shown = false;
+    for (const auto& call : engine::gui().calls()) shown = shown || call.text.find("to Toggle") != std::string::npos;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BackKeyRunTest, OnTheTitleItOpensTheExitDialogUntilItIsClosed) {
