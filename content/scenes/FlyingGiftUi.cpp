@@ -27,9 +27,17 @@ namespace {
 
 // The gift's dialog: the offer with its two answers, and the no-video tip.
 DialogPanel_FlyReward* build_dialog(GameObject* canvas) {
-    GameObject* panel = t::make_rect("GiftDialog", canvas, {0, 0}, {640, 360})->game_object();
-    panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.97f});
-    panel->add_component<DialogReport>();
+    // Over the whole screen, dimming the level behind it; the offer in a box in the middle.
+    engine::RectTransform* shade = t::make_rect("GiftDialog", canvas, {0, 0}, {1280, 720});
+    shade->set_anchors({0, 0}, {1, 1});
+    shade->set_size_delta({0, 0});
+    GameObject* panel = shade->game_object();
+    panel->add_component<engine::Image>()->set_color({0.02f, 0.03f, 0.05f, 0.6f});
+    t::make_rect("Body", panel, {0, 0}, {640, 360})
+        ->game_object()
+        ->add_component<engine::Image>()
+        ->set_color({0.1f, 0.12f, 0.16f, 0.97f});
+    auto* report = panel->add_component<DialogReport>();
     auto* tween = panel->add_component<UITween>();
     tween->tweenType = UITween::UITweenType::uiScale;
     tween->tweenName = "DialogPanel";
@@ -76,6 +84,8 @@ DialogPanel_FlyReward* build_dialog(GameObject* canvas) {
     });
     t::make_label(close->game_object(), "X", 28);
     dialog->closeButton = close->game_object();
+    // The back key says no to the offer, or closes the tip that follows it.
+    report->backButtons = {close, ok, no};
     panel->set_active(false);
     return dialog;
 }

@@ -258,6 +258,12 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     return v;
 }
 
+// The reward's "Take" button of a win or result panel.
+engine::Ref<engine::Button> TakeBaseOf(GameObject* panel) {
+    engine::Transform* take = panel->transform()->find("Reward/Compare/TakeBase");
+    return engine::Ref<engine::Button>(take ? take->game_object()->get_component<engine::Button>() : nullptr);
+}
+
 // The win info: coin figures and the count figures with their second labels.
 void BuildWinInfo(GameObject* panel, CarParkUICtrl& hud) {
     GameObject* info = Rect("WinInfo", panel, {-330, 40}, {520, 300});
@@ -406,8 +412,9 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     hud.levelSelectButton =
         RuleButton("LevelSelect", buttons, {210, 0}, "Levels", rule, "OnLevelSelect")->game_object();
     engine::Button* winMenu = RuleButton("Menu", buttons, {420, 0}, "Menu", rule, "OnMenu");
-    // The back key leaves the level for the garage, else (a button hidden) for the menu.
-    make_modal(win, {winGarage, winMenu});
+    // The back key leaves the level for the garage, else (a button hidden) for
+    // the menu; while the reward waits for its choice it takes the base reward.
+    make_modal(win, {winGarage, winMenu, TakeBaseOf(win)});
     engine::Ref<GameObject> ruleObject(rule.game_object());
     // The bonus video: three views, then a ten-minute wait; paid once a win (the rule hides it).
     WatchAdGetReward* extra = LimitedAdvertButton("Extra", buttons, {-420, 110}, "Bonus video", "WinBonus");
@@ -477,7 +484,8 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
     engine::Button* resultGarage = RuleButton("Garage", buttons, {-105, 0}, "Garage", rule, "OnGarage");
     RuleButton("LevelSelect", buttons, {105, 0}, "Levels", rule, "OnLevelSelect");
     engine::Button* resultMenu = RuleButton("Menu", buttons, {315, 0}, "Menu", rule, "OnMenu");
-    make_modal(result, {resultGarage, resultMenu});
+    // Left by any button or the back key, the ride pays its base reward if none was taken.
+    make_modal(result, {resultGarage, resultMenu, TakeBaseOf(result)});
     result->set_active(false);
 }
 // The new-game panel of a preloaded house interstitial: its picture and a play
@@ -485,8 +493,10 @@ void BuildResult(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) 
 void BuildNewGamesPanel(GameObject* canvas) {
     GameObject* holder = Rect("NewGamesPanel", canvas, {0, 0}, kScreen);
     auto* panel = holder->add_component<InterstitalHouseAdPanel>();
-    GameObject* root = Panel("Root", holder, {0, 0}, {700, 460}, kOpaquePanel);
+    // Over the level, dimmed behind it; the panel itself in the middle.
+    GameObject* root = Panel("Root", holder, {0, 0}, kScreen, engine::Color(0.02f, 0.03f, 0.05f, 0.6f));
     root->add_component<DialogReport>()->dialogName = "NewGamesPanel";
+    Panel("Panel", root, {0, 0}, {700, 460}, kOpaquePanel)->get_component<engine::Image>()->set_raycast_target(false);
     panel->itemRoot = root;
     Label("Title", root, {0, 190}, "New game", 36, {400, 50});
     GameObject* picture = Panel("Picture", root, {0, 20}, {300, 250}, engine::Color(1, 1, 1, 1));
@@ -504,6 +514,8 @@ void BuildNewGamesPanel(GameObject* canvas) {
     close->on_click.add_listener([p] {
         if (p) p->CloseNewGamesPanel();
     });
+    // The back key closes it as its Close button does.
+    make_modal(root, {close});
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "tools/console/DeveloperTools.h"
 #include "world/minimap/MiniMapRouteMap.h"
 #include "world/route/TrafficNavigation.h"
 #include "world/route/TrafficNavigationCityLink.h"
@@ -90,6 +91,8 @@ void AddRouteGuidance(CarParkGameRule& rule) {
     driver->trafficNavigation = navigation;
     driver->missionArrow = rule.arrow;
     driver->gamerule = &rule;
+    // The press count of the guidance switch is for developers (--dev) only.
+    driver->showReadout = tools::DeveloperTools::Enabled();
 
     engine::GameObject* link = engine::GameObject::create("TrafficNavigationCityLink");
     link->add_component<TrafficNavigationCityLink>()->trafficNavigation = navigation;

@@ -49,6 +49,13 @@ using engine::GameObject;
 
 namespace {
 
+// A panel of the whole 1280x720 design covers the whole of a wider or taller screen too.
+void stretch_over_screen(GameObject* panel) {
+    auto* rect = panel->get_component<engine::RectTransform>();
+    rect->set_anchors({0, 0}, {1, 1});
+    rect->set_size_delta({0, 0});
+}
+
 GameObject* make_promotion_canvas(GameObject& root, int order) {
     root.add_component<engine::RectTransform>();
     root.add_component<engine::Canvas>()->set_sorting_order(order);
@@ -175,7 +182,9 @@ void build_more_games_list(GameObject& root) {
     make_promotion_canvas(root, 60);
     GameObject* items = t::make_rect("Root", &root, {0, 0}, {1280, 720})->game_object();
     items->add_component<engine::Image>()->set_color({0.08f, 0.1f, 0.14f, 0.97f});
-    items->add_component<DialogReport>()->dialogName = "PromotMoreGamesList";
+    stretch_over_screen(items);
+    auto* listReport = items->add_component<DialogReport>();
+    listReport->dialogName = "PromotMoreGamesList";
     items->add_component<Quenvo::PromotCanvasOrientation>();
     engine::Text* title = t::make_text("Title", items, {0, 300}, "");
     list->gameTitles.emplace_back(title);
@@ -185,6 +194,7 @@ void build_more_games_list(GameObject& root) {
     engine::Button* close = t::make_button("Close", items, {560, 300}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);
     message(close->game_object(), "CloseGameList");
+    listReport->backButtons = {close};
     auto* freezer = items->add_component<TimeFreezer>();
     freezer->alwaysFreeze = true;
     freezer->alwaysUnFreeze = true;
@@ -198,7 +208,9 @@ void build_more_games_panel(GameObject& root) {
     make_promotion_canvas(root, 55);
     GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {1280, 720})->game_object();
     panel->add_component<engine::Image>()->set_color({0.1f, 0.12f, 0.16f, 0.97f});
-    panel->add_component<DialogReport>()->dialogName = "PromotMoregames";
+    stretch_over_screen(panel);
+    auto* panelReport = panel->add_component<DialogReport>();
+    panelReport->dialogName = "PromotMoregames";
     auto* more = root.add_component<Quenvo::PromotMoregames>();
     more->leftSideHideTransform = t::make_rect("LeftHide", panel, {-1400, -20}, {1, 1});
     more->centerShowTransform = t::make_rect("Center", panel, {0, -20}, {1, 1});
@@ -227,6 +239,7 @@ void build_more_games_panel(GameObject& root) {
     engine::Button* close = t::make_button("Close", panel, {560, 300}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);
     message(close->game_object(), "Close");
+    panelReport->backButtons = {close};
 }
 
 template <class Item>
@@ -237,10 +250,12 @@ void build_house_item(GameObject& root, const char* name, engine::Vector2 size) 
     item->itemRoot = shown;
     item->detailItem = make_detail(shown, "Detail", {0, 0}, size);
     if constexpr (!std::is_same_v<Item, Quenvo::PromotBanner>) {
-        shown->add_component<DialogReport>()->dialogName = name;
+        auto* report = shown->add_component<DialogReport>();
+        report->dialogName = name;
         engine::Button* close = t::make_button("Close", shown, {size.x / 2 - 40, size.y / 2 - 40}, {60, 60}, {});
         t::make_label(close->game_object(), "X", 24);
         message(close->game_object(), "CloseItem");
+        report->backButtons = {close};
     }
     shown->set_active(false);
 }

@@ -722,7 +722,11 @@ std::string CarParkGameRule::CurrentSceneName() const {
     return "ingame";
 }
 
-void CarParkGameRule::LoadThroughLoading(const std::string& scene) { Loading::LoadScene(scene, "Loading"); }
+void CarParkGameRule::LoadThroughLoading(const std::string& scene) {
+    // A reward still waiting for the player's choice is paid on the way out, whichever way that is.
+    if (single && single->uiCtrl) single->uiCtrl->PayUntakenReward();
+    Loading::LoadScene(scene, "Loading");
+}
 
 void CarParkGameRule::OnNextLevel() {
     StorePosition();
@@ -1032,7 +1036,9 @@ std::string CarParkGameRule::PlayNextMuisc(int step) {
 }
 
 void CarParkGameRule::ShowPause() {
-    if (!CarControl()) return;
+    // While the level waits for its engine button the player may pause too.
+    const bool waitsForEngine = !enginIsStart && enginButton && enginButton->game_object()->active_in_hierarchy();
+    if (!CarControl() && !waitsForEngine) return;
     if (SDKManager* sdk = SDKManager::Instance())
         sdk->ShowInterstitialAds(SDKManager::InterstitialAdsType::InterstitialHouseAd);
     TimeManager::set_scale(0.0f);

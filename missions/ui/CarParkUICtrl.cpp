@@ -371,6 +371,11 @@ void CarParkUICtrl::GetReward(bool isAdd) {
     ChooseReward(isAdd, rewardBase, rewardAdd, rewardGet, compareRootLevel, rewardRootLevel, watchAdItemLevel);
 }
 
+void CarParkUICtrl::PayUntakenReward() {
+    if (compareRootCareer && compareRootCareer->active_in_hierarchy()) GetCareerReward(false);
+    else if (compareRootLevel && compareRootLevel->active_in_hierarchy()) GetReward(false);
+}
+
 void CarParkUICtrl::GetCareerReward(bool isAdd) {
     ChooseReward(isAdd, rewardBaseCareer, rewardAddCareer, rewardGetCareer, compareRootCareer, rewardRootCareer,
                  watchAdItemCareer);

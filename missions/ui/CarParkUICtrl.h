@@ -142,6 +142,8 @@ public:
     void GetReward(bool isAdd);
     // The same on the result panel.
     void GetCareerReward(bool isAdd);
+    // Pays the base reward of a win or result panel left before its reward was chosen.
+    void PayUntakenReward();
 
 private:
     // The user row's money grows by the integer shown in the table's total label.

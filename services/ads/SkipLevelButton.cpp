@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Report.h"
 #include "engine/scene/Scene.h"
+#include "engine/sdk/AdMediationSdk.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
@@ -14,6 +16,8 @@
 #include "frame/scenes/Loading.h"
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
+#include "services/ads/AdvertVideoCard.h"
+#include "ui/hints/HintInfoManage.h"
 
 ENGINE_CLASS(SkipLevelButton, SDKComponent, "SkipLevelButton") {
     c.method("OnClick", &SkipLevelButton::OnClick);
@@ -25,8 +29,19 @@ void SkipLevelButton::update() {
 }
 
 void SkipLevelButton::OnClick() {
+    // The last level has no level after it: no video, nothing given, and the player is told.
+    if (!NextLevelRow()) {
+        Tell("There is no next level to skip to: nothing was given");
+        return;
+    }
     waitingForReward_ = true;
     SDKManager::Instance()->WatchRewardAd(this);
+    if (engine::Engine::current().service<engine::AdMediationSdk>().showing_rewarded_video()) AdvertVideoCard::Show();
+}
+
+void SkipLevelButton::Tell(const std::string& text) {
+    engine::report_event("skip level: " + text);
+    KeshHintInfo::HintInfoManage::ShowHint(text);
 }
 
 std::shared_ptr<LevelDataData> SkipLevelButton::NextLevelRow() {
@@ -61,7 +76,12 @@ void SkipLevelButton::OnRewardAdCompleted() {
         return;
     }
     waitingForReward_ = false;
-    if (!AdvanceToNextLevel()) return;
+    if (!AdvanceToNextLevel()) {
+        Tell("There is no next level to skip to: nothing was given");
+        return;
+    }
+    if (auto user = Main::Sington()->GetUserData())
+        Tell("Level skipped: level " + std::to_string(user->nowlevel()) + " is open");
     engine::AudioManager::stop_everything();
     TimeManager::set_scale(1);
     ReloadCurrentScene();

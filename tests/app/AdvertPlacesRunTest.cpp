@@ -39,6 +39,9 @@ TEST_F(AdvertPlacesRunTest, ThePausePanelSkipsTheLevelForAVideoOnce) {
     EXPECT_EQ(out.find("script line"), std::string::npos) << out;
     EXPECT_EQ(count(out, "scene ingame at "), 2) << out;
     EXPECT_NE(out.find("level 2 coins"), std::string::npos) << out;
+    // The video showed itself for its length and said what it gave.
+    EXPECT_NE(out.find("advert video card shown for 5 s"), std::string::npos) << out;
+    EXPECT_NE(out.find("skip level: Level skipped: level 2 is open"), std::string::npos) << out;
     EXPECT_EQ(stored("UserData_nowlevel"), "2");
     EXPECT_EQ(stored("level2_isunlock"), "1");
     EXPECT_NE(stored("level3_isunlock"), "1");

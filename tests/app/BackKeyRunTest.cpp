@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/Gui.h"
+#include "services/ads/InterstitalHouseAdPanel.h"
+#include "tools/console/DeveloperTools.h"
 #include "tests/app/ScriptedGameTest.h"
 
 namespace {
@@ -45,6 +48,18 @@ TEST_F(BackKeyRunTest, InTheLevelItPausesAndResumes) {
     ASSERT_EQ(summaries.size(), 2u);
     EXPECT_NE(summaries[0].find(" paused yes "), std::string::npos) << summaries[0];
     EXPECT_NE(summaries[1].find(" paused no "), std::string::npos) << summaries[1];
+    // The guidance switch counts the presses, but its readout is a developer's (--dev) only.
+    for (const auto& call : engine::gui().calls())
+        EXPECT_EQ(call.text.find("to Toggle"), std::string::npos) << call.text;
+}
+
+TEST_F(BackKeyRunTest, ADevelopersRunShowsTheGuidanceSwitchsPressCount) {
+    tools::DeveloperTools::Enable();
+    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) + "after 1 key Escape\nafter 0.3 print\n", 40))
+        << runner.waiting_for();
+    bool shown = false;
+    for (const auto& call : engine::gui().calls()) shown = shown || call.text.find("to Toggle") != std::string::npos;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(BackKeyRunTest, OnTheTitleItOpensTheExitDialogUntilItIsClosed) {
@@ -111,6 +126,93 @@ TEST_F(BackKeyRunTest, DialogsOverTheDrivingLevelLeaveOnlyTheirOwnButtonsPressab
         ++listed[open];
     }
     EXPECT_EQ(listed.size(), own.size());
+}
+
+} // namespace
+
+namespace {
+
+// Before the engine is started the key and the pause button pause the level,
+// and the key resumes it again.
+TEST_F(BackKeyRunTest, BeforeTheEngineStartsTheKeyAndThePauseButtonPause) {
+    ASSERT_TRUE(play("wait scene Cover\n"
+                     "after 0.5 click Canvas/Menu/Career\n"
+                     "wait scene ingame within 20\n"
+                     "after 0.3 key Escape\n"
+                     "wait line dialog Pause opened within 2\n"
+                     "after 0.5 print\n"
+                     "after 0 key Escape\n"
+                     "wait line dialog Pause closed within 2\n"
+                     "after 0.5 click Canvas/HUD/Pause\n"
+                     "wait line dialog Pause opened within 2\n"
+                     "after 0.5 click Canvas/Pause/Resume\n"
+                     "wait line dialog Pause closed within 2\n",
+                     40))
+        << runner.waiting_for();
+    ASSERT_FALSE(summaries.empty());
+    EXPECT_NE(summaries[0].find(" paused yes "), std::string::npos) << summaries[0];
+    EXPECT_FALSE(report_has("engine on"));
+}
+
+// The win panel: the key takes the level's reward while it waits for a
+// choice, closes the new-games panel opened over it, and then leaves; the
+// reward is paid once.
+TEST_F(BackKeyRunTest, OnTheWinPanelItTakesTheRewardClosesTheNewGamesPanelAndLeaves) {
+    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) +
+                         "after 0.5 hold MobileCarControl/Throttle 24\n"
+                         "after 1 key Escape\n"
+                         "wait line coins + within 3\n",
+                     60))
+        << runner.waiting_for();
+    auto* panel = InterstitalHouseAdPanel::instance.get();
+    ASSERT_NE(panel, nullptr);
+    panel->ShowNewGamesPanel(nullptr, false, false);
+    ASSERT_TRUE(play_on("wait line dialog NewGamesPanel opened within 2\n"
+                        "after 0.5 list\n"
+                        "after 0.5 key Escape\n"
+                        "wait line dialog NewGamesPanel closed within 2\n"
+                        "after 0.5 key Escape\n"
+                        "wait line scene Loading within 3\n",
+                        20))
+        << runner.waiting_for();
+    EXPECT_EQ(lines_starting("coins +").size(), 1u);
+    // While it shows, only the new-games panel takes a press.
+    const auto listed = lines_starting("pressable ");
+    ASSERT_FALSE(listed.empty());
+    for (const auto& line : listed)
+        EXPECT_EQ(line.rfind("pressable Canvas/NewGamesPanel/", 0), 0u) << line;
+}
+
+// The free ride's result: left by the key before its reward was taken, it pays
+// the check points' coins once on the way to the garage.
+TEST_F(BackKeyRunTest, TheFreeRideResultLeftByTheKeyPaysItsCoinsOnce) {
+    std::string script = read("content/scripts/free_ride_checkpoints.txt");
+    const std::string take = "after 3 click Canvas/Result/Reward/Compare/TakeBase\n";
+    const auto at = script.find(take);
+    ASSERT_NE(at, std::string::npos);
+    script = script.substr(0, at) + "wait line dialog Result opened within 5\nafter 1 key Escape\nwait scene Garage within 10\n";
+    ASSERT_TRUE(play(script, 150)) << runner.waiting_for();
+    const auto paid = lines_starting("coins +");
+    std::size_t rewards = 0;
+    for (const auto& line : paid) rewards += line.find("(video reward)") == std::string::npos;
+    // The day's bonus, then the ride's check points.
+    EXPECT_EQ(rewards, 2u);
+    EXPECT_EQ(paid.back().rfind("coins +60 ", 0), 0u) << paid.back();
+}
+
+// The flying gift's offer: the key says no and the level goes on.
+TEST_F(BackKeyRunTest, TheGiftsOfferIsDeclinedByTheKey) {
+    ASSERT_TRUE(play(std::string(app_test::kIntoLevelOne) +
+                         "after 121 click GiftCanvas/FlyGift/Gift\n"
+                         "wait line dialog GiftDialog opened within 2\n"
+                         "after 0.5 key Escape\n"
+                         "wait line dialog GiftDialog closed within 2\n"
+                         "after 0.5 print\n",
+                     140))
+        << runner.waiting_for();
+    ASSERT_FALSE(summaries.empty());
+    EXPECT_NE(summaries.back().find(" paused no "), std::string::npos) << summaries.back();
+    EXPECT_TRUE(lines_starting("coins +").empty());
 }
 
 } // namespace

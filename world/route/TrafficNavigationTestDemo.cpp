@@ -80,7 +80,7 @@ void TrafficNavigationTestDemo::ReportRoute() {
 }
 
 void TrafficNavigationTestDemo::on_gui() {
-    if (nowRepeatCount <= 0) return;
+    if (!showReadout || nowRepeatCount <= 0) return;
     const bool enabled = trafficNavigation && trafficNavigation->enabled();
     engine::gui().label({10, 10, 400, 24}, fmt::format("{}/{} to Toggle :{}  -> Time Left : {:.2f}", nowRepeatCount,
                                                        repeateCount, enabled ? "False" : "True", buttonIntervalLeft));

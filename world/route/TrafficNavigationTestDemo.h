@@ -28,6 +28,8 @@ public:
     int repeateCount = 10;
     int nowRepeatCount = 0;
     engine::Ref<MissionArrow> missionArrow;
+    // Whether the press count is drawn at the top left (a developer's readout).
+    bool showReadout = true;
 
     engine::Transform* targetPoint() const;
     void ToggleNavigation();

@@ -24,6 +24,7 @@
 #include "frame/sdk/SDKManager.h"
 #include "frame/time/TimeManager.h"
 #include "services/ads/RewardWatchAdButton.h"
+#include "engine/core/Report.h"
 #include "services/ads/SkipLevelButton.h"
 #include "services/ads/WatchADsToSkipLevel.h"
 #include "support/EngineTest.h"
@@ -87,7 +88,12 @@ TEST_F(SkipLevelTest, APaidVideoSkipsToTheNextLevelOfTheChosenMap) {
         button->OnClick();
         EXPECT_EQ(user().nowlevel(), 5) << "nothing is paid before the video";
         EXPECT_FALSE(next_unlocked());
+        // The video shows itself over everything while it plays, and says what it gave.
+        step();
+        EXPECT_NE(engine::GameObject::find("AdvertVideoCard"), nullptr);
         PlayVideo();
+        EXPECT_EQ(engine::GameObject::find("AdvertVideoCard"), nullptr);
+        EXPECT_TRUE(engine().report().contains("skip level: Level skipped: level 6 is open"));
         EXPECT_EQ(user().nowlevel(), 6);
         EXPECT_TRUE(next_unlocked());
         EXPECT_EQ(TimeManager::scale(), 1.0f);
@@ -102,13 +108,17 @@ TEST_F(SkipLevelTest, APaidVideoSkipsToTheNextLevelOfTheChosenMap) {
     }
 }
 
-TEST_F(SkipLevelTest, OnTheLastLevelTheButtonDoesNothingAndTheWiredButtonGoesToTheTitle) {
+TEST_F(SkipLevelTest, OnTheLastLevelTheButtonPlaysNoVideoAndSaysSoAndTheWiredButtonGoesToTheTitle) {
     user().set_nowlevel(6);
     auto* button = engine::GameObject::create("Skip")->add_component<SkipLevelButton>();
     ads().set_rewarded_video_available(true);
     step();
     button->OnClick();
+    // No video plays for nothing: the player is told there is no next level.
+    EXPECT_FALSE(ads().showing_rewarded_video());
+    EXPECT_TRUE(engine().report().contains("skip level: There is no next level to skip to: nothing was given"));
     PlayVideo();
+    EXPECT_EQ(engine::GameObject::find("AdvertVideoCard"), nullptr);
     EXPECT_EQ(user().nowlevel(), 6);
     EXPECT_EQ(Loading::loadName, "");
 
