@@ -36,6 +36,7 @@
 #include "ui/title/BackKeyButton.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/cockpit/CtrlChoose.h"
+#include "ui/images/PictureBank.h"
 
 namespace content {
 
@@ -340,8 +341,8 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 
     GameObject* cameras = Rect("Cameras", root, {590, 10}, {80, 320});
     const char* views[4] = {"Camera", "FristCamera", "Camera1", "CarBack"};
-    auto normal = std::make_shared<engine::Sprite>("CameraButton", Vector2(70, 70));
-    auto selected = std::make_shared<engine::Sprite>("CameraButtonSelected", Vector2(70, 70));
+    auto normal = PictureBank::sprite("UI/CameraButton");
+    auto selected = PictureBank::sprite("UI/CameraButtonSelected");
     for (int i = 0; i < 4; ++i) {
         engine::Button* button =
             MakeButton("Camera" + std::to_string(i), cameras, {0, 120.0f - 80.0f * i}, std::to_string(i + 1), {70, 70});
