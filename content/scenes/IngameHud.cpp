@@ -384,7 +384,8 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "Star" + std::to_string(i);
-        GameObject* star = Panel(name, stars, {-240.0f + 120.0f * i, 0}, {90, 90}, engine::Color(1, 0.85f, 0.1f, 1));
+        GameObject* star = Panel(name, stars, {-240.0f + 120.0f * i, 0}, {90, 90}, engine::Color(1, 1, 1, 1));
+        star->get_component<engine::Image>()->set_sprite(PictureBank::sprite("UI/Star"));
         PopTween(star, name);
         star->transform()->set_local_scale({0, 0, 1});
     }

@@ -23,7 +23,7 @@ constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
     {"Back", "UI/Back"},                  {"BackOnRoad", "UI/Retry"},
     {"Close", "UI/Close"},                {"Pause", "UI/Pause"},
     {"Resume", "UI/Play"},                {"Play", "UI/Play"},
-    {"Next", "UI/Next"},                  {"Skip", "UI/Next"},
+    {"Next", "UI/Next"},                  {"Prev", "UI/Prev"},                  {"Skip", "UI/Next"},
     {"SkipLevel", "UI/Next"},             {"Retry", "UI/Retry"},
     {"Menu", "UI/Home"},                  {"Home", "UI/Home"},
     {"LevelSelect", "UI/Map"},            {"Maps", "UI/Map"},
@@ -48,6 +48,8 @@ constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
     {"Hazard", "UI/Hazard"},              {"Wiper", "UI/Wiper"},
     {"Lights", "UI/Lights"},              {"Radio", "UI/Radio"},
     {"Horn", "UI/Horn"},                  {"Rate", "UI/Rate"},
+    {"Tabs/Paint", "UI/Paint"},           {"Tabs/Wheel", "UI/Wheel"},
+    {"Tabs/Upgrade", "UI/Upgrade"},       {"Tabs/Overview", "Icon/Car/car1"},
 };
 
 constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
@@ -168,7 +170,17 @@ void dress_one(engine::GameObject& go) {
         return;
     }
     auto* selectable = go.get_component<engine::Selectable>();
-    if (!selectable) return;
+    if (!selectable) {
+        // A panel (a box that holds a screen's part, smaller than the screen) is a rounded, bordered card.
+        auto* image = go.get_component<engine::Image>();
+        const engine::Vector2 size = rt->rect().size();
+        if (image && !image->sprite() && name.find("Panel") != std::string::npos && size.x >= 120 &&
+            size.y >= 80 && size.x < 1200 && size.y < 680) {
+            image->set_sprite(PictureBank::sprite("UI/Panel"));
+            image->set_type(engine::Image::Type::Sliced);
+        }
+        return;
+    }
     auto* image = dynamic_cast<engine::Image*>(selectable->target_graphic());
     if (!image) image = go.get_component<engine::Image>();
     if (image && !image->sprite() && image->game_object() == &go) {

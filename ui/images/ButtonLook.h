@@ -4,7 +4,9 @@
 // (nine-sliced, in its own colour), and a control whose name the icon table
 // knows shows its icon beside its caption (or above it on a square button).
 // The driving controls (pedals, steering wheel) are drawn as themselves.
-// A caption of symbols only ("<", "II") gives way to the icon.
+// A caption of symbols only ("<", "II") gives way to the icon. A panel (an
+// object named "...Panel..." smaller than the screen, drawn as a plain box)
+// becomes a rounded card with a border and shade, in its own colour.
 
 #include <string_view>
 
