@@ -516,6 +516,7 @@ const ResourceFolder& SRResources::UI::folder() {
                                         {Kind::Texture, "Close"},
                                         {Kind::Texture, "Coin"},
                                         {Kind::Texture, "Daily"},
+                                        {Kind::Texture, "Dot"},
                                         {Kind::Texture, "Engine"},
                                         {Kind::Texture, "Fuel"},
                                         {Kind::Texture, "Garage"},

@@ -60,6 +60,29 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
 };
 
 // A caption the icon says better: symbols only ("<", ">") or the pause sign "II".
+// Plain marks → their picture: a parent's name ("" for any), the mark's name
+// (or its start, with prefix; "*End" for any name ending so), and the picture.
+struct Mark {
+    std::string_view parent, name;
+    bool prefix;
+    std::string_view picture;
+};
+constexpr Mark kMarks[] = {
+    {"", "Lock", false, "UI/Lock"},        {"Lives", "Life", true, "UI/Lives"},
+    {"", "RedPoint", false, "UI/Dot"},     {"", "*Badge", false, "UI/Dot"},
+    {"", "Success", false, "UI/Ok"},       {"", "Fail", false, "UI/Close"},
+};
+
+std::string_view mark_for(std::string_view parent, std::string_view name) {
+    for (const Mark& m : kMarks)
+        if (m.parent.empty() || m.parent == parent) {
+            const bool suffix = m.name.starts_with('*');
+            if (suffix ? name.ends_with(m.name.substr(1)) : m.prefix ? name.starts_with(m.name) : name == m.name)
+                return m.picture;
+        }
+    return {};
+}
+
 bool symbols_only(const std::string& text) {
     if (text == "II") return true;
     return !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
@@ -112,6 +135,9 @@ void add_icon(engine::GameObject& go, engine::RectTransform& rt, std::shared_ptr
         irt->set_size_delta({side, side});
         irt->set_anchored_position({-size.x / 2 + margin + side / 2, 0});
         const float taken = side + margin;
+        // A one-word caption shrinks to its room rather than breaking inside the word.
+        if (caption->text().find(' ') == std::string::npos)
+            caption->set_horizontal_overflow(engine::Text::HorizontalWrapMode::Overflow);
         // Every text of the button moves over (a second caption, a count below it).
         for (engine::Text* text : texts_of(go)) {
             auto* trt = text->game_object()->get_component<engine::RectTransform>();
@@ -168,6 +194,17 @@ void dress_one(engine::GameObject& go) {
             caption->set_color({1, 1, 1, 1});
         }
         return;
+    }
+    if (std::string_view mark = mark_for(parent, name); !mark.empty()) {
+        auto* image = go.get_component<engine::Image>();
+        if (image && !image->sprite() && !go.get_component<engine::Selectable>()) {
+            if (auto sprite = PictureBank::sprite(mark)) {
+                image->set_sprite(sprite);
+                image->set_preserve_aspect(true);
+                image->set_color({1, 1, 1, image->color().a});
+            }
+            return;
+        }
     }
     auto* selectable = go.get_component<engine::Selectable>();
     if (!selectable) {
