@@ -16,6 +16,7 @@
 #include "frame/data/UserDataData.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "ui/dialogs/DialogReport.h"
+#include "ui/images/ButtonLook.h"
 #include "missions/tasks/InGameMission.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/passengers/BusRoadInfo.h"
@@ -75,9 +76,19 @@ void register_content(engine::Engine& engine) {
             engine::log_error("The build list has no scene at index " + std::to_string(expected));
         expected = index + 1;
         while (engine.scenes().build_list_count() < index) engine.scenes().add_to_build_list("", nullptr);
-        engine.scenes().add_to_build_list(entry.first, entry.second);
+        // Every screen's controls take the game's one look once built.
+        SceneBuilder build = [builder = entry.second](engine::Scene& scene) {
+            builder(scene);
+            const std::vector<engine::GameObject*> roots = scene.root_objects();
+            for (engine::GameObject* root : roots) ButtonLook::dress(*root);
+        };
+        engine.scenes().add_to_build_list(entry.first, build);
     }
-    for (const auto& [path, builder] : templates()) engine.resources().register_template(path, builder);
+    for (const auto& [path, builder] : templates())
+        engine.resources().register_template(path, [builder](engine::GameObject& root) {
+            builder(root);
+            ButtonLook::dress(root);
+        });
     for (const auto& setup : setups()) setup(engine);
 }
 

@@ -101,9 +101,16 @@ PropertyDisplayer* make_stat(const char* name, GameObject* parent, engine::Vecto
     // The caption ends where the bars begin, the value starts where they end.
     t::make_text("Caption", root, {-175, 0}, name, {140, 48})->set_alignment(engine::TextAnchor::MiddleRight);
     display->currentInfoText = t::make_text("Value", root, {185, 0}, "", {70, 48});
+    // A dark track; the upgraded value in green shows past the current one in yellow.
+    GameObject* track = t::make_rect("Track", root, {20, 0}, {244, 24})->game_object();
+    auto* track_image = track->add_component<engine::Image>();
+    track_image->set_color({0.08f, 0.09f, 0.12f, 0.75f});
+    track_image->set_raycast_target(false);
     for (const char* bar : {"Target", "Current"}) {
         GameObject* go = t::make_rect(bar, root, {20, 0}, {240, 20})->game_object();
         auto* image = go->add_component<engine::Image>();
+        image->set_color(std::string(bar) == "Target" ? engine::Color(0.3f, 0.88f, 0.4f, 1)
+                                                      : engine::Color(1.0f, 0.78f, 0.18f, 1));
         image->set_type(engine::Image::Type::Filled);
         image->set_fill_method(engine::Image::FillMethod::Horizontal);
         image->set_raycast_target(false);

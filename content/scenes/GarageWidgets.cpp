@@ -64,6 +64,7 @@
 #include "ui/widget/UITween.h"
 #include "ui/widget/Widget.h"
 #include "ui/widget/WidgetManager.h"
+#include "ui/images/PictureBank.h"
 
 namespace content {
 
@@ -290,6 +291,7 @@ void build_level_page(GameObject* parent) {
     auto* stars = progress->add_component<UnlockStarShow>();
     stars->starShow = t::make_rect("Need", progress, {-200, 0}, {48, 48})->game_object()->add_component<engine::Image>();
     stars->starShow->set_raycast_target(false);
+    stars->starShow->set_sprite(PictureBank::sprite("UI/Star"));
     // "<now>/" and "<needed>" read as one count, the hint after them.
     stars->nowNum = t::make_text("NowNum", progress, {-110, 0}, "", {80, 48});
     stars->nowNum->set_alignment(engine::TextAnchor::MiddleRight);

@@ -37,6 +37,7 @@
 #include "ui/title/BackKeyButton.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/cockpit/CtrlChoose.h"
+#include "ui/images/PictureBank.h"
 
 namespace content {
 
@@ -342,8 +343,8 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
 
     GameObject* cameras = Rect("Cameras", root, {590, 10}, {80, 320});
     const char* views[4] = {"Camera", "FristCamera", "Camera1", "CarBack"};
-    auto normal = std::make_shared<engine::Sprite>("CameraButton", Vector2(70, 70));
-    auto selected = std::make_shared<engine::Sprite>("CameraButtonSelected", Vector2(70, 70));
+    auto normal = PictureBank::sprite("UI/CameraButton");
+    auto selected = PictureBank::sprite("UI/CameraButtonSelected");
     for (int i = 0; i < 4; ++i) {
         engine::Button* button =
             MakeButton("Camera" + std::to_string(i), cameras, {0, 120.0f - 80.0f * i}, std::to_string(i + 1), {70, 70});
@@ -387,7 +388,8 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     GameObject* stars = Rect("Stars", win, {0, 260}, {400, 100});
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "Star" + std::to_string(i);
-        GameObject* star = Panel(name, stars, {-240.0f + 120.0f * i, 0}, {90, 90}, engine::Color(1, 0.85f, 0.1f, 1));
+        GameObject* star = Panel(name, stars, {-240.0f + 120.0f * i, 0}, {90, 90}, engine::Color(1, 1, 1, 1));
+        star->get_component<engine::Image>()->set_sprite(PictureBank::sprite("UI/Star"));
         PopTween(star, name);
         star->transform()->set_local_scale({0, 0, 1});
     }

@@ -54,10 +54,4 @@ CONTENT_SCENE(0, "Splash") {
     device->add_component<ScreenSleepManager>();
 }
 
-CONTENT_SETUP(splash_logos) {
-    engine::Resources& res = engine.resources();
-    res.register_asset(kStudioLogo, std::make_shared<engine::Sprite>("StudioLogo", engine::Vector2(512, 256)));
-    res.register_asset(kGameLogo, std::make_shared<engine::Sprite>("GameLogo", engine::Vector2(640, 360)));
-}
-
 } // namespace content

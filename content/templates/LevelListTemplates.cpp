@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "missions/selection/LevelIcon.h"
+#include "ui/images/PictureBank.h"
 
 namespace {
 
@@ -47,14 +48,17 @@ CONTENT_TEMPLATE("LevelList/LevelIcon") {
     });
 
     icon->levelText = t::make_text("Number", &root, {0, 20}, "");
-    icon->nostarImg = make_image("NoStar", &root, {0, -35}, {120, 30}, {0.4f, 0.4f, 0.4f, 1});
-    icon->lockimage = make_image("Lock", &root, {60, 45}, {40, 40}, {0.1f, 0.1f, 0.1f, 1});
+    icon->nostarImg = make_image("NoStar", &root, {0, -35}, {120, 40}, {1, 1, 1, 1});
+    icon->nostarImg->set_sprite(PictureBank::sprite("UI/StarsEmpty"));
+    icon->lockimage = make_image("Lock", &root, {60, 45}, {40, 40}, {1, 1, 1, 1});
+    icon->lockimage->set_sprite(PictureBank::sprite("UI/Lock"));
 
     GameObject* stars = t::make_rect("Stars", &root, {0, -35}, {150, 40})->game_object();
     icon->star = stars;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Star" + std::to_string(i + 1);
-        engine::Image* star = make_image(name.c_str(), stars, {-45.0f + 45.0f * i, 0}, {36, 36}, {1, 0.85f, 0.1f, 1});
+        engine::Image* star = make_image(name.c_str(), stars, {-45.0f + 45.0f * i, 0}, {36, 36}, {1, 1, 1, 1});
+        star->set_sprite(PictureBank::sprite("UI/Star"));
         star->game_object()->set_active(false);
         icon->stars.emplace_back(star);
     }

@@ -41,6 +41,7 @@
 #include "ui/animation/UiAnimation.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/tween/UITween.h"
+#include "ui/images/PictureBank.h"
 
 namespace content {
 
@@ -273,14 +274,13 @@ void add_more_games_button(GameObject* menu) {
     // seconds and then pops.
     GameObject* badge = t::make_rect("Badge", b->game_object(), {115, 30}, {40, 40})->game_object();
     auto* badge_image = badge->add_component<engine::Image>();
-    badge_image->set_color({1, 0.55f, 0.1f, 1});
+    badge_image->set_sprite(PictureBank::sprite("UI/BadgeOn"));
     t::make_label(badge, "!", 28);
     auto* blink = badge->add_component<UiAnimation>();
     blink->aotoPlay = false;
     blink->SetNativeSize = false;
     for (int i = 0; i < 4; ++i)
-        blink->lSprites.push_back(std::make_shared<engine::Sprite>("MoreGamesBadge" + std::to_string(i % 2),
-                                                                    engine::Vector2(40, 40)));
+        blink->lSprites.push_back(PictureBank::sprite(i % 2 ? "UI/BadgeOff" : "UI/BadgeOn"));
     blink->fSep = 0.12f;
     auto* pop = badge->add_component<UITween>();
     pop->tweenType = UITween::UITweenType::uiScale;

@@ -19,6 +19,7 @@
 #include "services/rateme/StarButton.h"
 #include "services/rateme/StarHandler.h"
 #include "ui/dialogs/MessageBox.h"
+#include "ui/images/PictureBank.h"
 
 CONTENT_TEMPLATE("RatemeLevelHandler") {
     auto* handler = root.add_component<RatemeLevelHandler>();
@@ -60,8 +61,8 @@ void build_rate_panel(MessageBox& box) {
     if (!panel) return;
     if (!panel->get_component<engine::Image>()) panel->add_component<engine::Image>();
     auto* handler = panel->add_component<DunvikGames::Rateme::StarHandler>();
-    handler->SelectedSprite = std::make_shared<engine::Sprite>("StarSelected", engine::Vector2(60, 60));
-    handler->UnselectedSprite = std::make_shared<engine::Sprite>("StarUnselected", engine::Vector2(60, 60));
+    handler->SelectedSprite = PictureBank::sprite("UI/Star");
+    handler->UnselectedSprite = PictureBank::sprite("UI/StarEmpty");
 
     engine::RectTransform* stars = Rect("Stars", panel->transform(), {360, 70}, {0, -10});
     handler->StarRoot = stars->game_object();

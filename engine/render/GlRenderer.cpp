@@ -1324,7 +1324,26 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                 const auto& sprite = image->active_sprite();
                 batch.texture = sprite ? texture_for(sprite->texture()) : white_texture_;
                 Rect r = image->drawing_rect();
-                if (image->type() == Image::Type::Tiled && sprite && sprite->native_size().x > 0 &&
+                if (image->type() == Image::Type::Sliced && sprite && sprite->has_border() &&
+                    sprite->native_size().x > 0 && sprite->native_size().y > 0) {
+                    // Nine slices: the corners keep their size (shrunk together when the
+                    // rectangle is smaller than the two borders), the edges and middle stretch.
+                    const Vector2 n = sprite->native_size();
+                    const Vector4 b = sprite->border;
+                    const float kx = std::min(1.0f, r.width / std::max(1e-3f, b.x + b.z));
+                    const float ky = std::min(1.0f, r.height / std::max(1e-3f, b.y + b.w));
+                    const float xs[4] = {r.x, r.x + b.x * kx, r.x_max() - b.z * kx, r.x_max()};
+                    const float ys[4] = {r.y, r.y + b.y * ky, r.y_max() - b.w * ky, r.y_max()};
+                    const float us[4] = {0, b.x / n.x, 1 - b.z / n.x, 1};
+                    const float vs[4] = {0, b.y / n.y, 1 - b.w / n.y, 1};
+                    for (int j = 0; j < 3; ++j)
+                        for (int i = 0; i < 3; ++i) {
+                            if (i == 1 && j == 1 && !image->fill_center()) continue;
+                            if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+                            quad(corner_map(Rect(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j])), us[i], vs[j],
+                                 us[i + 1], vs[j + 1]);
+                        }
+                } else if (image->type() == Image::Type::Tiled && sprite && sprite->native_size().x > 0 &&
                     sprite->native_size().y > 0) {
                     quad(corner_map(r), 0, 0, r.width / sprite->native_size().x, r.height / sprite->native_size().y);
                 } else if (image->type() == Image::Type::Filled && image->fill_amount() < 1.0f) {

@@ -20,6 +20,11 @@ public:
     Vector2 native_size() const { return native_size_; }
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     Vector2 pivot{0.5f, 0.5f};
+    // Nine-slice border in pixels (left, bottom, right, top): a Sliced image
+    // keeps these edges at their size and stretches the middle. Zero for a
+    // picture drawn whole.
+    Vector4 border{0, 0, 0, 0};
+    bool has_border() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
 
 private:
     Vector2 native_size_;

@@ -35,6 +35,7 @@ const ResourceFolder& SRResources::folder() {
                                         &SRResources::CarTex::folder(),
                                         &SRResources::Effects::folder(),
                                         &SRResources::Garage::folder(),
+                                        &SRResources::Icon::folder(),
                                         &SRResources::Level::folder(),
                                         &SRResources::LevelList::folder(),
                                         &SRResources::LoadBar::folder(),
@@ -51,6 +52,7 @@ const ResourceFolder& SRResources::folder() {
                                         &SRResources::ShowBus::folder(),
                                         &SRResources::Sounds::folder(),
                                         &SRResources::Splash::folder(),
+                                        &SRResources::UI::folder(),
                                         &SRResources::Widgets::folder(),
                                         &SRResources::Window::folder()});
     return folder;
@@ -143,6 +145,118 @@ const ResourceFolder& SRResources::Effects::folder() {
 const ResourceFolder& SRResources::Garage::folder() {
     static const ResourceFolder folder("Garage", "Garage",
                                        {{Kind::ObjectTemplate, "OrbitCamera"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::folder() {
+    static const ResourceFolder folder("Icon", "Icon",
+                                       {},
+                                       {&SRResources::Icon::Board::folder(),
+                                        &SRResources::Icon::Car::folder(),
+                                        &SRResources::Icon::CashPack::folder(),
+                                        &SRResources::Icon::Level::folder(),
+                                        &SRResources::Icon::Lottery::folder(),
+                                        &SRResources::Icon::Mode::folder(),
+                                        &SRResources::Icon::Paint::folder(),
+                                        &SRResources::Icon::Scene::folder(),
+                                        &SRResources::Icon::SceneView::folder(),
+                                        &SRResources::Icon::Wheel::folder()});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Board::folder() {
+    static const ResourceFolder folder("Board", "Icon/Board",
+                                       {{Kind::Texture, "board"},
+                                        {Kind::Texture, "board1"},
+                                        {Kind::Texture, "board2"},
+                                        {Kind::Texture, "board3"},
+                                        {Kind::Texture, "board4"},
+                                        {Kind::Texture, "board5"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Car::folder() {
+    static const ResourceFolder folder("Car", "Icon/Car",
+                                       {{Kind::Texture, "all"},
+                                        {Kind::Texture, "car1"},
+                                        {Kind::Texture, "car2"},
+                                        {Kind::Texture, "car3"},
+                                        {Kind::Texture, "car4"},
+                                        {Kind::Texture, "car5"},
+                                        {Kind::Texture, "car6"},
+                                        {Kind::Texture, "car7"},
+                                        {Kind::Texture, "car8"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::CashPack::folder() {
+    static const ResourceFolder folder("CashPack", "Icon/CashPack",
+                                       {{Kind::Texture, "cash1"},
+                                        {Kind::Texture, "cash2"},
+                                        {Kind::Texture, "cash3"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Level::folder() {
+    static const ResourceFolder folder("Level", "Icon/Level",
+                                       {{Kind::Texture, "all"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Lottery::folder() {
+    static const ResourceFolder folder("Lottery", "Icon/Lottery",
+                                       {{Kind::Texture, "chance"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Mode::folder() {
+    static const ResourceFolder folder("Mode", "Icon/Mode",
+                                       {{Kind::Texture, "free"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Paint::folder() {
+    static const ResourceFolder folder("Paint", "Icon/Paint",
+                                       {{Kind::Texture, "paint"},
+                                        {Kind::Texture, "paint1"},
+                                        {Kind::Texture, "paint2"},
+                                        {Kind::Texture, "paint3"},
+                                        {Kind::Texture, "paint4"},
+                                        {Kind::Texture, "paint5"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Scene::folder() {
+    static const ResourceFolder folder("Scene", "Icon/Scene",
+                                       {{Kind::Texture, "scene"},
+                                        {Kind::Texture, "scene1"},
+                                        {Kind::Texture, "scene2"},
+                                        {Kind::Texture, "scene3"},
+                                        {Kind::Texture, "scene4"},
+                                        {Kind::Texture, "scene5"},
+                                        {Kind::Texture, "scene6"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::SceneView::folder() {
+    static const ResourceFolder folder("SceneView", "Icon/SceneView",
+                                       {{Kind::Texture, "scene1"},
+                                        {Kind::Texture, "scene2"},
+                                        {Kind::Texture, "scene3"},
+                                        {Kind::Texture, "scene4"},
+                                        {Kind::Texture, "scene5"},
+                                        {Kind::Texture, "scene6"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Icon::Wheel::folder() {
+    static const ResourceFolder folder("Wheel", "Icon/Wheel",
+                                       {{Kind::Texture, "wheel"},
+                                        {Kind::Texture, "wheel1"},
+                                        {Kind::Texture, "wheel2"},
+                                        {Kind::Texture, "wheel3"},
+                                        {Kind::Texture, "wheel4"},
+                                        {Kind::Texture, "wheel5"}});
     return folder;
 }
 
@@ -397,6 +511,68 @@ const ResourceFolder& SRResources::Splash::folder() {
     static const ResourceFolder folder("Splash", "Splash",
                                        {{Kind::Texture, "GameLogo"},
                                         {Kind::Texture, "StudioLogo"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::UI::folder() {
+    static const ResourceFolder folder("UI", "UI",
+                                       {{Kind::Texture, "Back"},
+                                        {Kind::Texture, "BadgeOff"},
+                                        {Kind::Texture, "BadgeOn"},
+                                        {Kind::Texture, "Brake"},
+                                        {Kind::Texture, "Button"},
+                                        {Kind::Texture, "Camera"},
+                                        {Kind::Texture, "CameraButton"},
+                                        {Kind::Texture, "CameraButtonSelected"},
+                                        {Kind::Texture, "Close"},
+                                        {Kind::Texture, "Coin"},
+                                        {Kind::Texture, "Daily"},
+                                        {Kind::Texture, "Dot"},
+                                        {Kind::Texture, "Engine"},
+                                        {Kind::Texture, "Fuel"},
+                                        {Kind::Texture, "Garage"},
+                                        {Kind::Texture, "Gas"},
+                                        {Kind::Texture, "Gift"},
+                                        {Kind::Texture, "Gold"},
+                                        {Kind::Texture, "Hazard"},
+                                        {Kind::Texture, "Home"},
+                                        {Kind::Texture, "Horn"},
+                                        {Kind::Texture, "IndicatorLeft"},
+                                        {Kind::Texture, "IndicatorRight"},
+                                        {Kind::Texture, "Info"},
+                                        {Kind::Texture, "Lights"},
+                                        {Kind::Texture, "Lives"},
+                                        {Kind::Texture, "Lock"},
+                                        {Kind::Texture, "Map"},
+                                        {Kind::Texture, "More"},
+                                        {Kind::Texture, "Music"},
+                                        {Kind::Texture, "News"},
+                                        {Kind::Texture, "Next"},
+                                        {Kind::Texture, "Ok"},
+                                        {Kind::Texture, "Paint"},
+                                        {Kind::Texture, "Panel"},
+                                        {Kind::Texture, "Pause"},
+                                        {Kind::Texture, "Photos"},
+                                        {Kind::Texture, "Play"},
+                                        {Kind::Texture, "Prev"},
+                                        {Kind::Texture, "Radio"},
+                                        {Kind::Texture, "Rate"},
+                                        {Kind::Texture, "Retry"},
+                                        {Kind::Texture, "Settings"},
+                                        {Kind::Texture, "Shop"},
+                                        {Kind::Texture, "Shot"},
+                                        {Kind::Texture, "Sound"},
+                                        {Kind::Texture, "Spin"},
+                                        {Kind::Texture, "Star"},
+                                        {Kind::Texture, "StarEmpty"},
+                                        {Kind::Texture, "StarsEmpty"},
+                                        {Kind::Texture, "SteerLeft"},
+                                        {Kind::Texture, "SteerRight"},
+                                        {Kind::Texture, "SteeringWheel"},
+                                        {Kind::Texture, "Upgrade"},
+                                        {Kind::Texture, "Video"},
+                                        {Kind::Texture, "Wheel"},
+                                        {Kind::Texture, "Wiper"}});
     return folder;
 }
 

@@ -153,6 +153,118 @@ public:
         SR_RESOURCE_ENTRY(OrbitCamera, 0)
     };
 
+    class Icon {
+    public:
+        Icon() = delete;
+        SR_RESOURCE_FOLDER_OPS
+
+        class Board {
+        public:
+            Board() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(board, 0)
+            SR_RESOURCE_ENTRY(board1, 1)
+            SR_RESOURCE_ENTRY(board2, 2)
+            SR_RESOURCE_ENTRY(board3, 3)
+            SR_RESOURCE_ENTRY(board4, 4)
+            SR_RESOURCE_ENTRY(board5, 5)
+        };
+
+        class Car {
+        public:
+            Car() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(all, 0)
+            SR_RESOURCE_ENTRY(car1, 1)
+            SR_RESOURCE_ENTRY(car2, 2)
+            SR_RESOURCE_ENTRY(car3, 3)
+            SR_RESOURCE_ENTRY(car4, 4)
+            SR_RESOURCE_ENTRY(car5, 5)
+            SR_RESOURCE_ENTRY(car6, 6)
+            SR_RESOURCE_ENTRY(car7, 7)
+            SR_RESOURCE_ENTRY(car8, 8)
+        };
+
+        class CashPack {
+        public:
+            CashPack() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(cash1, 0)
+            SR_RESOURCE_ENTRY(cash2, 1)
+            SR_RESOURCE_ENTRY(cash3, 2)
+        };
+
+        class Level {
+        public:
+            Level() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(all, 0)
+        };
+
+        class Lottery {
+        public:
+            Lottery() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(chance, 0)
+        };
+
+        class Mode {
+        public:
+            Mode() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(free, 0)
+        };
+
+        class Paint {
+        public:
+            Paint() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(paint, 0)
+            SR_RESOURCE_ENTRY(paint1, 1)
+            SR_RESOURCE_ENTRY(paint2, 2)
+            SR_RESOURCE_ENTRY(paint3, 3)
+            SR_RESOURCE_ENTRY(paint4, 4)
+            SR_RESOURCE_ENTRY(paint5, 5)
+        };
+
+        class Scene {
+        public:
+            Scene() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(scene, 0)
+            SR_RESOURCE_ENTRY(scene1, 1)
+            SR_RESOURCE_ENTRY(scene2, 2)
+            SR_RESOURCE_ENTRY(scene3, 3)
+            SR_RESOURCE_ENTRY(scene4, 4)
+            SR_RESOURCE_ENTRY(scene5, 5)
+            SR_RESOURCE_ENTRY(scene6, 6)
+        };
+
+        class SceneView {
+        public:
+            SceneView() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(scene1, 0)
+            SR_RESOURCE_ENTRY(scene2, 1)
+            SR_RESOURCE_ENTRY(scene3, 2)
+            SR_RESOURCE_ENTRY(scene4, 3)
+            SR_RESOURCE_ENTRY(scene5, 4)
+            SR_RESOURCE_ENTRY(scene6, 5)
+        };
+
+        class Wheel {
+        public:
+            Wheel() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(wheel, 0)
+            SR_RESOURCE_ENTRY(wheel1, 1)
+            SR_RESOURCE_ENTRY(wheel2, 2)
+            SR_RESOURCE_ENTRY(wheel3, 3)
+            SR_RESOURCE_ENTRY(wheel4, 4)
+            SR_RESOURCE_ENTRY(wheel5, 5)
+        };
+    };
+
     class Level {
     public:
         Level() = delete;
@@ -419,6 +531,69 @@ public:
         SR_RESOURCE_FOLDER_OPS
         SR_RESOURCE_ENTRY(GameLogo, 0)
         SR_RESOURCE_ENTRY(StudioLogo, 1)
+    };
+
+    class UI {
+    public:
+        UI() = delete;
+        SR_RESOURCE_FOLDER_OPS
+        SR_RESOURCE_ENTRY(Back, 0)
+        SR_RESOURCE_ENTRY(BadgeOff, 1)
+        SR_RESOURCE_ENTRY(BadgeOn, 2)
+        SR_RESOURCE_ENTRY(Brake, 3)
+        SR_RESOURCE_ENTRY(Button, 4)
+        SR_RESOURCE_ENTRY(Camera, 5)
+        SR_RESOURCE_ENTRY(CameraButton, 6)
+        SR_RESOURCE_ENTRY(CameraButtonSelected, 7)
+        SR_RESOURCE_ENTRY(Close, 8)
+        SR_RESOURCE_ENTRY(Coin, 9)
+        SR_RESOURCE_ENTRY(Daily, 10)
+        SR_RESOURCE_ENTRY(Dot, 11)
+        SR_RESOURCE_ENTRY(Engine, 12)
+        SR_RESOURCE_ENTRY(Fuel, 13)
+        SR_RESOURCE_ENTRY(Garage, 14)
+        SR_RESOURCE_ENTRY(Gas, 15)
+        SR_RESOURCE_ENTRY(Gift, 16)
+        SR_RESOURCE_ENTRY(Gold, 17)
+        SR_RESOURCE_ENTRY(Hazard, 18)
+        SR_RESOURCE_ENTRY(Home, 19)
+        SR_RESOURCE_ENTRY(Horn, 20)
+        SR_RESOURCE_ENTRY(IndicatorLeft, 21)
+        SR_RESOURCE_ENTRY(IndicatorRight, 22)
+        SR_RESOURCE_ENTRY(Info, 23)
+        SR_RESOURCE_ENTRY(Lights, 24)
+        SR_RESOURCE_ENTRY(Lives, 25)
+        SR_RESOURCE_ENTRY(Lock, 26)
+        SR_RESOURCE_ENTRY(Map, 27)
+        SR_RESOURCE_ENTRY(More, 28)
+        SR_RESOURCE_ENTRY(Music, 29)
+        SR_RESOURCE_ENTRY(News, 30)
+        SR_RESOURCE_ENTRY(Next, 31)
+        SR_RESOURCE_ENTRY(Ok, 32)
+        SR_RESOURCE_ENTRY(Paint, 33)
+        SR_RESOURCE_ENTRY(Panel, 34)
+        SR_RESOURCE_ENTRY(Pause, 35)
+        SR_RESOURCE_ENTRY(Photos, 36)
+        SR_RESOURCE_ENTRY(Play, 37)
+        SR_RESOURCE_ENTRY(Prev, 38)
+        SR_RESOURCE_ENTRY(Radio, 39)
+        SR_RESOURCE_ENTRY(Rate, 40)
+        SR_RESOURCE_ENTRY(Retry, 41)
+        SR_RESOURCE_ENTRY(Settings, 42)
+        SR_RESOURCE_ENTRY(Shop, 43)
+        SR_RESOURCE_ENTRY(Shot, 44)
+        SR_RESOURCE_ENTRY(Sound, 45)
+        SR_RESOURCE_ENTRY(Spin, 46)
+        SR_RESOURCE_ENTRY(Star, 47)
+        SR_RESOURCE_ENTRY(StarEmpty, 48)
+        SR_RESOURCE_ENTRY(StarsEmpty, 49)
+        SR_RESOURCE_ENTRY(SteerLeft, 50)
+        SR_RESOURCE_ENTRY(SteerRight, 51)
+        SR_RESOURCE_ENTRY(SteeringWheel, 52)
+        SR_RESOURCE_ENTRY(Upgrade, 53)
+        SR_RESOURCE_ENTRY(Video, 54)
+        SR_RESOURCE_ENTRY(Wheel, 55)
+        SR_RESOURCE_ENTRY(Wiper, 56)
     };
 
     class Widgets {
