@@ -204,8 +204,14 @@ void AudioSource::play_stream(double seconds) {
     if (pending == due) stream_carry_ = 0;
     const float gain = mute ? 0.0f : std::max(0.0f, volume) * AudioSystem::current().listener_volume();
     float peak = 0;
+    double squares = 0;
     const std::size_t end = stream_at_ + due * static_cast<std::size_t>(stream_channels_);
-    for (std::size_t i = stream_at_; i < end; ++i) peak = std::max(peak, std::fabs(stream_[i]) * gain);
+    for (std::size_t i = stream_at_; i < end; ++i) {
+        const float v = stream_[i] * gain;
+        peak = std::max(peak, std::fabs(v));
+        squares += static_cast<double>(v) * v;
+    }
+    if (gain > 0) sound({peak, squares / stream_channels_, static_cast<std::int64_t>(due)});
     AudioSystem::current().mix(stream_.data() + stream_at_, due, stream_channels_, stream_rate_, gain);
     stream_at_ = end;
     played_frames_ += static_cast<std::int64_t>(due);
