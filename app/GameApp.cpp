@@ -349,6 +349,8 @@ int GameApp::run(const AppOptions& options) {
         if (!FrameCapture::save(engine, options.screenshot, shot_error))
             std::fprintf(stderr, "busgame: no screenshot: %s\n", shot_error.c_str());
     }
+    // What was heard: each sound group's and playlist's level, and the mix's.
+    for (const std::string& line : engine.service<engine::AudioSystem>().level_report()) engine.report().line(line);
     summary();
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);

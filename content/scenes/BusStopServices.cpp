@@ -18,6 +18,7 @@
 #include "vehicle/passengers/BusContainer.h"
 #include "vehicle/passengers/PeopleTemplateLoader.h"
 #include "vehicle/passengers/SoundsStmosphere.h"
+#include "frame/audio/SoundBank.h"
 
 namespace content {
 
@@ -26,7 +27,8 @@ namespace {
 engine::AudioSource* Source(engine::GameObject* parent, const std::string& clip, float seconds, bool loop) {
     engine::GameObject* go = engine::GameObject::create(clip, parent->transform());
     auto* source = go->add_component<engine::AudioSource>();
-    source->clip = std::make_shared<engine::AudioClip>(clip, seconds);
+    source->clip = SoundBank::clip(clip, seconds);
+    source->meter = clip;
     source->loop = loop;
     source->play_on_awake = false;
     return source;
@@ -54,10 +56,6 @@ void Panel(engine::GameObject& canvas, const std::string& id, engine::Vector2 at
     tween->showStartPosition = {-900, at.y, 0};
     tween->showTargetPosition = {at.x, at.y, 0};
     tween->hidePosition = {-900, at.y, 0};
-}
-
-void SoundGroup(engine::AudioManager& audio, const std::string& name, float seconds) {
-    if (!audio.find_sound_group(name)) audio.create_sound_group(name, {{std::make_shared<engine::AudioClip>(name, seconds)}});
 }
 
 } // namespace
@@ -89,16 +87,7 @@ void build_bus_stop_services(engine::GameObject& canvas) {
     Panel(canvas, "OpenBusStop", {0, 175}, "Bus stop");
     Panel(canvas, "OpenBusDoor", {0, 115}, "Doors open");
 
-    if (engine::AudioManager* audio = engine::AudioManager::instance()) {
-        for (const char* name : {"PeopleHello1", "PeopleHello2", "PeopleBye1", "PeopleBye2"}) SoundGroup(*audio, name, 0.8f);
-        SoundGroup(*audio, "PeopleScream", 1.2f);
-        SoundGroup(*audio, "BusDriverGoodBye", 1.0f);
-        SoundGroup(*audio, "CarBackSound", 0.4f);  // the reversing beeper
-        // The bus's crashes (the first is the common one).
-        SoundGroup(*audio, "DefaultCarImpact1", 1.1f);
-        SoundGroup(*audio, "DefaultCarImpact2", 0.9f);
-        SoundGroup(*audio, "DefaultCarImpact3", 1.3f);
-    }
+    // The stop's sound groups (greetings, the reversing beeper, the crashes) are the game's own: GameSounds.
 }
 
 } // namespace content

@@ -28,6 +28,7 @@
 #include "ui/title/Cover.h"
 #include "ui/tween/UITween.h"
 #include "vehicle/cockpit/CtrlChoose.h"
+#include "content/scenes/GameSounds.h"
 
 namespace {
 
@@ -68,13 +69,10 @@ CONTENT_SCENE(1, "Cover") {
     // The title music and the menu sounds; the manager stays for the whole run.
     GameObject* audio = GameObject::create("AudioManager");
     auto* manager = audio->add_component<engine::AudioManager>();
-    manager->music_playlists.push_back({"Cover", {std::make_shared<engine::AudioClip>("CoverTheme", 96.0f)}});
-    // The flying gift's tune while a gift crosses the level.
-    manager->music_playlists.push_back({"GIFT", {std::make_shared<engine::AudioClip>("GiftTheme", 30.0f)}});
-    manager->create_sound_group("Click", {{std::make_shared<engine::AudioClip>("Click", 0.15f)}});
-    manager->create_sound_group("Water_OceanLoop", {{std::make_shared<engine::AudioClip>("OceanLoop", 12.0f)}});
     GameObject* playlist = GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
     playlist->add_component<engine::PlaylistController>()->start_playlist_on_awake = false;
+    // Every group and playlist of the game, the title music and the gift's tune among them.
+    content::add_game_sounds(manager);
 
     GameObject* music = GameObject::create("Music");
     music->add_component<BGMStayCtrl>()->MusicName = "Cover";

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
+#include "engine/audio/AudioListener.h"
 #include "vehicle/camera/SmoothFollow.h"
 #include "vehicle/camera/SmoothFollowData.h"
 #include "world/scenery/CameraCullByDistanceWithLayer.h"
@@ -100,6 +101,7 @@ SmoothFollow* build_follow_camera() {
     engine::GameObject* eye = engine::GameObject::create("MainCamera", anchor->transform());
     eye->set_tag(engine::Camera::kMainCameraTag);
     auto* camera = eye->add_component<engine::Camera>();
+    eye->add_component<engine::AudioListener>();  // the level's sounds are heard from the camera
     camera->near_clip_plane = 0.1f;
     camera->far_clip_plane = 800;
     // Small things vanish sooner than the streets and buildings.

@@ -76,6 +76,7 @@
 #include "ui/title/MainBackButton.h"
 #include "ui/scroll/OlvexScroller.h"
 #include "ui/widget/WidgetManager.h"
+#include "content/scenes/GameSounds.h"
 
 namespace {
 
@@ -245,11 +246,7 @@ CONTENT_SETUP(garage_previews) {
 }
 
 CONTENT_SCENE(7, "Garage") {
-    auto* manager = engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>();
-    for (const char* group : {"Buy", "GetReward", "Menu_Click01", "paint", "wheel", "upgrade", "Click"})
-        manager->create_sound_group(group, {{std::make_shared<engine::AudioClip>(group, 0.3f)}});
-    // The workshop's hum under the garage.
-    manager->create_sound_group("GarageAmbience", {{std::make_shared<engine::AudioClip>("GarageAmbience", 20.0f)}});
+    content::add_game_sounds(engine::GameObject::create("AudioManager")->add_component<engine::AudioManager>());
     GameObject::create("Ambience")->add_component<SceneSoundPlay>()->soundName = "GarageAmbience";
 
     // The vehicle shown stands at the origin; a finger dragged over the screen turns the camera round it.

@@ -29,6 +29,7 @@
 #include "world/daytime/SkyBoxRotationControl.h"
 #include "world/daytime/TavoDayTimeSystem.h"
 #include "world/daytime/weatherFollow.h"
+#include "frame/audio/SoundBank.h"
 
 namespace content {
 
@@ -251,7 +252,7 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     system->nowLightAngle = {0, 30, 0};
     auto sky = std::make_shared<engine::Material>("Sky", "Skybox");
     GameObject* rain = Precipitation("Rain", Color(0.7f, 0.75f, 0.85f, 0.45f), {0.04f, 1.1f, 0.04f}, 30, 900, *links);
-    rain->get_component<weatherFollow>()->rainSoundclip = std::make_shared<engine::AudioClip>("Rain", 6.0f);
+    rain->get_component<weatherFollow>()->rainSoundclip = SoundBank::clip("Rain", 6.0f);
     GameObject* snow = Precipitation("Snow", Color(1, 1, 1, 0.9f), {0.12f, 0.12f, 0.12f}, 30, 700, *links);
     const Look looks[] = {{"Clear", 1.0f, 0.0f, 1.0f, false},
                           {"Cloudy", 0.6f, 0.7f, 0.8f, false},

@@ -49,6 +49,7 @@
 #include "vehicle/camera/SmoothFollowData.h"
 #include "vehicle/cockpit/DriverMan.h"
 #include "world/pedestrians/AnimatorIKControl.h"
+#include "frame/audio/SoundBank.h"
 
 namespace content {
 
@@ -366,8 +367,8 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
 CONTENT_SETUP(bus_cab_sounds) {
     // Traffic cars: a hit on this layer counts as an NPC hit.
     if (engine::LayerMask::name_to_layer("NpcCar") < 0) engine::LayerMask::set_layer_name(9, "NpcCar");
-    engine.resources().register_asset("Sounds/Bus/Flash", std::make_shared<engine::AudioClip>("Flash", 0.992f));
-    engine.resources().register_asset("Sounds/Bus/BrakeSqueal", std::make_shared<engine::AudioClip>("BrakeSqueal", 1.2f));
+    engine.resources().register_asset("Sounds/Bus/Flash", SoundBank::clip("Flash", 0.992f));
+    engine.resources().register_asset("Sounds/Bus/BrakeSqueal", SoundBank::clip("BrakeSqueal", 1.2f));
 }
 
 } // namespace content

@@ -45,6 +45,7 @@
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
 #include "vehicle/controller/BusTripReport.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "frame/audio/SoundBank.h"
 
 namespace content {
 
@@ -490,7 +491,7 @@ CONTENT_SETUP(bus_sounds_and_surfaces) {
         {"SkidSand", 1.5f},
     };
     for (const auto& [name, seconds] : clips)
-        res.register_asset(std::string("Sounds/Bus/") + name, std::make_shared<engine::AudioClip>(name, seconds));
+        res.register_asset(std::string("Sounds/Bus/") + name, SoundBank::clip(name, seconds));
     const std::tuple<const char*, float> surfaces[] = {{"Asphalt", 0.9f}, {"Grass", 0.6f}, {"Sand", 0.5f}, {"Terrain", 0.7f}};
     for (const auto& [name, friction] : surfaces) {
         auto material = std::make_shared<engine::PhysicMaterial>(name);

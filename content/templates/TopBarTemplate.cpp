@@ -19,6 +19,7 @@
 #include "ui/topbar/TopBarW.h"
 #include "ui/layout/EdgeAnchors.h"
 #include "ui/widget/UITween.h"
+#include "frame/audio/SoundBank.h"
 
 namespace content {
 namespace {
@@ -37,7 +38,7 @@ engine::Image* Icon(const std::string& name, engine::Transform* parent, engine::
 // source the bar's sound switcher silences with the effects).
 void PressLook(engine::GameObject* button) {
     button->add_component<ButtonScaleTween>();
-    button->add_component<ButtonSoundOnClick>()->click = std::make_shared<engine::AudioClip>("Click", 0.15f);
+    button->add_component<ButtonSoundOnClick>()->click = SoundBank::clip("Click", 0.15f);
 }
 
 // A bar button; `point` gives it the red point its own state lights.

@@ -7,6 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
+#include "frame/audio/SoundSetting.h"
 #include "services/promotion/PromotDetailFillItem.h"
 #include "services/promotion/PromotVideoPlayer.h"
 #include "services/promotion/PromotVideoPlayerStates.h"
@@ -22,8 +23,12 @@ void VideoCardLink::start() {
         engine::log_error("VideoCardLink: the view has no video entry or no video card", this);
         return;
     }
-    if (auto* sound = card->videoCtrl->game_object()->get_component<engine::AudioSource>())
+    if (auto* sound = card->videoCtrl->game_object()->get_component<engine::AudioSource>()) {
         card->videoCtrl->target_audio_sources = {engine::Ref<engine::AudioSource>(sound)};
+        // The sound switch silences the card's sound with every other sound.
+        SoundSetting::AdditionSoundAudio(sound, false);
+        sound->meter = "video card";
+    }
     // The picture shows only while there is a video to show.
     if (auto* states = card->game_object()->get_component<Quenvo::PromotVideoPlayerStates>()) {
         states->availableBehaviours = {engine::Ref<engine::Behaviour>(card->videoRawImage.get())};

@@ -2,7 +2,12 @@
 // A sound clip: a named resource with its length in seconds, and, when it
 // was given them, its samples (interleaved floats). A clip of a length only
 // plays silent; sources count its play position against the length all the same.
+//
+// A clip may also be given a renderer instead of its samples: they are made
+// the first time they are asked for (music made from a score costs its
+// rendering only when it first plays), and kept from then on.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,8 @@ namespace engine {
 
 class AudioClip : public Asset {
 public:
+    using Render = std::function<std::vector<float>()>;
+
     // A negative or non-finite length counts as 0.
     AudioClip(std::string name, float length_seconds);
 
@@ -19,16 +26,25 @@ public:
     // channel count or rate of 0 or less).
     AudioClip(std::string name, std::vector<float> interleaved, int channels, int sample_rate);
 
+    // A clip whose samples `render` makes on first use; it must make
+    // `length_seconds` of them at that rate and channel count (what it makes
+    // is cut or padded with silence to that length).
+    AudioClip(std::string name, float length_seconds, int channels, int sample_rate, Render render);
+
     float length() const { return length_; }
-    bool has_samples() const { return !samples_.empty(); }
-    const std::vector<float>& samples() const { return samples_; }
+    // Samples are there, or will be made on first use.
+    bool has_samples() const { return !samples_.empty() || static_cast<bool>(render_); }
+    // Whether deferred samples are still to be made.
+    bool is_rendered() const { return !render_; }
+    const std::vector<float>& samples() const;
     int channels() const { return channels_; }
     int sample_rate() const { return sample_rate_; }
-    std::size_t frame_count() const { return channels_ > 0 ? samples_.size() / static_cast<std::size_t>(channels_) : 0; }
+    std::size_t frame_count() const { return channels_ > 0 ? samples().size() / static_cast<std::size_t>(channels_) : 0; }
 
 private:
     float length_;
-    std::vector<float> samples_;
+    mutable std::vector<float> samples_;
+    mutable Render render_;
     int channels_ = 0, sample_rate_ = 0;
 };
 

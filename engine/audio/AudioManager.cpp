@@ -60,6 +60,7 @@ SoundGroup* AudioManager::create_sound_group(const std::string& name, std::vecto
         GameObject* vo = GameObject::create(variation_name, group_object->transform());
         auto* source = vo->add_component<AudioSource>();
         source->play_on_awake = false;
+        source->meter = name;
         source->clip = std::move(v.clip);
         auto* variation = vo->add_component<SoundGroupVariation>();
         variation->original_volume = math::clamp01(v.volume);

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -39,7 +40,9 @@ AudioSource::AudioSource(const AudioSource& other)
       spatial_blend(other.spatial_blend),
       min_distance(other.min_distance),
       max_distance(other.max_distance),
-      priority(other.priority) {}
+      priority(other.priority),
+      reverb_zone_mix(other.reverb_zone_mix),
+      meter(other.meter) {}
 
 AudioSource::~AudioSource() = default;
 
@@ -120,6 +123,15 @@ bool AudioSource::advance(double seconds) {
     double step = seconds * std::max(0.0f, pitch);
     AudioSystem& audio = AudioSystem::current();
     const float gain = mute ? 0.0f : std::max(0.0f, volume) * audio.listener_volume();
+    float gain_l = gain, gain_r = gain;
+    if (spatial_blend > 0 && transform()) {
+        float l, r;
+        audio.spatial_gains(transform()->position(), spatial_blend, min_distance, max_distance, l, r);
+        gain_l *= l;
+        gain_r *= r;
+    }
+    last_gains_[0] = gain_l;
+    last_gains_[1] = gain_r;
     if (playing_) {
         double run = seconds;
         if (delay_ > 0) {
@@ -129,7 +141,7 @@ bool AudioSource::advance(double seconds) {
             step = run * std::max(0.0f, pitch);
         }
         if (delay_ <= 0) {
-            if (clip) audio.mix_clip(*clip, time_, run, std::max(0.0f, pitch), loop, gain, seconds - run);
+            if (clip) sound(audio.mix_clip(*clip, time_, run, std::max(0.0f, pitch), loop, gain_l, gain_r, seconds - run));
             time_ += step;
             double length = clip ? clip->length() : 0.0;
             if (time_ + kEndTolerance >= length) {
@@ -147,14 +159,20 @@ bool AudioSource::advance(double seconds) {
     double shot_step = seconds * std::max(0.0f, pitch);
     for (auto& s : one_shots_) {
         if (s.clip)
-            audio.mix_clip(*s.clip, s.clip->length() - s.remaining, seconds, std::max(0.0f, pitch), false,
-                           gain * std::max(0.0f, s.volume_scale), 0.0);
+            sound(audio.mix_clip(*s.clip, s.clip->length() - s.remaining, seconds, std::max(0.0f, pitch),
+                                        false, gain_l * std::max(0.0f, s.volume_scale),
+                                        gain_r * std::max(0.0f, s.volume_scale), 0.0));
         s.remaining -= shot_step;
     }
     std::erase_if(one_shots_, [](const OneShot& s) { return s.remaining <= kEndTolerance; });
     play_stream(seconds);
     tracked_ = playing_ || !one_shots_.empty() || pending_frames() > 0;
     return tracked_;
+}
+
+void AudioSource::sound(const MixLevel& level) {
+    sounded_.add(level);
+    if (!meter.empty()) AudioSystem::current().meter(meter, level);
 }
 
 void AudioSource::queue_samples(const std::vector<float>& interleaved, int channels, int sample_rate) {
@@ -186,8 +204,14 @@ void AudioSource::play_stream(double seconds) {
     if (pending == due) stream_carry_ = 0;
     const float gain = mute ? 0.0f : std::max(0.0f, volume) * AudioSystem::current().listener_volume();
     float peak = 0;
+    double squares = 0;
     const std::size_t end = stream_at_ + due * static_cast<std::size_t>(stream_channels_);
-    for (std::size_t i = stream_at_; i < end; ++i) peak = std::max(peak, std::fabs(stream_[i]) * gain);
+    for (std::size_t i = stream_at_; i < end; ++i) {
+        const float v = stream_[i] * gain;
+        peak = std::max(peak, std::fabs(v));
+        squares += static_cast<double>(v) * v;
+    }
+    if (gain > 0) sound({peak, squares / stream_channels_, static_cast<std::int64_t>(due)});
     AudioSystem::current().mix(stream_.data() + stream_at_, due, stream_channels_, stream_rate_, gain);
     stream_at_ = end;
     played_frames_ += static_cast<std::int64_t>(due);

@@ -26,9 +26,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixLevel.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -52,7 +54,9 @@ public:
     float min_distance = 1.0f;
     float max_distance = 500.0f;
     int priority = 128;          // 0 highest .. 256 lowest
-    float reverb_zone_mix = 1.0f;  // share sent to reverb zones (kept; there are none to mix)
+    float reverb_zone_mix = 1.0f;
+    // The label its sound is counted under in the audio system's meters ("": none).
+    std::string meter;  // share sent to reverb zones (kept; there are none to mix)
 
     // --- playback
     // Plays the clip from the start (restarting it when it already plays).
@@ -96,6 +100,12 @@ public:
     std::size_t pending_frames() const;
     // The loudest sample played out in the last step, after mute and volume (0 when silent).
     float output_peak() const { return output_peak_; }
+    // What the clip and one-shots have sounded in the mix since the source
+    // was made (after volume, mute and 3D level): loudest sample, RMS while sounding.
+    const MixLevel& sounded() const { return sounded_; }
+    // The left and right gains of the last step (volume, listener level and 3D).
+    float last_gain_left() const { return last_gains_[0]; }
+    float last_gain_right() const { return last_gains_[1]; }
 
     // Moves the play position on by `seconds` of clock time (the audio system's step).
     // Returns whether the source still needs stepping.
@@ -106,6 +116,7 @@ public:
 
 private:
     void track();
+    void sound(const MixLevel& level);
 
     bool playing_ = false;   // the clip itself (paused or not)
     bool paused_ = false;
@@ -122,6 +133,8 @@ private:
     double stream_carry_ = 0;
     std::int64_t queued_frames_ = 0, played_frames_ = 0, audible_frames_ = 0;
     float output_peak_ = 0;
+    MixLevel sounded_;
+    float last_gains_[2] = {0, 0};
 };
 
 } // namespace engine

@@ -8,12 +8,25 @@
 // added into one stereo mix at AudioOutput::kRate, as long as the frame's
 // unscaled time, and handed to the output when there is one (the desktop
 // window's sound device; headless none: the mix is only measured).
+//
+// 3D sound: a source with a spatial blend above 0 is heard from its
+// transform's place relative to the enabled listener (AudioListener): its
+// level falls with distance past its minimum distance (min / distance) and is
+// gone past its maximum distance, and it pans to the listener's left or
+// right. Without a listener every source is heard flat.
+//
+// Levels: the mix is limited so that it never reaches full scale (a loud
+// moment is turned down smoothly rather than clipped); its loudest sample
+// before and after that is kept for the run.
 
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/MixLevel.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -24,6 +37,8 @@ class AudioSource;
 class AudioManager;
 class AudioClip;
 class AudioOutput;
+class AudioListener;
+
 
 // One call to play a sound group, as the game made it.
 struct SoundPlayRecord {
@@ -53,6 +68,14 @@ public:
     void track(AudioSource* source);
     int tracked_count() const { return static_cast<int>(tracked_.size()); }
 
+    // The listener 3D sounds are heard from (the last one enabled), or none.
+    AudioListener* listener() const;
+    void set_listener(AudioListener* listener);
+    // The left and right gains of a sound at `position` with the given blend
+    // and distances, as the listener hears it (1, 1 without a listener or blend).
+    void spatial_gains(const Vector3& position, float spatial_blend, float min_distance, float max_distance,
+                       float& left, float& right) const;
+
     AudioManager* manager() const;
     void set_manager(AudioManager* manager);
 
@@ -69,16 +92,29 @@ public:
     // frames) on, scaled by gain; other rates and channel counts are converted.
     void mix(const float* interleaved, std::size_t frames, int channels, int rate, float gain,
              std::size_t offset_frames = 0);
+    // The limiter's ceiling: the mix never goes above it.
+    static constexpr float kCeiling = 0.89f;
     // Adds `seconds` of a clip with samples, from its position `from` (seconds),
     // moving `pitch` times as fast, wrapping when looping, starting `offset`
     // seconds into the frame.
-    void mix_clip(const AudioClip& clip, double from, double seconds, double pitch, bool loop, float gain,
-                  double offset);
+    // Samples between two of the clip's are interpolated. Answers what it added.
+    MixLevel mix_clip(const AudioClip& clip, double from, double seconds, double pitch, bool loop, float gain_left,
+                      float gain_right, double offset);
+    // Levels by meter label: what every source of that label (a sound group,
+    // a playlist, a named source) has sounded since start.
+    void meter(const std::string& label, const MixLevel& level);
+    const std::map<std::string, MixLevel>& meters() const { return meters_; }
+    // The run's levels as report lines: "sound <label> played peak P rms R"
+    // for each label heard, then "sound mix peak P limited L".
+    std::vector<std::string> level_report() const;
     // Stereo frames mixed since start, those of them above silence, and the
     // loudest sample of the last frame's mix.
     std::int64_t mixed_frames() const { return mixed_frames_; }
     std::int64_t audible_frames() const { return audible_frames_; }
     float mix_peak() const { return mix_peak_; }
+    // The loudest sample of the whole run's mix, before the limiter and after it.
+    float run_peak_unlimited() const { return run_peak_raw_; }
+    float run_peak() const { return run_peak_; }
 
 private:
     void step_sources();
@@ -89,6 +125,10 @@ private:
     bool listener_paused_ = false;
     std::vector<Ref<AudioSource>> tracked_;
     Ref<AudioManager> manager_;
+    Ref<AudioListener> listener_;
+    float limiter_gain_ = 1.0f;
+    float run_peak_raw_ = 0, run_peak_ = 0;
+    std::map<std::string, MixLevel> meters_;
     std::vector<SoundPlayRecord> played_;
     AudioOutput* output_ = nullptr;
     std::vector<float> mix_;

@@ -78,6 +78,7 @@ void PlaylistController::play_index(std::size_t index) {
     index_ = index;
     source->clip = playlist_.clips[index];
     source->loop = false;
+    source->meter = "playlist " + playlist_.name;
     apply_volume();
     source->play();
     active_ = source->is_playing();

@@ -483,7 +483,8 @@ const ResourceFolder& SRResources::ShowBus::folder() {
 const ResourceFolder& SRResources::Sounds::folder() {
     static const ResourceFolder folder("Sounds", "Sounds",
                                        {},
-                                       {&SRResources::Sounds::Bus::folder()});
+                                       {&SRResources::Sounds::Bus::folder(),
+                                        &SRResources::Sounds::Scores::folder()});
     return folder;
 }
 
@@ -504,6 +505,22 @@ const ResourceFolder& SRResources::Sounds::Bus::folder() {
                                         {Kind::AudioClip, "SkidGrass"},
                                         {Kind::AudioClip, "SkidSand"},
                                         {Kind::AudioClip, "Wind"}});
+    return folder;
+}
+
+const ResourceFolder& SRResources::Sounds::Scores::folder() {
+    static const ResourceFolder folder("Scores", "Sounds/Scores",
+                                       {{Kind::Text, "CoverTheme"},
+                                        {Kind::Text, "FinishSound"},
+                                        {Kind::Text, "FinishSound2"},
+                                        {Kind::Text, "FreeRideTheme"},
+                                        {Kind::Text, "GiftTheme"},
+                                        {Kind::Text, "LevelComplete"},
+                                        {Kind::Text, "MissionTheme"},
+                                        {Kind::Text, "Radio1"},
+                                        {Kind::Text, "Radio2"},
+                                        {Kind::Text, "Radio3"},
+                                        {Kind::Text, "TimeOut"}});
     return folder;
 }
 

@@ -523,6 +523,23 @@ public:
             SR_RESOURCE_ENTRY(SkidSand, 13)
             SR_RESOURCE_ENTRY(Wind, 14)
         };
+
+        class Scores {
+        public:
+            Scores() = delete;
+            SR_RESOURCE_FOLDER_OPS
+            SR_RESOURCE_ENTRY(CoverTheme, 0)
+            SR_RESOURCE_ENTRY(FinishSound, 1)
+            SR_RESOURCE_ENTRY(FinishSound2, 2)
+            SR_RESOURCE_ENTRY(FreeRideTheme, 3)
+            SR_RESOURCE_ENTRY(GiftTheme, 4)
+            SR_RESOURCE_ENTRY(LevelComplete, 5)
+            SR_RESOURCE_ENTRY(MissionTheme, 6)
+            SR_RESOURCE_ENTRY(Radio1, 7)
+            SR_RESOURCE_ENTRY(Radio2, 8)
+            SR_RESOURCE_ENTRY(Radio3, 9)
+            SR_RESOURCE_ENTRY(TimeOut, 10)
+        };
     };
 
     class Splash {

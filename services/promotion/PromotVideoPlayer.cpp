@@ -1,6 +1,7 @@
 #include "services/promotion/PromotVideoPlayer.h"
 
 #include "engine/core/GameObject.h"
+#include "frame/audio/SoundSetting.h"
 #include "services/promotion/PromotDebug.h"
 
 namespace Quenvo {
@@ -40,9 +41,11 @@ void PromotVideoPlayer::SetMute(engine::VideoPlayer* player, bool flag) {
         return;
     }
     if (!audio_mode_ok(player)) return;
+    // The game's sound switch covers the card's sound too: off, the card stays silent.
+    const bool mute = flag || SoundSetting::MixerMuted();
     for (int i = 0; i < static_cast<int>(player->target_audio_sources.size()); ++i)
-        if (engine::AudioSource* source = player->GetTargetAudioSource(i); source && source->mute != flag)
-            source->mute = flag;
+        if (engine::AudioSource* source = player->GetTargetAudioSource(i); source && source->mute != mute)
+            source->mute = mute;
 }
 
 bool PromotVideoPlayer::GetMute(engine::VideoPlayer* player) {

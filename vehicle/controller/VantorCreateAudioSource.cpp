@@ -21,6 +21,7 @@ engine::AudioSource* VantorCreateAudioSource::NewAudioSource(engine::GameObject*
     // Follows the sound switch and is silent while the game clock is frozen.
     SoundSetting::AdditionSoundAudio(source, true);
     source->priority = 128;
+    source->meter = audioName;
     source->min_distance = minDistance;
     source->max_distance = maxDistance;
     source->volume = volume;

@@ -13,11 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -182,6 +184,105 @@ TEST(SdlAudioOutputTest, TheDeviceTakesTheMixAndAMissingOneSaysWhy) {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove_all(dir);
+}
+
+
+TEST_F(AudioMixTest, ThreeDSoundsPanToTheirSideAndFadeWithDistanceFromTheListener) {
+    auto clip = std::make_shared<engine::AudioClip>("tone", tone(4.0, 0.5f), 2, 48000);
+    auto* ear = engine::GameObject::create("Camera")->add_component<engine::AudioListener>();
+    ear->transform()->set_position({0, 0, 0});  // facing +z: its right is +x
+    struct Case {
+        const char* what;
+        engine::Vector3 at;
+        float blend;
+        float left, right;  // the gains heard
+    } cases[] = {
+        {"at the ear", {0, 0, 0}, 1.0f, 1.0f, 1.0f},
+        {"three metres right: a third", {3, 0, 0}, 1.0f, 0.0f, 0.471f},
+        {"ten metres right: a tenth of the level", {10, 0, 0}, 1.0f, 0.0f, 0.141f},
+        {"ten metres left", {-10, 0, 0}, 1.0f, 0.141f, 0.0f},
+        {"ten metres ahead, centred", {0, 0, 10}, 1.0f, 0.1f, 0.1f},
+        {"past the far distance", {0, 0, 600}, 1.0f, 0.0f, 0.0f},
+        {"flat (no blend) wherever it is", {-50, 0, 0}, 0.0f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* s = source(clip);
+        s->spatial_blend = c.blend;
+        s->min_distance = 1;
+        s->max_distance = 500;
+        s->transform()->set_position(c.at);
+        s->play();
+        out.data.clear();
+        run_frames(3);
+        EXPECT_NEAR(s->last_gain_left(), c.left, 0.01f);
+        EXPECT_NEAR(s->last_gain_right(), c.right, 0.01f);
+        float l = 0, r = 0;
+        for (std::size_t i = 0; i < out.data.size(); i += 2) {
+            l = std::max(l, std::fabs(out.data[i]));
+            r = std::max(r, std::fabs(out.data[i + 1]));
+        }
+        EXPECT_NEAR(l, 0.5f * c.left, 0.02f);
+        EXPECT_NEAR(r, 0.5f * c.right, 0.02f);
+        engine::destroy(s->game_object());
+        step();
+    }
+    // Without a listener every sound is heard flat.
+    engine::destroy(ear->game_object());
+    step();
+    auto* s = source(clip);
+    s->spatial_blend = 1;
+    s->transform()->set_position({100, 0, 0});
+    s->play();
+    run_frames(2);
+    EXPECT_FLOAT_EQ(s->last_gain_left(), 1.0f);
+    EXPECT_FLOAT_EQ(s->last_gain_right(), 1.0f);
+}
+
+TEST_F(AudioMixTest, ALoudMixIsLimitedBelowFullScaleAndEachLabelIsMetered) {
+    auto clip = std::make_shared<engine::AudioClip>("loud", tone(1.0, 0.9f), 2, 48000);
+    std::vector<engine::AudioSource*> band;
+    for (int i = 0; i < 4; ++i) {
+        band.push_back(source(clip));
+        band.back()->meter = "band";
+        band.back()->play();
+    }
+    run_frames(20);
+    EXPECT_GT(audio().run_peak_unlimited(), 3.0f);  // four in phase
+    EXPECT_LE(out.peak(), engine::AudioSystem::kCeiling + 1e-6f);
+    EXPECT_LE(audio().run_peak(), engine::AudioSystem::kCeiling + 1e-6f);
+    const auto& band_level = audio().meters().at("band");
+    EXPECT_NEAR(band_level.peak, 0.9f, 0.01f);
+    EXPECT_NEAR(band_level.rms(), 0.9f / std::sqrt(2.0f), 0.01f);
+    const auto lines = audio().level_report();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "sound band played peak 0.900 rms 0.636"), lines.end());
+    // Once the loud moment has passed the level comes back.
+    for (auto* s : band) s->stop();
+    auto* quiet = source(std::make_shared<engine::AudioClip>("quiet", tone(1.0, 0.2f), 2, 48000));
+    quiet->play();
+    run_frames(30);
+    out.data.clear();
+    run_frames(3);
+    EXPECT_NEAR(out.peak(), 0.2f, 0.01f);
+}
+
+TEST_F(AudioMixTest, AClipMadeOnFirstUseRendersOnceWhenItFirstSounds) {
+    int renders = 0;
+    auto clip = std::make_shared<engine::AudioClip>("later", 1.0f, 2, 48000, [&] {
+        ++renders;
+        return tone(1.0, 0.4f);
+    });
+    EXPECT_TRUE(clip->has_samples());
+    EXPECT_FALSE(clip->is_rendered());
+    auto* s = source(clip);
+    step();
+    EXPECT_EQ(renders, 0);
+    s->play();
+    run_frames(5);
+    EXPECT_EQ(renders, 1);
+    EXPECT_NEAR(out.peak(), 0.4f, 0.01f);
+    run_frames(5);
+    EXPECT_EQ(renders, 1);
 }
 
 } // namespace

@@ -204,7 +204,7 @@ TEST_F(CataloguesTest, EveryResourceEntryIsProvidedByTheContentWithItsKind) {
     EXPECT_EQ(SRResources::changer().path(), "changer");
     std::size_t templates = SRResources::GetContentsRecursive(Kind::ObjectTemplate).size();
     std::size_t texts = SRResources::GetContentsRecursive(Kind::Text).size();
-    EXPECT_EQ(texts, 53u);  // the game data, the advert settings, 41 downtown level files and the harbour's 10
+    EXPECT_EQ(texts, 64u);  // the game data, the advert settings, 41 downtown level files, the harbour's 10 and 11 music scores
     EXPECT_LT(templates + texts, all.size());
     EXPECT_EQ(SRResources::GetContents(Kind::Font).size(), 1u);
 }

@@ -1,0 +1,154 @@
+// What the game sounds: every scene of the build list and every level row
+// holds clips with samples in its sound groups, playlists and audio sources,
+// and every group or playlist the code plays by name is made by the content.
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundGroup.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "frame/data/DataExtensions.h"
+#include "frame/data/LevelDataData.h"
+#include "frame/data/Main.h"
+#include "frame/data/UserDataData.h"
+#include "frame/time/TimeManager.h"
+#include "missions/rule/CarParkGameRule.h"
+#include "support/EngineTest.h"
+#include "world/daytime/weatherFollow.h"
+
+namespace {
+
+class SoundContentTest : public testing_support::EngineTest {
+protected:
+    SoundContentTest() { content::register_content(engine()); }
+
+    // Clips without samples in the live manager's groups and playlists and in
+    // every audio source of the scene, as "where: clip" lines.
+    std::set<std::string> SilentClips() {
+        std::set<std::string> silent;
+        auto check = [&](const std::shared_ptr<engine::AudioClip>& clip, const std::string& where) {
+            if (clip && !clip->has_samples()) silent.insert(where + ": " + clip->name());
+        };
+        if (engine::AudioManager* m = engine::AudioManager::instance()) {
+            for (engine::SoundGroup* g : m->sound_groups())
+                for (engine::SoundGroupVariation* v : g->variations())
+                    if (v->audio_source()) check(v->audio_source()->clip, "group " + g->group_name());
+            for (const engine::MusicPlaylist& p : m->music_playlists)
+                for (const auto& clip : p.clips) check(clip, "playlist " + p.name);
+        }
+        for (engine::AudioSource* s : engine().find_objects_of_type<engine::AudioSource>(true))
+            check(s->clip, "source " + s->game_object()->name());
+        for (weatherFollow* w : engine().find_objects_of_type<weatherFollow>(true)) check(w->rainSoundclip, "rain");
+        return silent;
+    }
+
+    // Warnings of groups or playlists played but never made, from `mark` on.
+    void ExpectNothingMissing(std::size_t mark) {
+        for (std::size_t i = mark; i < log().entries().size(); ++i) {
+            const std::string& text = log().entries()[i].text;
+            if (text.find("There is no sound group") != std::string::npos ||
+                text.find("There is no playlist") != std::string::npos ||
+                text.find("plays silent") != std::string::npos)
+                ADD_FAILURE() << text;
+        }
+    }
+};
+
+TEST_F(SoundContentTest, EveryScenesAndLevelsClipsHaveSamplesAndWhatTheyPlayIsMade) {
+    for (int i = 0; i < engine().scenes().build_list_count(); ++i) {
+        const std::string name = engine().scenes().scene_name_at(i);
+        SCOPED_TRACE("scene " + name);
+        const std::size_t mark = log().entries().size();
+        engine().scenes().load_scene(name);
+        run_for(3);
+        EXPECT_EQ(SilentClips(), std::set<std::string>{});
+        ExpectNothingMissing(mark);
+    }
+    int rows = 0;
+    for (const std::string& key : DataExtensions::GetKeysList<LevelDataData>()) {
+        if (!key.starts_with("level")) continue;
+        ++rows;
+        SCOPED_TRACE(key);
+        Main::Sington()->GetUserData()->set_nowlevel(std::stoi(key.substr(5)));
+        TimeManager::set_scale(1.0f);
+        const std::size_t mark = log().entries().size();
+        engine().scenes().load_scene("ingame");
+        run_for(2);
+        EXPECT_EQ(SilentClips(), std::set<std::string>{});
+        ExpectNothingMissing(mark);
+        // The cab radio's songs are on the radio's playlist and on the level's own.
+        CarParkGameRule* rule = CarParkGameRule::single.get();
+        engine::AudioManager* m = engine::AudioManager::instance();
+        ASSERT_TRUE(rule && m);
+        for (const char* list : {"InGame", "mission", "free"}) {
+            const engine::MusicPlaylist* p = m->find_playlist(list);
+            ASSERT_TRUE(p) << list;
+            for (const std::string& song : rule->MusicList) {
+                bool found = false;
+                for (const auto& clip : p->clips) found = found || (clip && clip->name() == song);
+                EXPECT_TRUE(found) << song << " on " << list;
+            }
+        }
+    }
+    EXPECT_EQ(rows, 40);
+}
+
+// The names the game's code plays: play_sound("X"), start_playlist("X") and
+// the group and playlist names it gives its components.
+std::set<std::string> NamesPlayedInTheCode(std::set<std::string>& playlists) {
+    const std::regex group(
+        R"re((?:play_sound(?:_3d_\w+)?|PlaySound(?:Delay|WithReturn)?|StopSound)\("([^"]+)"|(?:eatSound|soundName|audioGroupName|soundname)\s*=\s*"([^"]+)")re");
+    const std::regex playlist(R"re((?:start_playlist|PlayMusic)\("([^"]+)"|MusicName\s*=\s*"([^"]+)")re");
+    std::set<std::string> groups;
+    for (const char* folder : {"app", "content", "frame", "ui", "vehicle", "missions", "world", "garage", "services"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string s = text.str();
+            for (std::sregex_iterator it(s.begin(), s.end(), group), end; it != end; ++it)
+                groups.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+            for (std::sregex_iterator it(s.begin(), s.end(), playlist), end; it != end; ++it)
+                playlists.insert((*it)[1].matched ? (*it)[1].str() : (*it)[2].str());
+        }
+    return groups;
+}
+
+TEST_F(SoundContentTest, EveryGroupAndPlaylistTheCodePlaysByNameIsMadeWithSamples) {
+    std::set<std::string> playlists;
+    const std::set<std::string> groups = NamesPlayedInTheCode(playlists);
+    ASSERT_GT(groups.size(), 20u);  // the scan found the game's calls
+    EXPECT_TRUE(groups.count("TruckSiren") && groups.count("LevelComplete") && playlists.count("mission"));
+    engine().scenes().load_scene("Cover");
+    run_for(1);
+    engine::AudioManager* m = engine::AudioManager::instance();
+    ASSERT_TRUE(m);
+    for (const std::string& name : groups) {
+        engine::SoundGroup* g = m->find_sound_group(name);
+        EXPECT_TRUE(g) << "no sound group " << name;
+        if (!g) continue;
+        for (engine::SoundGroupVariation* v : g->variations())
+            EXPECT_TRUE(v->audio_source()->clip && v->audio_source()->clip->has_samples()) << name;
+    }
+    for (const std::string& name : playlists) {
+        const engine::MusicPlaylist* p = m->find_playlist(name);
+        EXPECT_TRUE(p) << "no playlist " << name;
+        if (p) EXPECT_FALSE(p->clips.empty()) << name;
+    }
+}
+
+} // namespace
