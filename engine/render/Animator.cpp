@@ -23,7 +23,6 @@ Animator::Animator(const Animator& other)
       clips_(other.clips_),
       layers_(other.layers_),
       avatar_(other.avatar_),
-      has_tracks_(other.has_tracks_),
       triggers_(other.triggers_),
       bools_(other.bools_),
       floats_(other.floats_),
@@ -323,10 +322,8 @@ void Animator::set_clip(std::string_view state, AnimatorClip clip) {
         log_warning("Animator clip of \"" + std::string(state) + "\" needs a length above 0", this);
         return;
     }
-    if (clip.tracks) {
+    if (clip.tracks)
         for (const AnimationTrack& t : *clip.tracks) bone_of(t.part);
-        has_tracks_ = true;
-    }
     clip_bones_.erase(std::string(state));
     clips_.insert_or_assign(std::string(state), std::move(clip));
 }

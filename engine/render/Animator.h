@@ -229,7 +229,6 @@ private:
     std::map<std::string, std::vector<int>, std::less<>> clip_bones_;
     std::vector<int> touched_;
     int stamp_ = 0;
-    bool has_tracks_ = false;
     bool posed_ = false;
     std::vector<LayerState> states_;
     std::set<std::string, std::less<>> triggers_;

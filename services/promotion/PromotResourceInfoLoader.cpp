@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <exception>
+#include <fstream>
+#include <iterator>
 
 #include "engine/net/Digest.h"
 #include "engine/render/ImageConversion.h"
@@ -23,11 +25,54 @@ std::deque<PromotResourceInfoLoader*>& pictured() {
 }
 std::size_t g_pictureBytes = 0;
 
+// The loaders holding downloaded bytes, the oldest first, and the bytes they hold.
+std::deque<PromotResourceInfoLoader*>& holding() {
+    static std::deque<PromotResourceInfoLoader*> list;
+    return list;
+}
+std::size_t g_dataBytes = 0;
+
 } // namespace
 
-PromotResourceInfoLoader::~PromotResourceInfoLoader() { ReleasePicture(); }
+PromotResourceInfoLoader::~PromotResourceInfoLoader() {
+    ReleasePicture();
+    ReleaseData();
+}
 
 std::size_t PromotResourceInfoLoader::PictureBytes() { return g_pictureBytes; }
+std::size_t PromotResourceInfoLoader::DataBytes() { return g_dataBytes; }
+
+void PromotResourceInfoLoader::ReleaseData() {
+    auto& list = holding();
+    if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+        list.erase(it);
+        g_dataBytes -= std::min(g_dataBytes, dataBytes_);
+    }
+    dataBytes_ = 0;
+    data.reset();
+}
+
+void PromotResourceInfoLoader::HoldData(std::shared_ptr<std::string> bytes) {
+    ReleaseData();
+    auto& list = holding();
+    dataBytes_ = bytes ? bytes->size() : 0;
+    // Only bytes that can be read back from their cache file are let go.
+    for (auto it = list.begin(); it != list.end() && g_dataBytes + dataBytes_ > kDataBudgetBytes;) {
+        PromotResourceInfoLoader* oldest = *it;
+        if (oldest->_filePath.empty()) {
+            ++it;
+            continue;
+        }
+        g_dataBytes -= std::min(g_dataBytes, oldest->dataBytes_);
+        oldest->dataBytes_ = 0;
+        oldest->data.reset();
+        it = list.erase(it);
+    }
+    data = std::move(bytes);
+    if (!data) return;
+    list.push_back(this);
+    g_dataBytes += dataBytes_;
+}
 
 void PromotResourceInfoLoader::ReleasePicture() {
     auto& list = pictured();
@@ -40,7 +85,7 @@ void PromotResourceInfoLoader::ReleasePicture() {
 }
 
 void PromotResourceInfoLoader::ResetInfo(PromotResourceRef info) {
-    data.reset();
+    ReleaseData();
     ReleasePicture();
     resourceInfo = std::move(info);
     state = State::None;
@@ -56,13 +101,14 @@ bool PromotResourceInfoLoader::CheckMd5(const std::string& bs, const std::string
 
 void PromotResourceInfoLoader::SetData(const std::string* array, bool) {
     if (array && !array->empty() && resourceInfo && !resourceInfo->md5.empty() && CheckMd5(*array, resourceInfo->md5)) {
-        data = std::make_shared<std::string>(*array);
-        _filePath = PromotCache::SaveFileToCachesDir(resourceInfo->GetCacheFileName(), *data, false);
+        auto bytes = std::make_shared<std::string>(*array);
+        _filePath = PromotCache::SaveFileToCachesDir(resourceInfo->GetCacheFileName(), *bytes, false);
+        HoldData(std::move(bytes));
         state = State::Success;
         return;
     }
     PromotDebug::LogError("Error Data File MD5" + (resourceInfo ? resourceInfo->ToString() : std::string()));
-    data.reset();
+    ReleaseData();
     state = State::Failed;
 }
 
@@ -77,6 +123,21 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
         return _sprite;
     }
     if (state != State::Success) return _sprite;
+    if (!data && !_filePath.empty()) {
+        // The bytes were let go for the budget: they come back from the cache file.
+        std::ifstream in(_filePath, std::ios::binary);
+        auto bytes = std::make_shared<std::string>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.bad() && !bytes->empty() && CheckMd5(*bytes, resourceInfo->md5)) {
+            HoldData(std::move(bytes));
+        } else {
+            // The file went (the cache was trimmed) or changed: the resource is fetched again when asked.
+            PromotDebug::LogError("The cache file " + _filePath + " of " + resourceInfo->ToString() +
+                                  " cannot be read back");
+            _filePath.clear();
+            state = State::Failed;
+            return nullptr;
+        }
+    }
     if (!data || data->empty()) {
         PromotDebug::LogError("Data Load Error with empty");
         return nullptr;
@@ -85,7 +146,7 @@ std::shared_ptr<engine::Sprite> PromotResourceInfoLoader::GetSprite() {
     std::vector<std::uint8_t> bytes(data->begin(), data->end());
     if (!engine::ImageConversion::load_image(*texture, bytes)) {
         PromotDebug::LogError(resourceInfo->url + "except :the bytes are no PNG or JPEG picture");
-        data.reset();
+        ReleaseData();
         ReleasePicture();
         state = State::Failed;
         return nullptr;

@@ -5,6 +5,8 @@
 // over (SetData); views ask for the picture or the file. The pictures made
 // from the bytes share a budget of kPictureBudgetBytes: past it, the pictures
 // asked for longest ago are dropped (made again from the bytes when asked).
+// The bytes share kDataBudgetBytes: past it, the oldest bytes that have a
+// cache file are let go and read back from it when a picture needs them.
 
 #include <deque>
 #include <memory>
@@ -19,6 +21,7 @@ namespace Quenvo {
 class PromotResourceInfoLoader {
 public:
     static constexpr std::size_t kPictureBudgetBytes = 96u << 20;
+    static constexpr std::size_t kDataBudgetBytes = 128u << 20;
 
     explicit PromotResourceInfoLoader(PromotResourceRef info) : resourceInfo(std::move(info)) {}
     ~PromotResourceInfoLoader();
@@ -51,13 +54,19 @@ public:
     static void AddWithCheck(List& list, const std::shared_ptr<PromotResourceInfoLoader>& infoLoader);
     static bool RemoveWithCheck(List& list, const PromotResourceInfoLoader& infoLoader);
 
-    // The bytes the pictures of all loaders take now.
+    // The bytes the pictures of all loaders take now, and the downloaded bytes held.
     static std::size_t PictureBytes();
+    static std::size_t DataBytes();
 
 private:
     // Drops this loader's picture from the shared budget (and the picture).
     void ReleasePicture();
+    // Holds the bytes in the shared budget, letting the oldest go that have a file.
+    void HoldData(std::shared_ptr<std::string> bytes);
+    // Drops this loader's bytes from the shared budget (and the bytes).
+    void ReleaseData();
     std::size_t pictureBytes_ = 0;
+    std::size_t dataBytes_ = 0;
 };
 using PromotLoaderRef = std::shared_ptr<PromotResourceInfoLoader>;
 

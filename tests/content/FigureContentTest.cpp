@@ -3,21 +3,27 @@
 // and every state of every kind of figure plays a clip that moves it.
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "content/scenes/CityTraffic.h"
 #include "content/templates/FigureBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 #include "world/pedestrians/NpcParent.h"
+#include "engine/spline/Spline.h"
+#include "world/pedestrians/NpcPerson.h"
 
 namespace {
 
@@ -111,6 +117,37 @@ TEST_F(FigureContentTest, EveryStateOfTheFiguresPlaysAClipThatMovesThem) {
     }
     EXPECT_FALSE(log().has(engine::LogLevel::Warning, "Figure has no clip"));
     EXPECT_FALSE(log().has(engine::LogLevel::Warning, "Animator has no part"));
+}
+
+TEST_F(FigureContentTest, CityPedestriansWalkOrStandWithTheHandOnItsGripAndWearAPickedShirt) {
+    GameObject* city = GameObject::create("City");
+    content::BuildCityTraffic(*city);
+    run_for(1.0);
+    int standing = 0, walking = 0;
+    std::set<const engine::Material*> shirts;
+    for (NpcPerson* person : engine::find_objects_of_type<NpcPerson>()) {
+        GameObject* go = person->game_object();
+        auto* animator = go->get_component<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        if (person->isStatic) {
+            ++standing;
+            // The hand holds its props where the pin is, whatever the pose.
+            EXPECT_LT(engine::math::distance(go->transform()->find(FigureBuilder::kHandR)->position(),
+                                             go->transform()->find("RightHand")->position()),
+                      0.02f)
+                << go->name();
+        } else {
+            ++walking;
+            EXPECT_TRUE(animator->current_state_info(0).is_name("Walk") || animator->next_state_info(0).is_name("Walk"))
+                << go->name() << " " << animator->current_state_info(0).name;
+        }
+        shirts.insert(go->transform()->find(FigureBuilder::kTorso)->get_component<engine::MeshRenderer>()->shared_material().get());
+    }
+    EXPECT_GT(standing, 0);
+    EXPECT_GT(walking, 0);
+    EXPECT_GT(shirts.size(), 1u);
+    for (const engine::Material* shirt : shirts)
+        EXPECT_EQ(shirt->name().rfind("Cloth", 0), 0u) << shirt->name() << ": a shirt RandomSkin picked";
 }
 
 } // namespace

@@ -144,7 +144,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"CameraSpcData", "scene data of view names for scene-authored camera buttons; the game's camera button cycles the follow camera's views"},
     {"CarCameraButton", "scene data of scene-authored camera buttons; the game's camera button cycles the follow camera's views"},
     {"OrthoCameraSetter", "an orthographic camera setter; no screen of the game has an orthographic camera"},
-    {"OverrideTavoCamera", "a vehicle's own follow-camera view; the game's buses share the follow camera's views"},
     {"SetSmoothFollowCameraPosition", "an editor aid for placing follow-camera views"},
     {"ShowCarCameraInfo", "a camera glide of a vehicle showroom; the garage turns its camera with the orbit camera"},
     {"VantorCockpitCamera", "marks a cockpit camera; the game's buses have no cockpit camera"},

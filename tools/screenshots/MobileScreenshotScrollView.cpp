@@ -168,7 +168,6 @@ int MobileScreenshotScrollView::WindowHalfWidth() const {
 void MobileScreenshotScrollView::LoadWindowSprites(int shown) {
     const int n = static_cast<int>(dataList.size());
     if (n == 0 || shown == windowCentre_) return;
-    windowCentre_ = shown;
     const int a = WindowHalfWidth();
     auto within = [&](int index) {
         const int dist = std::abs(index - shown);
@@ -182,16 +181,32 @@ void MobileScreenshotScrollView::LoadWindowSprites(int shown) {
             ++it;
         }
     }
+    // Nearest first; the pages' own shots at once, one shot ahead of them a
+    // frame, so the panel opens and pages without waiting for the shots ahead.
     const engine::Vector2 size = elementTemplate ? elementTemplate->Size() : engine::Vector2{0, 0};
     const int reach = std::min(a, (n - 1) / 2 + 1);
-    for (int k = -reach; k <= reach; ++k) {
-        const int index = RepeatIndex(shown + k, n);
-        const ScreenshotData::Ptr& record = dataList[index];
-        if (!record || std::any_of(read_.begin(), read_.end(), [&](const auto& r) { return r.second == index; }))
-            continue;
-        record->Load(manager.get(), size);
-        read_.emplace_back(record, index);
+    int aheadRead = 0;
+    bool complete = true;
+    for (int d = 0; d <= reach; ++d) {
+        for (int k : {d, -d}) {
+            if (d == 0 && k < 0) continue;
+            const int index = RepeatIndex(shown + k, n);
+            const ScreenshotData::Ptr& record = dataList[index];
+            if (!record || std::any_of(read_.begin(), read_.end(), [&](const auto& r) { return r.second == index; }))
+                continue;
+            const bool ahead = d > preLoadCountInSidee;
+            if (ahead && !record->tex) {
+                if (aheadRead == 1) {
+                    complete = false;
+                    continue;
+                }
+                ++aheadRead;
+            }
+            record->Load(manager.get(), size);
+            read_.emplace_back(record, index);
+        }
     }
+    windowCentre_ = complete ? shown : -1;
 }
 
 void MobileScreenshotScrollView::ShowPageElement(int t, bool withoutTween) {

@@ -310,5 +310,41 @@ TEST_F(PromotResourceInfoLoaderTest, PicturesKeepWithinTheirBudgetDroppingTheLon
     EXPECT_EQ(PromotResourceInfoLoader::PictureBytes(), 0u);
 }
 
+// The downloaded bytes of many loaders keep within their budget: the oldest
+// with a cache file are let go and read back from it when a picture needs them.
+TEST_F(PromotResourceInfoLoaderTest, DownloadedBytesKeepWithinTheirBudgetAndComeBackFromTheirFile) {
+    const std::string picture = png();
+    PromotResourceInfoLoader first(record(picture));
+    first.SetData(&picture, false);
+    auto other = record(picture);
+    other->resource_id = "8";
+    PromotResourceInfoLoader gone(other);
+    gone.SetData(&picture, false);
+    ASSERT_FALSE(first.GetFilePath().empty());
+    ASSERT_FALSE(gone.GetFilePath().empty());
+    const std::string big(4u << 20, 'b');
+    std::vector<std::unique_ptr<PromotResourceInfoLoader>> loaders;
+    const std::size_t fits = PromotResourceInfoLoader::kDataBudgetBytes / big.size();
+    for (std::size_t i = 0; i < fits + 3; ++i) {
+        auto r = record(big);
+        r->resource_id = "big" + std::to_string(i);
+        loaders.push_back(std::make_unique<PromotResourceInfoLoader>(r));
+        loaders.back()->SetData(&big, false);
+        EXPECT_LE(PromotResourceInfoLoader::DataBytes(), PromotResourceInfoLoader::kDataBudgetBytes) << i;
+    }
+    EXPECT_FALSE(first.data);  // the oldest went first
+    EXPECT_FALSE(gone.data);
+    EXPECT_TRUE(loaders.back()->data);
+    auto sprite = first.GetSprite();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->native_size().x, 4);
+    EXPECT_LE(PromotResourceInfoLoader::DataBytes(), PromotResourceInfoLoader::kDataBudgetBytes);
+    // A file that went in the meantime fails the loader, to be fetched again.
+    fs::remove(gone.GetFilePath());
+    EXPECT_FALSE(gone.GetSprite());
+    EXPECT_EQ(gone.state, PromotResourceInfoLoaderState::Failed);
+    EXPECT_TRUE(log().contains("cannot be read back"));
+}
+
 } // namespace
 } // namespace promotion_tests

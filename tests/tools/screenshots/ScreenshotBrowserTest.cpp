@@ -194,7 +194,7 @@ TEST_F(ScreenshotBrowserTest, PicturesOutsideThePreloadWindowAreDisposed) {
     auto& v = browser();
     v.preLoadDataLimit = 5;  // two on each side of the current page stay loaded
     open(list, 0);
-    step();
+    run_frames(3);  // the shots ahead of the pages come one a frame
     for (int i : {0, 1, 2, 5, 6}) EXPECT_TRUE(list[i]->tex) << i;
     for (int i : {3, 4}) EXPECT_FALSE(list[i]->tex) << i;
     EXPECT_TRUE(v.InPreLoadRange(6, 0));
@@ -217,7 +217,6 @@ TEST_F(ScreenshotBrowserTest, AFolderOfThousandsOfShotsReadsOnlyTheWindowAtThePa
     }
     manager().Show(0);
     auto& v = browser();
-    step();
     ASSERT_EQ(manager().dataList.size(), 3000u);
     const engine::Vector2 page = v.elementTemplate->Size();
     auto read = [&] {
@@ -231,7 +230,10 @@ TEST_F(ScreenshotBrowserTest, AFolderOfThousandsOfShotsReadsOnlyTheWindowAtThePa
         }
         return indices;
     };
-    // The newest shot, one page on each side and two more ahead each way, around the loop.
+    // Opening reads the pages' shots (the newest and one on each side, around
+    // the loop) and one ahead; the others ahead come one a frame, two each way.
+    EXPECT_EQ(read(), (std::set<int>{0, 1, 2, 2999}));
+    run_frames(3);
     EXPECT_EQ(read(), (std::set<int>{0, 1, 2, 3, 2997, 2998, 2999}));
     ASSERT_TRUE(v.currentElement()->image->sprite());
     EXPECT_EQ(v.currentElement()->image->sprite()->texture()->get_pixel(5, 5), engine::Color(0, 1, 0, 1));
@@ -240,6 +242,7 @@ TEST_F(ScreenshotBrowserTest, AFolderOfThousandsOfShotsReadsOnlyTheWindowAtThePa
         v.PageStep(1, true);
         step();
     }
+    run_frames(3);
     EXPECT_EQ(read(), (std::set<int>{7, 8, 9, 10, 11, 12, 13}));
     EXPECT_EQ(indexText(), "0011 / 3000");
 }

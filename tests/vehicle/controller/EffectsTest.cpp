@@ -314,7 +314,15 @@ protected:
 
 TEST_F(CrashTest, AHardHitSoundsSparksAndDentsTheBodyWithinTheLimit) {
     const auto rest = body_vertices();
-    ASSERT_EQ(car->deformableMeshFilters.size(), 1u);  // the body; the wheels never dent
+    // The body dents (and the cab's parts with it); the wheels never do.
+    bool has_body = false;
+    for (const auto& filter : car->deformableMeshFilters) {
+        has_body = has_body || filter->game_object() == car->chassis.get();
+        for (const auto* wheel : {car->FrontLeftWheelTransform.get(), car->FrontRightWheelTransform.get(),
+                                  car->RearLeftWheelTransform.get(), car->RearRightWheelTransform.get()})
+            EXPECT_NE(filter->transform(), wheel) << filter->game_object()->name();
+    }
+    ASSERT_TRUE(has_body);
     ASSERT_EQ(car->contactSparkeList.size(), 5u);
     car->damageMultiplier = 40.0f;  // a dent deeper than the limit
     crash();
