@@ -32,38 +32,10 @@ void ShopWacthAd::ChangeCoin(int count) {
 }
 
 double ShopWacthAd::ReadCooldownEnd() {
-    const double end = WatchAdGetReward::ParseTime(prefs().get_string("LastReTime"), "LastReTime");
-    // A moment of the year lies within a year and a wait of now.
-    constexpr double kMostSeconds = 400 * 86400.0;
-    if (std::isnan(end) || end < -kMostSeconds) {
-        engine::log_error("ShopWacthAd: the cooldown end \"LastReTime\" " + prefs().get_string("LastReTime") +
-                              " is no moment of the year; the cooldown is over",
-                          this);
-        return 0;
-    }
-    // An end further ahead than one wait is a save the game never wrote: it waits one wait.
-    if (end > kMostSeconds || WatchAdGetReward::SecondsUntil(end) > kWaitTime) {
-        const double clamped = WatchAdGetReward::YearSecondsNow() + kWaitTime;
-        engine::log_warning("ShopWacthAd: the cooldown end \"LastReTime\" " + prefs().get_string("LastReTime") +
-                                " lies more than " + std::to_string(static_cast<int>(kWaitTime)) +
-                                " s ahead; the cooldown ends " + std::to_string(static_cast<int>(kWaitTime)) +
-                                " s from now",
-                            this);
-        prefs().set_string("LastReTime", WatchAdGetReward::TimeText(clamped));
-        return clamped;
-    }
-    return end;
+    return WatchAdGetReward::ReadCooldownEnd("LastReTime", kWaitTime, "ShopWacthAd", this);
 }
 
-int ShopWacthAd::ReadViews() {
-    const int views = prefs().get_int("CanWatchTimes", 0);
-    if (views >= 0 && views < kWatchTimes) return views;
-    const int to = std::clamp(views, 0, kWatchTimes - 1);
-    engine::log_warning("ShopWacthAd: the view count \"CanWatchTimes\" " + std::to_string(views) + " is out of range 0.." +
-                            std::to_string(kWatchTimes - 1) + "; it is read as " + std::to_string(to),
-                        this);
-    return to;
-}
+int ShopWacthAd::ReadViews() { return WatchAdGetReward::ReadViews("CanWatchTimes", kWatchTimes, "ShopWacthAd", this); }
 
 void ShopWacthAd::ShowAllowedLooks() {
     if (nowAdState) {

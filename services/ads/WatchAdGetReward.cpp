@@ -1,6 +1,8 @@
 #include "services/ads/WatchAdGetReward.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <system_error>
 
@@ -66,6 +68,41 @@ double WatchAdGetReward::ParseTime(const std::string& stored, const std::string&
     return value;
 }
 
+double WatchAdGetReward::ReadCooldownEnd(const std::string& key, double waitSeconds, const std::string& who,
+                                         const engine::Object* context) {
+    const std::string stored = prefs().get_string(key);
+    const double end = ParseTime(stored, key);
+    // A moment of the year lies within a year and a wait of now.
+    constexpr double kMostSeconds = 400 * 86400.0;
+    if (std::isnan(end) || end < -kMostSeconds) {
+        engine::log_error(who + ": the cooldown end \"" + key + "\" " + stored + " is no moment of the year; the cooldown is over",
+                          context);
+        return 0;
+    }
+    if (end > kMostSeconds || SecondsUntil(end) > waitSeconds) {
+        const double clamped = YearSecondsNow() + waitSeconds;
+        const std::string wait = std::to_string(static_cast<long long>(waitSeconds));
+        engine::log_warning(who + ": the cooldown end \"" + key + "\" " + stored + " lies more than " + wait +
+                                " s ahead; the cooldown ends " + wait + " s from now",
+                            context);
+        prefs().set_string(key, TimeText(clamped));
+        return clamped;
+    }
+    return end;
+}
+
+int WatchAdGetReward::ReadViews(const std::string& key, int watchTimes, const std::string& who,
+                                const engine::Object* context) {
+    const int views = prefs().get_int(key, 0);
+    const int most = std::max(watchTimes - 1, 0);
+    if (views >= 0 && views <= most) return views;
+    const int to = std::clamp(views, 0, most);
+    engine::log_warning(who + ": the view count \"" + key + "\" " + std::to_string(views) + " is out of range 0.." +
+                            std::to_string(most) + "; it is read as " + std::to_string(to),
+                        context);
+    return to;
+}
+
 std::string WatchAdGetReward::MinutesSecondsText(float remaining) {
     const int minutes = static_cast<int>(remaining / 60);
     const int seconds = static_cast<int>(remaining - static_cast<float>(minutes) * 60);
@@ -96,7 +133,7 @@ void WatchAdGetReward::start() {
     if (prefs().get_int(keyWord + "CanWatch", 1) == 1) {
         wait = false;
     } else {
-        lastTime = ParseTime(prefs().get_string(keyWord + "LastReTime"), keyWord + "LastReTime");
+        lastTime = ReadCooldownEnd(keyWord + "LastReTime", waitTime, "WatchAdGetReward", this);
         wait = true;
     }
     FreshButtonState();
@@ -124,7 +161,7 @@ void WatchAdGetReward::OnRewardAdCompleted() {
     keepTime = 0.5f;
 
     prefs().set_string(keyWord + "LastReTime", TimeText(YearSecondsNow() + waitTime));
-    const int count = prefs().get_int(keyWord + "CanWatchTimes", 0) + 1;
+    const int count = ReadViews(keyWord + "CanWatchTimes", watchTimes, "WatchAdGetReward", this) + 1;
     prefs().set_int(keyWord + "CanWatchTimes", count);
     if (count < watchTimes) {
         wait = false;
@@ -135,7 +172,7 @@ void WatchAdGetReward::OnRewardAdCompleted() {
     }
 
     nowAdState = SDKManager::Instance()->IsRewardAdReady();
-    lastTime = ParseTime(prefs().get_string(keyWord + "LastReTime"), keyWord + "LastReTime");
+    lastTime = ReadCooldownEnd(keyWord + "LastReTime", waitTime, "WatchAdGetReward", this);
     FreshButtonState();
     OnReward.invoke();
 }

@@ -53,6 +53,14 @@ public:
     static std::string TimeText(double yearSeconds);
     // The stored text read back; an unreadable one logs an error and gives 0 (the cooldown is over).
     static double ParseTime(const std::string& stored, const std::string& key);
+    // The cooldown end saved under `key`, read as a moment at most one wait
+    // (`waitSeconds`) ahead: a later one is a save the game never wrote and is
+    // saved back as one wait from now; one that is no moment of the year (nan,
+    // far behind) has ended. Each such repair is logged under `who`.
+    static double ReadCooldownEnd(const std::string& key, double waitSeconds, const std::string& who,
+                                  const engine::Object* context);
+    // The count of views saved under `key`, read within 0 .. watchTimes - 1 (logged under `who` when not).
+    static int ReadViews(const std::string& key, int watchTimes, const std::string& who, const engine::Object* context);
     // "mm:ss" of a remaining time, each part cut toward zero (599.7 s shows "09:59").
     static std::string MinutesSecondsText(float remaining);
 

@@ -411,6 +411,49 @@ TEST_F(RewardedAdButtonsTest, TheShopButtonsSavedStateIsReadInItsRange) {
     }
 }
 
+// The limited reward buttons (the gift, the fuel) read their saved state the
+// way the shop does: a cooldown end far ahead waits one cooldown, one that is
+// no number has ended, and a view count out of range keeps the view limit.
+TEST_F(RewardedAdButtonsTest, ALimitedButtonsSavedStateIsReadInItsRange) {
+    struct Case {
+        const char* name;
+        int canWatch;
+        const char* cooldownEnd;
+        int views;
+        bool waitsAtStart;     // the cooldown runs when the button starts
+        bool waitsAfterAView;  // one more view starts the cooldown
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"an end far ahead", 0, "1e300", 0, true, false, "lies more than 600 s ahead"},
+        {"an end that is no number", 0, "nan", 0, false, false, "nan is no moment of the year"},
+        {"a view count far below none", 1, "0", -1000000, false, false, "\"GiftCanWatchTimes\" -1000000 is out of range"},
+        {"a view count at the int cap", 1, "0", 2147483647, false, true, "\"GiftCanWatchTimes\" 2147483647 is out of range"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(0);
+        prefs().set_int("GiftCanWatch", c.canWatch);
+        prefs().set_string("GiftLastReTime", c.cooldownEnd);
+        prefs().set_int("GiftCanWatchTimes", c.views);
+        rewards = 0;
+        WatchAdGetReward* w = MakeLimited();
+        step();
+        if (c.waitsAtStart) {
+            ASSERT_TRUE(w->wait);
+            EXPECT_EQ(w->text->text(), "10:00");
+            engine().clock().advance(601);
+            step();
+        }
+        EXPECT_FALSE(w->wait);
+        WatchOnce(*w);
+        EXPECT_EQ(rewards, 1);
+        EXPECT_EQ(w->wait, c.waitsAfterAView);
+        EXPECT_EQ(prefs().get_int("GiftCanWatchTimes", -1), c.waitsAfterAView ? 0 : 1);
+        EXPECT_TRUE(log().contains(c.logged));
+    }
+}
+
 TEST_F(RewardedAdButtonsTest, ThePressEffectBreathesOnGameTimeAndGrowsWhilePressed) {
     WatchAdGetReward* w = MakeLimited();
     ads().set_rewarded_video_available(true);
