@@ -53,4 +53,12 @@ TEST_F(DeveloperScenesRunTest, TheServicesScenePressesEveryOperationAndItsLogSta
     EXPECT_TRUE(std::filesystem::exists(dir / "services.png"));
 }
 
+TEST_F(DeveloperScenesRunTest, TheDialogsSceneAnswersEveryBoxAndClaimsTheDailyBonus) {
+    const std::string out = play("TestDialogs", "content/scripts/dialogs_buttons.txt");
+    // The tip, yes, no and the options' cancel: each answer's tip closes the box.
+    EXPECT_EQ(count(out, "dialog MessageBox closed"), 4) << out;
+    EXPECT_NE(out.find("coins +50 (earned) now 550"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "dialogs_bonus.png"));
+}
+
 } // namespace
