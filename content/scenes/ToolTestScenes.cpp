@@ -250,6 +250,7 @@ void BuildTestColorPicker(engine::Scene&) {
     auto* viewer = GameObject::create("ColorShow")->add_component<ColorShow>();
     viewer->targetText = ts::make_line(canvas, "Sample", {100, -100}, {200, 40});
     viewer->targetText->set_text("Sample");
+    viewer->valueText = ts::make_line(canvas, "SampleValue", {100, -62}, {260, 36});
 }
 
 } // namespace
