@@ -61,4 +61,15 @@ TEST_F(DeveloperScenesRunTest, TheDialogsSceneAnswersEveryBoxAndClaimsTheDailyBo
     EXPECT_TRUE(std::filesystem::exists(dir / "dialogs_bonus.png"));
 }
 
+TEST_F(DeveloperScenesRunTest, TheLoaderOpensAnotherTestSceneAndBackGoesThroughTheLoadingScene) {
+    const std::string out = play("TestPathLog", "content/scripts/test_scene_loader.txt");
+    const auto picker = out.find("scene TestColorPicker at "), loading = out.find("scene Loading at "),
+               cover = out.find("scene Cover at ");
+    ASSERT_NE(picker, std::string::npos) << out;
+    ASSERT_NE(loading, std::string::npos) << out;
+    ASSERT_NE(cover, std::string::npos) << out;
+    EXPECT_LT(picker, loading);
+    EXPECT_LT(loading, cover);
+}
+
 } // namespace
