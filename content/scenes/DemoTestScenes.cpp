@@ -132,7 +132,7 @@ void BuildTestBanner(engine::Scene&) {
 void BuildTestVideo(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Video player", false);
     auto* demo = GameObject::create("TestVideo")->add_component<MedaiPlayerTestDemo>();
-    GameObject* screen = t::make_rect("Screen", canvas, {250, 60}, {480, 270})->game_object();
+    GameObject* screen = t::make_rect("Screen", canvas, {340, 30}, {400, 225})->game_object();
     auto* player = screen->add_component<Quenvo::PromotVideoPlayer>();
     player->videoRawImage = screen->add_component<engine::RawImage>();
     auto* media = GameObject::create("Media", screen->transform())->add_component<engine::VideoPlayer>();
