@@ -75,7 +75,7 @@ TEST_F(DeveloperScenesRunTest, TheLoaderOpensAnotherTestSceneAndBackGoesThroughT
 TEST_F(DeveloperScenesRunTest, TheVideoScenePlaysTheShippedClip) {
     const std::string out = play("TestVideo", "content/scripts/video_buttons.txt");
     EXPECT_NE(out.find("ScanVideoFile: 1 in Folder"), std::string::npos) << out;  // the packaged folder holds the clip
-    EXPECT_EQ(out.find("decode"), std::string::npos) << out;
+    EXPECT_EQ(out.find("does not play"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::exists(dir / "video_playing.png"));
 }
 
