@@ -79,4 +79,11 @@ TEST_F(DeveloperScenesRunTest, TheVideoScenePlaysTheShippedClip) {
     EXPECT_TRUE(std::filesystem::exists(dir / "video_playing.png"));
 }
 
+TEST_F(DeveloperScenesRunTest, ThePromotionScenePressesEveryButtonAndAnswersItsTips) {
+    const std::string out = play("TestPromotion", "content/scripts/promotion_buttons.txt");
+    EXPECT_EQ(count(out, "dialog MessageBox closed"), 3) << out;
+    EXPECT_NE(out.find("open url mailto:"), std::string::npos) << out;
+    EXPECT_NE(out.find("open url market://details?id="), std::string::npos) << out;
+}
+
 } // namespace
