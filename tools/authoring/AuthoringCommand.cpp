@@ -301,15 +301,17 @@ engine::Scene& Call::scene() {
     std::string overlay_error;
     int applied = 0;
     bool captured = false;
-    eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
+    const auto listener = eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
         if (captured || !loaded || loaded->name() != name) return;
         captured = true;
         overlay_.Capture(*loaded);
         if (!overlay_.ApplyFile(overlay_path_, &overlay_error, &applied) && overlay_error.empty())
             overlay_error = overlay_path_ + " cannot be applied";
     });
-    if (!eng.scenes().load_scene(name)) throw Failed("there is no scene \"" + name + "\" in the build list");
-    eng.step(1.0 / 60.0);  // its objects wake and start
+    const bool known = eng.scenes().load_scene(name);
+    if (known) eng.step(1.0 / 60.0);  // its objects wake and start
+    eng.scenes().scene_loaded.remove_listener(listener);  // it holds this call's locals
+    if (!known) throw Failed("there is no scene \"" + name + "\" in the build list");
     engine::Scene* scene = eng.scenes().get_scene_by_name(name);
     if (!scene || !captured) throw Failed("the scene \"" + name + "\" did not load");
     if (!overlay_error.empty()) throw Failed(overlay_error);
