@@ -86,4 +86,10 @@ TEST_F(DeveloperScenesRunTest, ThePromotionScenePressesEveryButtonAndAnswersItsT
     EXPECT_NE(out.find("open url market://details?id="), std::string::npos) << out;
 }
 
+TEST_F(DeveloperScenesRunTest, TheEngineSoundScenesButtonLeadsToTheLevel) {
+    const std::string out = play("TestEngineSound", "content/scripts/engine_sound_scene.txt");
+    EXPECT_NE(out.find("scene ingame at "), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "engine_sound_level.png"));
+}
+
 } // namespace
