@@ -163,7 +163,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"SetIKPosition", "pins a limb by inverse kinematics; the game's pedestrians play no IK"},
     {"TrafficNavigationRoadAdapter", "static road-spline conversions the route guidance calls; no object holds it"},
     {"TrafficPathAdapter", "the road builder, an authoring tool the game never calls"},
-    {"LevelCreator", "an authoring aid that thins a road level's mission spots"},
+    {"LevelCreator", "an authoring aid that thins a road level's mission spots, run by `busgame --tool mission-spots` on a headless engine"},
     {"RoadPoint", "waypoint links of scene-authored road tiles; the game's traffic follows its lane chains"},
     {"AICar", "a stand-alone waypoint car no other component refers to; the city's traffic cars are the traffic system's"},
 };
