@@ -75,57 +75,13 @@ void DemoButtons(GameObject* canvas, std::initializer_list<std::pair<const char*
     }
 }
 
-DropDownItemElement* DropElement(const char* name, GameObject* parent, Vector2 size) {
-    GameObject* go = t::make_rect(name, parent, {0, 0}, size)->game_object();
-    go->add_component<engine::Image>()->set_color(engine::Color(0.2f, 0.2f, 0.25f, 1));
-    auto* e = go->add_component<DropDownItemElement>();
-    e->elementText = ts::make_line(go, "Label", {0, 0}, size);
-    auto* check = t::make_rect("Check", go, {size.x / 2 - 12, 0}, {16, 16})->game_object()->add_component<engine::Image>();
-    check->set_raycast_target(false);
-    e->checkImage = check;
-    go->add_component<engine::Button>();
-    return e;
-}
-
-// A drop-down: a header that opens and folds the list, the list with its
-// hidden element template, and a mask behind it that folds it again.
-DropDownItem* DemoDropDown(GameObject* parent, const char* name, Vector2 at) {
-    engine::RectTransform* root = t::make_rect(name, parent, at, {280, 44});
-    auto* dd = root->game_object()->add_component<DropDownItem>();
-    engine::Ref<DropDownItem> self(dd);
-    DropDownItemElement* header = DropElement("Header", root->game_object(), {280, 44});
-    header->get_component<engine::Button>()->on_click.add_listener([self] {
-        if (self) self->ToggleFold();
-    });
-    dd->selectValue = header;
-    dd->foldArrowFlag = t::make_rect("Arrow", root->game_object(), {125, 0}, {16, 16});
-    engine::RectTransform* list = t::make_rect("List", root->game_object(), {0, -22}, {280, 0});
-    // Folded, the list is squashed to nothing and faded out, its texts with it.
-    list->game_object()->add_component<engine::CanvasGroup>()->set_alpha(0);
-    dd->itemButtonRoot = list;
-    dd->_menuRoot = list;
-    DropDownItemElement* templ = DropElement("Template", list->game_object(), {280, 36});
-    engine::Ref<DropDownItemElement> item(templ);
-    templ->get_component<engine::Button>()->on_click.add_listener([self, item] {
-        if (self && item) self->OnElementToggle(item.get());
-    });
-    dd->itemTemplate = templ;
-    GameObject* mask = t::make_rect("Mask", root->game_object(), {0, 0}, {10, 10})->game_object();
-    mask->add_component<engine::Image>()->set_color({0, 0, 0, 0.5f});
-    mask->add_component<engine::Button>()->on_click.add_listener([self] {
-        if (self) self->ToggleFold();
-    });
-    dd->menuBgMask = mask->get_component<engine::RectTransform>();
-    return dd;
-}
-
 void BuildTestPromotion(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Cross-promotion", false);
     auto* demo = GameObject::create("TestPromotion")->add_component<Quenvo::QuenvoDemo>();
-    demo->platform = DemoDropDown(canvas, "Platform", {-450, 250});
-    demo->bundleDrowDown = DemoDropDown(canvas, "Bundle", {-150, 250});
-    demo->bannerType = DemoDropDown(canvas, "BannerType", {150, 250});
-    demo->bannerPosition = DemoDropDown(canvas, "BannerPosition", {-450, -150});
+    demo->platform = ts::make_drop_down(canvas, "Platform", {-450, 250});
+    demo->bundleDrowDown = ts::make_drop_down(canvas, "Bundle", {-150, 250});
+    demo->bannerType = ts::make_drop_down(canvas, "BannerType", {150, 250});
+    demo->bannerPosition = ts::make_drop_down(canvas, "BannerPosition", {-450, -150});
     demo->bannerAdItem = GameObject::create("Banner")->add_component<SDKBannerAdComponent>();
     demo->bundleInput = ts::make_field(canvas, "BundleInput", {-150, -150});
     demo->startHead = ts::make_field(canvas, "StartHead", {-450, -230});
@@ -161,8 +117,8 @@ void BuildTestBanner(engine::Scene&) {
                                                         &panel->bannerPromotOptionTypeItemList};
     for (int i = 0; i < 3; ++i) {
         const float x = -300.0f + 300.0f * static_cast<float>(i);
-        lists[i]->emplace_back(DemoDropDown(canvas, (std::string(kinds[i]) + "Top").c_str(), {x, 180}));
-        DropDownItem* lower = DemoDropDown(canvas, (std::string(kinds[i]) + "Bottom").c_str(), {x, -180});
+        lists[i]->emplace_back(ts::make_drop_down(canvas, (std::string(kinds[i]) + "Top").c_str(), {x, 180}));
+        DropDownItem* lower = ts::make_drop_down(canvas, (std::string(kinds[i]) + "Bottom").c_str(), {x, -180});
         lower->direction = DropDownItem::DropDownDirction::Up;
         lists[i]->emplace_back(lower);
     }
@@ -176,7 +132,7 @@ void BuildTestBanner(engine::Scene&) {
 void BuildTestVideo(engine::Scene&) {
     GameObject* canvas = ts::make_panel("Video player", false);
     auto* demo = GameObject::create("TestVideo")->add_component<MedaiPlayerTestDemo>();
-    GameObject* screen = t::make_rect("Screen", canvas, {250, 60}, {480, 270})->game_object();
+    GameObject* screen = t::make_rect("Screen", canvas, {340, 30}, {400, 225})->game_object();
     auto* player = screen->add_component<Quenvo::PromotVideoPlayer>();
     player->videoRawImage = screen->add_component<engine::RawImage>();
     auto* media = GameObject::create("Media", screen->transform())->add_component<engine::VideoPlayer>();

@@ -350,8 +350,6 @@ CONTENT_TEMPLATE("DailyBonusCanvas") {
     content::widgets::add_backdrop(root);  // over the scene, which takes no press meanwhile
     GameObject* panel = GameObject::create("DailyPanel", root.transform());  // its widget root fills the canvas
     content::build_daily_panel(*panel);
-    for (const char* name : {"Claim", "Watch"})
-        if (engine::Transform* b = panel->transform()->find(name)) content::title::make_label(b->game_object(), name);
     if (engine::Transform* close = panel->transform()->find("Close")) {
         close->game_object()->get_component<engine::Button>()->on_click.remove_all_listeners();
         close->game_object()->add_component<content::ButtonMessage>()->method = "Destroy";

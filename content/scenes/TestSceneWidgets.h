@@ -15,9 +15,12 @@ class Text;
 class Toggle;
 } // namespace engine
 
+class DropDownItem;
+
 namespace content::test_scene {
 
-// A screen canvas titled `title`, with a Back button to the title scene; a
+// A screen canvas titled `title`, with a Back button to the title scene (through the loading scene) and
+// the development loader's drop-down of the test scenes; a
 // calm backdrop behind it when `backdrop` (a scene drawing a world leaves it out).
 engine::GameObject* make_panel(const char* title, bool backdrop);
 // A light line of text that never takes a press.
@@ -25,6 +28,9 @@ engine::Text* make_line(engine::GameObject* parent, const char* name, engine::Ve
 engine::InputField* make_field(engine::GameObject* parent, const char* name, engine::Vector2 at,
                                engine::Vector2 size = {280, 50});
 
+// A drop-down: a header that opens and folds the list, the list with its hidden element template, and a
+// mask behind it that folds it again. Its list fades out with its texts while folded.
+DropDownItem* make_drop_down(engine::GameObject* parent, const char* name, engine::Vector2 at);
 // A toggle a player can read: a dark box with its label and, at its right, a check box that shows when it is on.
 engine::Toggle* make_toggle(engine::GameObject* parent, const char* name, const char* label, engine::Vector2 at,
                             engine::Vector2 size);

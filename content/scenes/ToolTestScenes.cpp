@@ -26,6 +26,16 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "vehicle/camera/AnimationInfo.h"
+#include "vehicle/camera/KeshCameraTween.h"
 #include "frame/scenes/SceneLoading.h"
 #include "tools/debug/AdsTestDemo.h"
 #include "tools/debug/ColorShow.h"
@@ -140,8 +150,58 @@ void BuildTestServices(engine::Scene&) {
                  215);
 }
 
+// A few blocks on a green, and the camera flight keyed "test" that the hint test plays when it starts: a sweep
+// around the blocks from high up to low beside them, behind the panel's buttons.
+void FlyThroughWorld() {
+    GameObject* sun = GameObject::create("Sun");
+    sun->transform()->set_rotation(engine::math::euler(50, 30, 0));
+    auto* light = sun->add_component<engine::Light>();
+    light->type = engine::LightType::Directional;
+    light->intensity = 0.9f;
+    engine::RenderSettings::current().ambient_sky_color = engine::Color(0.5f, 0.53f, 0.58f, 1);
+    auto paint = [](const char* name, engine::Color colour) {
+        auto m = std::make_shared<engine::Material>(name);
+        m->set_color(colour);
+        return m;
+    };
+    GameObject* ground = GameObject::create("Ground");
+    ground->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::plane(200, 200));
+    ground->add_component<engine::MeshRenderer>()->set_shared_material(paint("Grass", {0.3f, 0.5f, 0.27f, 1}));
+    const engine::Color colours[] = {{0.85f, 0.55f, 0.2f, 1}, {0.35f, 0.6f, 0.85f, 1}, {0.8f, 0.3f, 0.3f, 1}};
+    for (int i = 0; i < 3; ++i) {
+        GameObject* block = GameObject::create("Block" + std::to_string(i));
+        block->transform()->set_position({-12.0f + 12.0f * static_cast<float>(i), 2.0f + static_cast<float>(i), 6});
+        block->add_component<engine::MeshFilter>()->set_shared_mesh(
+            engine::MeshBuilder::box({6, 4.0f + 2.0f * static_cast<float>(i), 6}));
+        block->add_component<engine::MeshRenderer>()->set_shared_material(paint("Block", colours[i]));
+    }
+    GameObject* eye = GameObject::create("MainCamera");
+    eye->set_tag(engine::Camera::kMainCameraTag);
+    auto* camera = eye->add_component<engine::Camera>();
+    camera->far_clip_plane = 600;
+    camera->clear_flags = engine::CameraClearFlags::SolidColor;
+    camera->background_color = engine::Color(0.55f, 0.65f, 0.78f, 1);
+    eye->transform()->set_position({-30, 24, -30});
+    eye->transform()->set_euler_angles({30, 45, 0});
+    auto* tween = eye->add_component<KeshCameraTween>();
+    tween->AnimationName = "test";
+    AnimationInfo& high = tween->AddAnimation();
+    high.durationTime = 4.0f;
+    high._StartPosition = {-30, 24, -30};
+    high._EndPosition = {0, 16, -32};
+    high._StartRotation = {30, 45, 0};
+    high._EndRotation = {22, 0, 0};
+    AnimationInfo& low = tween->AddAnimation();
+    low.durationTime = 4.0f;
+    low._StartPosition = {0, 16, -32};
+    low._EndPosition = {26, 6, -14};
+    low._StartRotation = {22, 0, 0};
+    low._EndRotation = {10, -50, 0};
+}
+
 void BuildTestDialogs(engine::Scene&) {
-    GameObject* canvas = ts::make_panel("Dialog, hint and bonus tests", true);
+    GameObject* canvas = ts::make_panel("Dialog, hint and bonus tests", false);
+    FlyThroughWorld();
     GameObject* holder = GameObject::create("TestDialogs");
     auto* hints = holder->add_component<hintTest>();
     auto* boxes = holder->add_component<MessageBoxDemo>();
@@ -250,6 +310,7 @@ void BuildTestColorPicker(engine::Scene&) {
     auto* viewer = GameObject::create("ColorShow")->add_component<ColorShow>();
     viewer->targetText = ts::make_line(canvas, "Sample", {100, -100}, {200, 40});
     viewer->targetText->set_text("Sample");
+    viewer->valueText = ts::make_line(canvas, "SampleValue", {100, -62}, {260, 36});
 }
 
 } // namespace

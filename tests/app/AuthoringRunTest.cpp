@@ -106,7 +106,7 @@ TEST_F(AuthoringRunTest, HelpListsEveryToolAndBadCommandsSayWhy) {
                              "spline-nearest", "spline-select", "export-mesh", "terrain-new", "terrain-set", "terrain-info",
                              "transform", "grid", "snap", "rename", "count-triangles", "set-layer", "select",
                              "replace-material", "color", "script", "transform-random", "track", "center", "fix-to", "face",
-                             "pivot-bottom", "detach", "rename-by-mesh", "replace-object", "road-tiles", "route-roads", "route-cache", "route-thin"})
+                             "pivot-bottom", "detach", "rename-by-mesh", "replace-object", "road-tiles", "route-roads", "route-cache", "route-thin", "mission-spots"})
         EXPECT_NE(out.find(std::string("  ") + name + " "), std::string::npos) << name;
     EXPECT_EQ(tool({"no-such-tool"}, out), 2);
     EXPECT_EQ(tool({"spline-road", "--out", "R.obj"}, out), 2);                                 // no points

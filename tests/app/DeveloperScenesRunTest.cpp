@@ -53,4 +53,43 @@ TEST_F(DeveloperScenesRunTest, TheServicesScenePressesEveryOperationAndItsLogSta
     EXPECT_TRUE(std::filesystem::exists(dir / "services.png"));
 }
 
+TEST_F(DeveloperScenesRunTest, TheDialogsSceneAnswersEveryBoxAndClaimsTheDailyBonus) {
+    const std::string out = play("TestDialogs", "content/scripts/dialogs_buttons.txt");
+    // The tip, yes, no and the options' cancel: each answer's tip closes the box.
+    EXPECT_EQ(count(out, "dialog MessageBox closed"), 4) << out;
+    EXPECT_NE(out.find("coins +50 (earned) now 550"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "dialogs_bonus.png"));
+}
+
+TEST_F(DeveloperScenesRunTest, TheLoaderOpensAnotherTestSceneAndBackGoesThroughTheLoadingScene) {
+    const std::string out = play("TestPathLog", "content/scripts/test_scene_loader.txt");
+    const auto picker = out.find("scene TestColorPicker at "), loading = out.find("scene Loading at "),
+               cover = out.find("scene Cover at ");
+    ASSERT_NE(picker, std::string::npos) << out;
+    ASSERT_NE(loading, std::string::npos) << out;
+    ASSERT_NE(cover, std::string::npos) << out;
+    EXPECT_LT(picker, loading);
+    EXPECT_LT(loading, cover);
+}
+
+TEST_F(DeveloperScenesRunTest, TheVideoScenePlaysTheShippedClip) {
+    const std::string out = play("TestVideo", "content/scripts/video_buttons.txt");
+    EXPECT_NE(out.find("ScanVideoFile: 1 in Folder"), std::string::npos) << out;  // the packaged folder holds the clip
+    EXPECT_EQ(out.find("does not play"), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "video_playing.png"));
+}
+
+TEST_F(DeveloperScenesRunTest, ThePromotionScenePressesEveryButtonAndAnswersItsTips) {
+    const std::string out = play("TestPromotion", "content/scripts/promotion_buttons.txt");
+    EXPECT_EQ(count(out, "dialog MessageBox closed"), 3) << out;
+    EXPECT_NE(out.find("open url mailto:"), std::string::npos) << out;
+    EXPECT_NE(out.find("open url market://details?id="), std::string::npos) << out;
+}
+
+TEST_F(DeveloperScenesRunTest, TheEngineSoundScenesButtonLeadsToTheLevel) {
+    const std::string out = play("TestEngineSound", "content/scripts/engine_sound_scene.txt");
+    EXPECT_NE(out.find("scene ingame at "), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(dir / "engine_sound_level.png"));
+}
+
 } // namespace

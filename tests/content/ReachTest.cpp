@@ -35,9 +35,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game plays every sound through the audio manager's groups"},
     {"SoundVolumeCheck", "registers its object's own audio source; this game plays every sound through the audio manager's groups"},
     {"ChangeTips", "cycles tip pictures on a loading screen; the game has no tip pictures (its screens are flat colours)"},
-    {"EnterSceneScript", "a one-scene button of development scenes; the console's OpenTestScene and the menus open scenes here"},
-    {"SceneLoading", "the development scene loader with its drop-downs; the console's OpenTestScene serves the developer here"},
-    {"SceneLoadingList", "the scene names of that development loader"},
     {"AutoQuitApplication", "quits an unattended demo after a delay; the command line's --seconds bounds a run here"},
     {"Dontde", "an editor clean-up tool (removes every \"Tree\"); kept objects use dont_destroy_on_load"},
     {"CarButtonDrag", "the older garage UI: no scene wires it, the garage shows the looping scroll lists instead"},
@@ -164,7 +161,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"SetIKPosition", "pins a limb by inverse kinematics; the game's pedestrians play no IK"},
     {"TrafficNavigationRoadAdapter", "static road-spline conversions the route guidance calls; no object holds it"},
     {"TrafficPathAdapter", "the road builder, an authoring tool the game never calls"},
-    {"LevelCreator", "an authoring aid that thins a road level's mission spots"},
+    {"LevelCreator", "an authoring aid that thins a road level's mission spots, run by `busgame --tool mission-spots` on a headless engine"},
     {"RoadPoint", "waypoint links of scene-authored road tiles; the game's traffic follows its lane chains"},
     {"AICar", "a stand-alone waypoint car no other component refers to; the city's traffic cars are the traffic system's"},
 };

@@ -38,6 +38,7 @@
 #include "tools/authoring/RoadLevelFile.h"
 #include "world/route/TrafficNavigation.h"
 #include "world/route/TrafficPathAdapter.h"
+#include "world/scenery/LevelCreator.h"
 #include "world/scenery/RoadMapCreator.h"
 #include "tools/authoring/AxisForward.h"
 #include "tools/authoring/FixToTarget.h"
@@ -301,15 +302,17 @@ engine::Scene& Call::scene() {
     std::string overlay_error;
     int applied = 0;
     bool captured = false;
-    eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
+    const auto listener = eng.scenes().scene_loaded.add_listener([&](engine::Scene* loaded, engine::LoadSceneMode) {
         if (captured || !loaded || loaded->name() != name) return;
         captured = true;
         overlay_.Capture(*loaded);
         if (!overlay_.ApplyFile(overlay_path_, &overlay_error, &applied) && overlay_error.empty())
             overlay_error = overlay_path_ + " cannot be applied";
     });
-    if (!eng.scenes().load_scene(name)) throw Failed("there is no scene \"" + name + "\" in the build list");
-    eng.step(1.0 / 60.0);  // its objects wake and start
+    const bool known = eng.scenes().load_scene(name);
+    if (known) eng.step(1.0 / 60.0);  // its objects wake and start
+    eng.scenes().scene_loaded.remove_listener(listener);  // it holds this call's locals
+    if (!known) throw Failed("there is no scene \"" + name + "\" in the build list");
     engine::Scene* scene = eng.scenes().get_scene_by_name(name);
     if (!scene || !captured) throw Failed("the scene \"" + name + "\" did not load");
     if (!overlay_error.empty()) throw Failed(overlay_error);
@@ -994,6 +997,48 @@ void RouteThin(Call& c) {
     std::printf("route-thin: %zu roads, %d points became %d\n", navigation.trafficRoads.size(), before, after);
 }
 
+void MissionSpots(Call& c) {
+    c.scene();
+    GameObject& missions = c.object("--missions");
+    GameObject& finals = c.object("--finals");
+    GameObject& start = c.object("--start");
+    auto* creator = GameObject::create("LevelCreator")->add_component<LevelCreator>();
+    creator->number = c.whole("--number", 4);
+    // The spots still shown: an earlier thinning hid the others.
+    for (engine::Transform* t : missions.transform()->children())
+        if (t->game_object()->active_self()) creator->missionlist.emplace_back(t->game_object());
+    for (engine::Transform* t : finals.transform()->children())
+        if (t->game_object()->active_self()) creator->finallist.emplace_back(t->game_object());
+    creator->startpoint = start.transform();
+    if (creator->number < 0 || creator->missionlist.size() <= static_cast<std::size_t>(creator->number))
+        throw Bad("--number must be below the " + std::to_string(creator->missionlist.size()) + " mission spots under " +
+                  PathOf(missions));
+    if (creator->finallist.empty()) throw Failed(PathOf(finals) + " holds no final spot");
+    if (c.has("--seed")) {
+        long long seed = 0;
+        if (!engine::text::parse_long(c.text("--seed"), seed) || seed < 0 || seed > 4294967295LL)
+            throw Bad("--seed takes a whole number within 0..4294967295");
+        c.engine(true).random().seed(static_cast<std::uint32_t>(seed));
+    }
+    // The spots it removes are hidden in the scene's overlay (the game loads the scene as built).
+    std::vector<std::pair<engine::Ref<GameObject>, std::string>> spots;
+    for (auto* list : {&creator->missionlist, &creator->finallist})
+        for (const auto& spot : *list) spots.emplace_back(spot, c.built_path(*spot));
+    creator->CreartLevel();
+    int kept = 0;
+    for (const auto& [spot, path] : spots) {
+        if (spot) {
+            ++kept;
+            std::printf("mission-spots: %s stays\n", PathOf(*spot).c_str());
+        } else if (!path.empty()) {
+            c.record(path, "active", "0");
+        }
+    }
+    std::printf("mission-spots: %d spots stay, %zu go; the start point is at %s\n", kept, spots.size() - kept,
+                Vec(start.transform()->position()).c_str());
+    c.save_scene();
+}
+
 void Grid(Call& c) {
     c.scene();
     GameObject& root = c.object("--root");
@@ -1380,6 +1425,9 @@ const std::vector<Tool>& Tools() {
         {"route-thin", "--scene NAME [--max-angle DEG]",
          "removes the points of the route graph's roads that bend less than DEG (1); prints the points before and after",
          {"--scene", "--max-angle"}, {}, RouteThin},
+        {"mission-spots", "--scene NAME --missions PATH --finals PATH --start PATH [--number N] [--seed N]",
+         "keeps N (4) random mission spots (children of --missions) and one final spot, and stands the start point where a removed mission spot was",
+         {"--scene", "--missions", "--finals", "--start", "--number", "--seed"}, {}, MissionSpots},
         {"grid", "--scene NAME --root PATH [--columns N] [--rows N] [--offset X,Y,Z] [--start X,Y,Z] [--keep-height]",
          "lays the active children of a root out in a grid; prints their poses",
          {"--scene", "--root", "--columns", "--rows", "--offset", "--start"}, {"--keep-height"}, Grid},

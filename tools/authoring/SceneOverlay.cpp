@@ -196,6 +196,12 @@ bool SceneOverlay::ApplyLine(const std::string& line, std::string& problem) {
             problem = "the object has no renderer";
             return false;
         }
+        bool named = false;
+        for (std::size_t i = 2; i < f.size(); ++i) named = named || !f[i].empty();
+        if (!named || f.size() - 2 > 64) {
+            problem = "materials takes one to 64 material names";
+            return false;
+        }
         std::vector<std::shared_ptr<engine::Material>> slots;
         for (std::size_t i = 2; i < f.size(); ++i) {
             if (f[i].empty()) {

@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::Text> targetText;
     Color32 targetColor;
     ColorValue currentMax;
+    // Where the channels show as text on screen ("r, g, b, a"); none leaves them to the object's fields.
+    engine::Ref<engine::Text> valueText;
 
     void update() override;
 };

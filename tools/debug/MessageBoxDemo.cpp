@@ -24,4 +24,9 @@ void MessageBoxDemo::ShowOption() {
         [] { ShowMessage("You choose Live"); }, [] { ShowMessage("You just give up!"); });
 }
 
-void MessageBoxDemo::ShowMessage(const std::string& text) { MessageBox::ShowTip(text, "Get it", {}); }
+// The answer's tip closes the box when it is acknowledged (a box with no callback would stay up for good).
+void MessageBoxDemo::ShowMessage(const std::string& text) {
+    MessageBox::ShowTip(text, "Get it", [] {
+        if (MessageBox* box = MessageBox::Instance()) box->CloseMessageBox();
+    });
+}

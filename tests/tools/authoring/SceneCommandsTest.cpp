@@ -66,6 +66,14 @@ void BuildYard(engine::Scene&) {
     field->set_alphamap_resolution(2);
     field->set_alphamap(1, 1, {0, 1});
     GameObject::create("Field")->add_component<engine::Terrain>()->set_terrain_data(field);
+    // Six candidate mission spots in a row, two final spots and the start point.
+    GameObject* spots = GameObject::create("Spots");
+    for (int i = 0; i < 6; ++i)
+        GameObject::create("M" + std::to_string(i), spots->transform())->transform()->set_local_position({-10.0f - i, 0, 0});
+    GameObject* finals = GameObject::create("Finals");
+    for (int i = 0; i < 2; ++i)
+        GameObject::create("F" + std::to_string(i), finals->transform())->transform()->set_local_position({-20, 0, 1.0f * i});
+    GameObject::create("Start");
 }
 
 class SceneCommandsTest : public ::testing::Test {
@@ -166,6 +174,31 @@ TEST_F(SceneCommandsTest, SelectKeepsWhatTheConditionsAskFor) {
         ASSERT_EQ(run(args), 0) << options[0] << "\n" << err;
         EXPECT_TRUE(Has(out, expected)) << options[0] << " " << options[1] << "\n" << out;
     }
+}
+
+TEST_F(SceneCommandsTest, MissionSpotsKeepsTheNumberAskedAndHidesTheRestInTheOverlay) {
+    ASSERT_EQ(run({"mission-spots", "--scene", "Yard", "--missions", "Spots", "--finals", "Finals", "--start", "Start",
+                   "--number", "4", "--seed", "9"}),
+              0)
+        << err;
+    EXPECT_TRUE(Has(out, "mission-spots: 5 spots stay, 3 go")) << out;
+    const std::string saved = overlay();
+    int hidden = 0;
+    for (auto at = saved.find("\tactive\t0"); at != std::string::npos; at = saved.find("\tactive\t0", at + 1)) ++hidden;
+    EXPECT_EQ(hidden, 3) << saved;
+    // The start point stands 2.5 up where a removed mission spot was (on the row at x -10 .. -15).
+    const auto line = saved.find("Start\tposition\t-1");
+    ASSERT_NE(line, std::string::npos) << saved;
+    EXPECT_NE(saved.find(",2.5,0\n", line), std::string::npos) << saved;
+    // A second thinning starts from the first: two of the four spots left go.
+    ASSERT_EQ(run({"mission-spots", "--scene", "Yard", "--missions", "Spots", "--finals", "Finals", "--start", "Start",
+                   "--number", "2"}),
+              0)
+        << err;
+    EXPECT_TRUE(Has(out, "mission-spots: 3 spots stay, 2 go")) << out;
+    EXPECT_EQ(run({"mission-spots", "--scene", "Yard", "--missions", "Spots", "--finals", "Finals", "--start", "Start",
+                   "--number", "6"}),
+              2);
 }
 
 TEST_F(SceneCommandsTest, TerrainInfoShowsEachTerrainOfTheSceneWithItsLayers) {

@@ -109,6 +109,7 @@ TEST_F(SceneOverlayTest, LinesThatDoNotFitAreLoggedAndTheRestApplies) {
         "Gate\tparent\tShed/Door\n"   // under its own child
         "Gate\tcolour\tred\n"         // no such property
         "Gate\tname\ta/b\n"           // a name with a separator
+        "Shed/Door\tmaterials\t\n"     // no material named
         "Gate\n");
     int applied = 0;
     std::string error;
@@ -116,7 +117,7 @@ TEST_F(SceneOverlayTest, LinesThatDoNotFitAreLoggedAndTheRestApplies) {
     EXPECT_EQ(applied, 4);
     int warnings = 0;
     for (const auto& e : log().entries()) warnings += e.text.find("Scene overlay") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(warnings, 7);
+    EXPECT_EQ(warnings, 8);
     GameObject* hatch = GameObject::find("Gate/Hatch");
     ASSERT_NE(hatch, nullptr);
     EXPECT_FLOAT_EQ(hatch->transform()->local_position().y, 3);
