@@ -1,6 +1,9 @@
 // Loading the game data: once per run, and what a missing or broken file leaves.
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +72,7 @@ TEST_F(GameDataTest, TheStoreLoadsTheDataItselfAndDataExtensionsDoesNotReload) {
 
 // An engine whose content folder has no game data at all.
 TEST(GameDataMissing, LogsAndLeavesNoData) {
-    auto dir = std::filesystem::temp_directory_path() / "busgame-no-content";
+    auto dir = std::filesystem::temp_directory_path() / ("busgame-no-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "resources");
     {
         engine::EngineOptions options;

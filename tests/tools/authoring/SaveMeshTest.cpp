@@ -2,6 +2,9 @@
 // and calls, a read-back by a small parser, failures, and the command line.
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -135,7 +138,7 @@ TEST_F(SaveMeshTest, MissingPiecesAddNothingAndAnUnwritablePathFails) {
 }
 
 TEST(AuthoringCommandTest, ExportsTheCityAsAnObjFileAViewerReads) {
-    auto dir = std::filesystem::temp_directory_path() / "busgame_export_test";
+    auto dir = std::filesystem::temp_directory_path() / ("busgame_export_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = dir / "city.obj";
     EXPECT_EQ(AuthoringCommand::Run({"export-mesh", "--scene", "CityScene", "--out", file.string()}, content::register_content, dir.string()), 0);
