@@ -46,6 +46,8 @@
 #include "missions/selection/MapViewInfo.h"
 #include "missions/selection/SceneButton.h"
 #include "missions/selection/SceneSelect.h"
+#include "ui/animation/UnlockAnimate.h"
+#include "ui/tween/UITween.h"
 #include "missions/selection/UnlockAllItems_Levels.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "services/ads/RewardWatchAdButton.h"
@@ -159,10 +161,12 @@ void build_maps(GameObject& root) {
     auto* button = card->add_component<SceneButton>();
     button->view = card->add_component<engine::Image>();
     // Dark bands under the name and the price keep them readable on any picture.
+    engine::Transform* nameBand = nullptr;
     for (const auto& [band, y] : {std::pair{"NameBand", 60.0f}, std::pair{"PriceBand", -60.0f}}) {
         auto* strip = t::make_rect(band, card, {0, y}, {240, 44})->game_object()->add_component<engine::Image>();
         strip->set_color({0.1f, 0.12f, 0.16f, 0.8f});
         strip->set_raycast_target(false);
+        if (!nameBand) nameBand = strip->transform();
     }
     button->sceneName = t::make_text("Name", card, {0, 60}, "");
     button->needCoin = t::make_text("Price", card, {0, -60}, "");
@@ -170,6 +174,8 @@ void build_maps(GameObject& root) {
     button->lockImage = lock->add_component<engine::Image>();
     button->lockImage->set_color({0.9f, 0.2f, 0.2f, 1});
     button->lockImage->set_raycast_target(false);
+    // A tap on the locked preview pops the chosen card's lock and its name's band.
+    card->add_component<UnlockAnimate>()->list = {lock->transform(), nameBand};
     GameObject* frame = t::make_rect("Chosen", card, {0, -95}, {240, 10})->game_object();
     button->outLine = frame->add_component<engine::Image>();
     button->outLine->set_raycast_target(false);
@@ -211,6 +217,20 @@ void build_maps(GameObject& root) {
     preview->lockImage = previewLock->add_component<engine::Image>();
     preview->lockImage->set_raycast_target(false);
     engine::Ref<SceneSelect> s(select);
+    // Over a locked map's preview: a tap shakes the chosen card (shown by the tween "LockMapButton").
+    engine::Button* locked = t::make_button("Locked", previewObject, {0, 0}, {320, 120}, [s] {
+        if (s) s->Sake();
+    });
+    locked->game_object()->get_component<engine::Image>()->set_color({0, 0, 0, 0});
+    auto* lockTween = locked->game_object()->add_component<UITween>();
+    lockTween->tweenType = UITween::UITweenType::uiScale;
+    lockTween->tweenName = "LockMapButton";
+    lockTween->showTime = 0.2f;
+    lockTween->hideTime = 0.15f;
+    lockTween->showStartScale = {0, 0, 0};
+    lockTween->showTargetScale = {1, 1, 1};
+    lockTween->hideScale = {0, 0, 0};
+    locked->transform()->set_local_scale({0, 0, 0});
     t::make_label(t::make_button("Back", &root, {-560, 290}, {90, 90}, [s] {
                       if (s) s->OnBack();
                   })->game_object(),
