@@ -47,6 +47,7 @@
 #include "missions/selection/SceneButton.h"
 #include "missions/selection/SceneSelect.h"
 #include "ui/animation/UnlockAnimate.h"
+#include "ui/widget/WidgetButton.h"
 #include "ui/tween/UITween.h"
 #include "missions/selection/UnlockAllItems_Levels.h"
 #include "missions/selection/UnlockStarShow.h"
@@ -351,11 +352,11 @@ void build_level_economy(GameObject* page, LevelSelect* list) {
     offer->unlockSuccessMessages = {"UnlockAllLevels"};
     offer->analyticsKeyWord = "Unlock All Levels";
     list->unlockAllLevels = offer;
-    t::make_label(t::make_button("Maps", page, {-420, -268}, {160, 70}, [] {
-                      if (auto* manager = Orvane::Widget::WidgetManager::Instance())
-                          manager->Push(WidgetName::ScenePanel);
-                  })->game_object(),
-                  "Maps", 26);
+    engine::Button* maps = t::make_button("Maps", page, {-420, -268}, {160, 70}, {});
+    t::make_label(maps->game_object(), "Maps", 26);
+    auto* opens = maps->game_object()->add_component<WidgetButton>();
+    opens->button = maps;
+    opens->widgetData = Orvane::Widget::WidgetPushData(WidgetName::ScenePanel);
 }
 
 } // namespace content

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "content/scenes/GarageWidgets.h"
 #include "frame/audio/EasySetting.h"
+#include "ui/widget/WidgetButton.h"
 #include "ui/widget/DelayUITween.h"
 #include "ui/widget/UITBtnTrigger.h"
 #include "frame/audio/GroupPlaySound.h"
@@ -130,9 +131,10 @@ void build_settings(GameObject& root) {
     }
 
     // The daily bonus, with its red point while today's bonus is still to be taken.
-    engine::Button* daily = t::make_button("Daily", panel, {0, -170}, {260, 70}, [] {
-        if (TopBarW* bar = TopBarW::instance.get()) bar->OnDailyClick();
-    });
+    engine::Button* daily = t::make_button("Daily", panel, {0, -170}, {260, 70}, {});
+    auto* opens = daily->game_object()->add_component<WidgetButton>();
+    opens->button = daily;
+    opens->widgetData = Orvane::Widget::WidgetPushData(Orvane::Widget::WidgetName::DailyPanel);
     t::make_label(daily->game_object(), "Daily bonus", 26);
     GameObject* point = t::make_rect("DailyPoint", daily->game_object(), {120, 28}, {22, 22})->game_object();
     auto* dot = point->add_component<engine::Image>();

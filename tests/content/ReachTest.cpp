@@ -62,7 +62,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ScrollbarAdjust", "a wide grab area for a thin scrollbar; no list of the game shows a scrollbar"},
     {"TweenSaver", "holds a reference to a global tween and has no behaviour"},
     {"UITBtnTrigger", "the global-tween form of the tween trigger; the game's triggers use the widget library's form"},
-    {"WidgetButton", "opens a widget by a push record; the top bar opens its panels with its own clicks"},
     {"WidgetPopAndCacheButton", "hides the whole widget stack to show the scene; no screen of the game offers that"},
     {"TestWindow", "the menu of a scene built on the window registry; this game's menus are the title's and the top bar's"},
     {"VantorSoundErrorTest", "the engine-sound panel: added to a level's bus under --dev only (its Sound button), never by a player's scene"},

@@ -16,6 +16,7 @@
 #include "frame/time/TimeManager.h"
 #include "garage/DailyBonusControl.h"
 #include "tests/garage/GarageFixture.h"
+#include "ui/widget/WidgetManager.h"
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -116,6 +117,25 @@ TEST_F(GarageTopBarTest, TheSettingsSwitchesStoreTheSoundAndTheSteering) {
     run_for(1.0);
     EXPECT_TRUE(shows("Music/LabelOff"));
     EXPECT_TRUE(shows("Sound/Label"));
+}
+
+// The settings panel's Daily button and the level list's Maps button open
+// their panels a moment after the tap, on top of the panel they stand on.
+TEST_F(GarageTopBarTest, TheSettingsDailyButtonAndTheLevelListsMapsButtonOpenTheirPanels) {
+    Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/TopBar/Setting"));
+    run_for(1.0);
+    ASSERT_TRUE(Click("Canvas/SettingPanel(Clone)/Panel/Daily"));
+    EXPECT_EQ(Top(), WidgetName::SettingPanel);  // not at once
+    run_for(0.5);
+    EXPECT_EQ(Top(), WidgetName::DailyPanel);
+    PopAll();
+    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel);
+    run_for(1.0);
+    ASSERT_TRUE(Click("Canvas/LevelSelectPanel(Clone)/LevelPage/Maps"));
+    run_for(0.5);
+    EXPECT_EQ(Top(), WidgetName::ScenePanel);
 }
 
 TEST_F(GarageTopBarTest, EachBadgeFollowsItsOwnStateFromAFreshSave) {
