@@ -215,6 +215,16 @@ TEST_F(PromotDisplayTest, BannerIsShownHiddenAndKeptHiddenWhileLocked) {
     EXPECT_FALSE(manager->currentPromotBannerItem);
 }
 
+// Locking and unlocking the house banner with no promotion manager in the
+// scene does nothing: no manager is made for it.
+TEST_F(PromotDisplayTest, TheBannerLocksMakeNoManager) {
+    GameObject* dialog = GameObject::create("Dialog");
+    QuenvoManagers::LockBanner(dialog);
+    QuenvoManagers::UnLockBanner(dialog);
+    run_frames(2);
+    EXPECT_EQ(engine::find_object_of_type<QuenvoManagers>(), nullptr);
+}
+
 // --- orientation -------------------------------------------------------------------------------
 
 TEST_F(PromotDisplayTest, CanvasTurnsWithTheScreenAndSwitchesItsItems) {
