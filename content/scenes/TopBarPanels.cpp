@@ -15,6 +15,9 @@
 #include "engine/ui/Text.h"
 #include "content/scenes/GarageWidgets.h"
 #include "frame/audio/EasySetting.h"
+#include "services/analytics/FaceBookButton.h"
+#include "services/analytics/TwitterButton.h"
+#include "services/rateme/RateShowScrpit.h"
 #include "ui/widget/WidgetButton.h"
 #include "ui/widget/DelayUITween.h"
 #include "ui/widget/UITBtnTrigger.h"
@@ -218,6 +221,16 @@ void build_info(GameObject& root) {
                       if (self) self->CopyToBoard();
                   })->game_object(),
                   "Copy", 28);
+    // The publisher's social pages and the game's rating page (also after "Never" on the rate-me question).
+    GameObject* twitter = t::make_button("Twitter", panel, {-230, -165}, {200, 56}, {})->game_object();
+    t::make_label(twitter, "Twitter", 24);
+    twitter->add_component<TwitterButton>();
+    GameObject* facebook = t::make_button("Facebook", panel, {0, -165}, {200, 56}, {})->game_object();
+    t::make_label(facebook, "Facebook", 24);
+    facebook->add_component<FaceBookButton>();
+    GameObject* rate = t::make_button("Rate", panel, {230, -165}, {200, 56}, {})->game_object();
+    t::make_label(rate, "Rate us", 24);
+    rate->add_component<RateShowScrpit>();
 }
 
 void build_shop(GameObject& root, const char* caption) {

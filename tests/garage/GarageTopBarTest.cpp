@@ -15,6 +15,9 @@
 #include "engine/ui/Text.h"
 #include "frame/time/TimeManager.h"
 #include "garage/DailyBonusControl.h"
+#include "engine/core/Report.h"
+#include "engine/resources/Resources.h"
+#include "engine/os/Application.h"
 #include "tests/garage/GarageFixture.h"
 #include "ui/widget/WidgetManager.h"
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
@@ -136,6 +139,31 @@ TEST_F(GarageTopBarTest, TheSettingsDailyButtonAndTheLevelListsMapsButtonOpenThe
     ASSERT_TRUE(Click("Canvas/LevelSelectPanel(Clone)/LevelPage/Maps"));
     run_for(0.5);
     EXPECT_EQ(Top(), WidgetName::ScenePanel);
+}
+
+// The contact panel leads to both social pages and to the rating page, the
+// one way back to it after "Never" on the rate-me question.
+TEST_F(GarageTopBarTest, TheContactPanelOpensTheSocialPagesAndTheRatingPage) {
+    engine().resources().instantiate("SDKManager");  // the hub the splash makes
+    Open();
+    PopAll();
+    engine::prefs().set_int("ratemeDisabled", 1);
+    ASSERT_TRUE(Click("Canvas/TopBar/Info"));
+    run_for(1.0);
+    const std::string panel = "Canvas/InfoContact(Clone)/Panel/";
+    auto opened = [&](const char* start) {
+        int n = 0;
+        for (const std::string& url : engine().application().opened_urls()) n += url.rfind(start, 0) == 0;
+        return n;
+    };
+    for (const auto& [button, url] : {std::pair{"Twitter", "https://twitter.com/"},
+                                      std::pair{"Facebook", "https://www.facebook.com/"},
+                                      std::pair{"Rate", "market://details?id="}}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(opened(url), 0);
+        ASSERT_TRUE(Click(panel + button));
+        EXPECT_EQ(opened(url), 1);
+    }
 }
 
 TEST_F(GarageTopBarTest, EachBadgeFollowsItsOwnStateFromAFreshSave) {
