@@ -277,7 +277,14 @@ CONTENT_SCENE(7, "Garage") {
     engine::Text* coinValue = t::make_text("Value", coins, {0, 0}, "");
     // The counter counts to each new balance.
     coinValue->game_object()->add_component<TextChangeAnimation>();
-    coins->add_component<Coins>()->text = coinValue;
+    auto* counter = coins->add_component<Coins>();
+    counter->text = coinValue;
+    // A tap on the counter opens the coin shop.
+    coins->add_component<engine::Image>()->set_color({0, 0, 0, 0});
+    engine::Ref<Coins> counterRef(counter);
+    coins->add_component<engine::Button>()->on_click.add_listener([counterRef] {
+        if (counterRef) counterRef->OnShop();
+    });
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);

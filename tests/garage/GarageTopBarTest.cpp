@@ -166,6 +166,20 @@ TEST_F(GarageTopBarTest, TheContactPanelOpensTheSocialPagesAndTheRatingPage) {
     }
 }
 
+// A tap on the garage's coin counter opens the coin shop window; its cross closes it.
+TEST_F(GarageTopBarTest, TheCoinCounterOpensTheShopWindow) {
+    Open();
+    PopAll();
+    EXPECT_EQ(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
+    ASSERT_TRUE(Click("Canvas/Screen/Coins"));
+    run_frames(2);
+    ASSERT_NE(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
+    EXPECT_NE(engine::UiTestDriver::find("ShopWindow(Clone)/Frame/Offers/WatchLook/Watch"), nullptr);
+    ASSERT_TRUE(Click("ShopWindow(Clone)/Frame/Close"));
+    run_for(1.0);
+    EXPECT_EQ(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
+}
+
 TEST_F(GarageTopBarTest, EachBadgeFollowsItsOwnStateFromAFreshSave) {
     Open();
     ASSERT_EQ(Top(), WidgetName::DailyPanel);
