@@ -219,10 +219,10 @@ void build_maps(GameObject& root) {
     preview->lockImage->set_raycast_target(false);
     engine::Ref<SceneSelect> s(select);
     // Over a locked map's preview: a tap shakes the chosen card (shown by the tween "LockMapButton").
-    engine::Button* locked = t::make_button("Locked", previewObject, {0, 0}, {320, 120}, [s] {
+    engine::Button* locked = t::make_button("Locked", previewObject, {0, -40}, {320, 40}, [s] {
         if (s) s->Sake();
     });
-    locked->game_object()->get_component<engine::Image>()->set_color({0, 0, 0, 0});
+    t::make_label(locked->game_object(), "Locked", 20);
     auto* lockTween = locked->game_object()->add_component<UITween>();
     lockTween->tweenType = UITween::UITweenType::uiScale;
     lockTween->tweenName = "LockMapButton";
