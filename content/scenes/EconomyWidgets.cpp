@@ -46,6 +46,9 @@
 #include "missions/selection/MapViewInfo.h"
 #include "missions/selection/SceneButton.h"
 #include "missions/selection/SceneSelect.h"
+#include "ui/animation/UnlockAnimate.h"
+#include "ui/widget/WidgetButton.h"
+#include "ui/tween/UITween.h"
 #include "missions/selection/UnlockAllItems_Levels.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "services/ads/RewardWatchAdButton.h"
@@ -162,10 +165,12 @@ void build_maps(GameObject& root) {
     auto* button = card->add_component<SceneButton>();
     button->view = card->add_component<engine::Image>();
     // Dark bands under the name and the price keep them readable on any picture.
+    engine::Transform* nameBand = nullptr;
     for (const auto& [band, y] : {std::pair{"NameBand", 60.0f}, std::pair{"PriceBand", -60.0f}}) {
         auto* strip = t::make_rect(band, card, {0, y}, {240, 44})->game_object()->add_component<engine::Image>();
         strip->set_color({0.1f, 0.12f, 0.16f, 0.8f});
         strip->set_raycast_target(false);
+        if (!nameBand) nameBand = strip->transform();
     }
     button->sceneName = t::make_text("Name", card, {0, 60}, "");
     button->needCoin = t::make_text("Price", card, {0, -60}, "");
@@ -173,6 +178,8 @@ void build_maps(GameObject& root) {
     button->lockImage = lock->add_component<engine::Image>();
     button->lockImage->set_color({0.9f, 0.2f, 0.2f, 1});
     button->lockImage->set_raycast_target(false);
+    // A tap on the locked preview pops the chosen card's lock and its name's band.
+    card->add_component<UnlockAnimate>()->list = {lock->transform(), nameBand};
     GameObject* frame = t::make_rect("Chosen", card, {0, -95}, {240, 10})->game_object();
     button->outLine = frame->add_component<engine::Image>();
     button->outLine->set_raycast_target(false);
@@ -214,6 +221,20 @@ void build_maps(GameObject& root) {
     preview->lockImage = previewLock->add_component<engine::Image>();
     preview->lockImage->set_raycast_target(false);
     engine::Ref<SceneSelect> s(select);
+    // Over a locked map's preview: a tap shakes the chosen card (shown by the tween "LockMapButton").
+    engine::Button* locked = t::make_button("Locked", previewObject, {0, -40}, {320, 40}, [s] {
+        if (s) s->Sake();
+    });
+    t::make_label(locked->game_object(), "Locked", 20);
+    auto* lockTween = locked->game_object()->add_component<UITween>();
+    lockTween->tweenType = UITween::UITweenType::uiScale;
+    lockTween->tweenName = "LockMapButton";
+    lockTween->showTime = 0.2f;
+    lockTween->hideTime = 0.15f;
+    lockTween->showStartScale = {0, 0, 0};
+    lockTween->showTargetScale = {1, 1, 1};
+    lockTween->hideScale = {0, 0, 0};
+    locked->transform()->set_local_scale({0, 0, 0});
     t::make_label(t::make_button("Back", &root, {-560, 290}, {90, 90}, [s] {
                       if (s) s->OnBack();
                   })->game_object(),
@@ -336,11 +357,11 @@ void build_level_economy(GameObject* page, LevelSelect* list) {
     offer->unlockSuccessMessages = {"UnlockAllLevels"};
     offer->analyticsKeyWord = "Unlock All Levels";
     list->unlockAllLevels = offer;
-    t::make_label(t::make_button("Maps", page, {-420, -268}, {160, 70}, [] {
-                      if (auto* manager = Orvane::Widget::WidgetManager::Instance())
-                          manager->Push(WidgetName::ScenePanel);
-                  })->game_object(),
-                  "Maps", 26);
+    engine::Button* maps = t::make_button("Maps", page, {-420, -268}, {160, 70}, {});
+    t::make_label(maps->game_object(), "Maps", 26);
+    auto* opens = maps->game_object()->add_component<WidgetButton>();
+    opens->button = maps;
+    opens->widgetData = Orvane::Widget::WidgetPushData(WidgetName::ScenePanel);
 }
 
 } // namespace content

@@ -1,3 +1,5 @@
+#include "ui/images/FinalPosition.h"
+#include "garage/GetRewardAnim.h"
 #include "content/scenes/FlyingGiftUi.h"
 
 #include "content/scenes/TitleWidgets.h"
@@ -127,9 +129,25 @@ void build_flying_gift() {
     control->flyingGift = gift->game_object();
     control->dialogPanel_FlyReward = build_dialog(canvas);
 
-    // The reward table: fuel +100 % (the game's configuration of it).
+    // The reward table: fuel +100 % (the game's configuration of it). The fuel
+    // shows as "+ 100%" rising from the screen's middle and flying to the fuel
+    // gauge (where the screen has one), then the tank fills with the "Buy" sound.
     auto* rewards = root->add_component<FlyRewards>();
-    root->add_component<FlyRewardsDemo>()->FlyRewardsAciton = rewards;
+    auto* table = root->add_component<FlyRewardsDemo>();
+    table->FlyRewardsAciton = rewards;
+    engine::Text* oilLabel = t::make_text("OilReward", canvas, {0, 60}, "", {320, 90});
+    oilLabel->set_font_size(56);
+    oilLabel->set_color({1, 0.75f, 0.2f, 1});
+    oilLabel->set_raycast_target(false);
+    oilLabel->game_object()->set_active(false);  // its copies fly
+    // The animation's own object (the table hides it until it plays).
+    auto* oilFlight = t::make_rect("OilFlight", canvas, {0, 0}, {1, 1})->game_object()->add_component<GetRewardAnim>();
+    oilFlight->finalPositionType = FinalPosition::PositionType::Oil;
+    oilFlight->targetText = oilLabel->transform();
+    oilFlight->animTime = 1.5f;
+    table->oilText = oilLabel;
+    table->oilRewardAnim = oilFlight;
+    table->oilSoundEffect = "Buy";
     engine::Ref<FlyRewards> r(rewards);
     control->watchAdSucceedEvents.add_listener([r] {
         if (r) r->InvokeRandomAction();

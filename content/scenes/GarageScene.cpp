@@ -273,7 +273,7 @@ CONTENT_SCENE(7, "Garage") {
     };
     button("Left", screen, {-585, 40}, {90, 90}, "<", &Garage::OnLeft);
     button("Right", screen, {585, 40}, {90, 90}, ">", &Garage::OnRight);
-    button("Play", screen, {540, -290}, {160, 90}, "Play", &Garage::Play);
+    engine::Button* play = button("Play", screen, {540, -290}, {160, 90}, "Play", &Garage::Play);
     button("Customise", screen, {360, -290}, {160, 90}, "Customise", &Garage::OnCustomClick);
 
     // The coins, where reward flights land.
@@ -282,13 +282,33 @@ CONTENT_SCENE(7, "Garage") {
     engine::Text* coinValue = t::make_text("Value", coins, {0, 0}, "");
     // The counter counts to each new balance.
     coinValue->game_object()->add_component<TextChangeAnimation>();
-    coins->add_component<Coins>()->text = coinValue;
+    auto* counter = coins->add_component<Coins>();
+    counter->text = coinValue;
+    // A tap on the counter opens the coin shop.
+    coins->add_component<engine::Image>()->set_color({0, 0, 0, 0});
+    engine::Ref<Coins> counterRef(counter);
+    coins->add_component<engine::Button>()->on_click.add_listener([counterRef] {
+        if (counterRef) counterRef->OnShop();
+    });
 
     GameObject* lock = t::make_rect("CarLock", screen, {0, 20}, {400, 80})->game_object();
     content::add_widget_scale_tween(lock, "CarLock", false);
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
     // A locked vehicle's notice pops when the player reaches for it.
-    lock->add_component<UnlockAnimate>()->list = {lock->transform(), garage->describleText->transform()};
+    // The notice's padlock, its body and then its shackle, pops (the notice
+    // itself comes and goes by its tween).
+    GameObject* padlock = t::make_rect("Padlock", lock, {-175, -4}, {32, 26})->game_object();
+    padlock->add_component<engine::Image>()->set_color({0.9f, 0.2f, 0.2f, 1});
+    GameObject* shackle = t::make_rect("Shackle", lock, {-175, 14}, {20, 14})->game_object();
+    shackle->add_component<engine::Image>()->set_color({0.75f, 0.75f, 0.78f, 1});
+    auto* pop = lock->add_component<UnlockAnimate>();
+    pop->list = {padlock->transform(), shackle->transform()};
+    // Play on a locked vehicle pops its notice (the garage itself does nothing then).
+    engine::Ref<UnlockAnimate> popRef(pop);
+    play->on_click.add_listener([g, popRef] {
+        if (!g || !popRef) return;
+        if (auto car = g->GetNowCar(); car && !car->isunlock()) popRef->shake();
+    });
     garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
 
     // Stats.

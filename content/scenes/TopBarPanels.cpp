@@ -15,6 +15,10 @@
 #include "engine/ui/Text.h"
 #include "content/scenes/GarageWidgets.h"
 #include "frame/audio/EasySetting.h"
+#include "services/analytics/FaceBookButton.h"
+#include "services/analytics/TwitterButton.h"
+#include "services/rateme/RateShowScrpit.h"
+#include "ui/widget/WidgetButton.h"
 #include "ui/widget/DelayUITween.h"
 #include "ui/widget/UITBtnTrigger.h"
 #include "frame/audio/GroupPlaySound.h"
@@ -131,9 +135,10 @@ void build_settings(GameObject& root) {
     }
 
     // The daily bonus, with its red point while today's bonus is still to be taken.
-    engine::Button* daily = t::make_button("Daily", panel, {0, -170}, {260, 70}, [] {
-        if (TopBarW* bar = TopBarW::instance.get()) bar->OnDailyClick();
-    });
+    engine::Button* daily = t::make_button("Daily", panel, {0, -170}, {260, 70}, {});
+    auto* opens = daily->game_object()->add_component<WidgetButton>();
+    opens->button = daily;
+    opens->widgetData = Orvane::Widget::WidgetPushData(Orvane::Widget::WidgetName::DailyPanel);
     t::make_label(daily->game_object(), "Daily bonus", 26);
     GameObject* point = t::make_rect("DailyPoint", daily->game_object(), {120, 28}, {22, 22})->game_object();
     auto* dot = point->add_component<engine::Image>();
@@ -217,6 +222,16 @@ void build_info(GameObject& root) {
                       if (self) self->CopyToBoard();
                   })->game_object(),
                   "Copy", 28);
+    // The publisher's social pages and the game's rating page (also after "Never" on the rate-me question).
+    GameObject* twitter = t::make_button("Twitter", panel, {-230, -165}, {200, 56}, {})->game_object();
+    t::make_label(twitter, "Twitter", 24);
+    twitter->add_component<TwitterButton>();
+    GameObject* facebook = t::make_button("Facebook", panel, {0, -165}, {200, 56}, {})->game_object();
+    t::make_label(facebook, "Facebook", 24);
+    facebook->add_component<FaceBookButton>();
+    GameObject* rate = t::make_button("Rate", panel, {230, -165}, {200, 56}, {})->game_object();
+    t::make_label(rate, "Rate us", 24);
+    rate->add_component<RateShowScrpit>();
 }
 
 void build_shop(GameObject& root, const char* caption) {

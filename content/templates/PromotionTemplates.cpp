@@ -213,21 +213,22 @@ void build_more_games_panel(GameObject& root) {
     auto* panelReport = panel->add_component<DialogReport>();
     panelReport->dialogName = "PromotMoregames";
     auto* more = root.add_component<Quenvo::PromotMoregames>();
-    more->leftSideHideTransform = t::make_rect("LeftHide", panel, {-1400, -20}, {1, 1});
-    more->centerShowTransform = t::make_rect("Center", panel, {0, -20}, {1, 1});
-    more->rightSideHideTransform = t::make_rect("RightHide", panel, {1400, -20}, {1, 1});
+    more->leftSideHideTransform = t::make_rect("LeftHide", panel, {-1400, -35}, {1, 1});
+    more->centerShowTransform = t::make_rect("Center", panel, {0, -35}, {1, 1});
+    more->rightSideHideTransform = t::make_rect("RightHide", panel, {1400, -35}, {1, 1});
+    // The tabs and Close stand below the top banner's 60 units.
     const char* names[2] = {"Promoted", "Others"};
     for (int i = 0; i < 2; ++i) {
         Quenvo::PromotMoregamesTap tap;
         tap.tapIndex = i;
-        engine::Button* b = t::make_button(names[i], panel, {-150.0f + 300.0f * i, 280}, {260, 70}, {});
+        engine::Button* b = t::make_button(names[i], panel, {-150.0f + 300.0f * i, 255}, {260, 70}, {});
         auto* tapButton = b->game_object()->add_component<Quenvo::PromotMoregameTapButton>();
         tapButton->stateLable = t::make_label(b->game_object(), names[i], 26);
         tapButton->onStateLableColor = {0, 0, 0, 1};
         tapButton->offStateLableColor = {0.45f, 0.45f, 0.45f, 1};
         message(b->game_object(), "InvokeClickEvent");
         tap.tapButton = tapButton;
-        GameObject* window = t::make_rect(i == 0 ? "PromotedWindow" : "OthersWindow", panel, {0, -20}, {1000, 520})
+        GameObject* window = t::make_rect(i == 0 ? "PromotedWindow" : "OthersWindow", panel, {0, -35}, {1000, 520})
                                  ->game_object();
         tap.tapWindow = window->get_component<engine::RectTransform>();
         if (i == 0)
@@ -237,7 +238,7 @@ void build_more_games_panel(GameObject& root) {
         add_pages_and_dots(tap.scrollList.get(), window, {0, -245}, 440);
         more->taps.push_back(tap);
     }
-    engine::Button* close = t::make_button("Close", panel, {560, 300}, {120, 70}, {});
+    engine::Button* close = t::make_button("Close", panel, {560, 255}, {120, 70}, {});
     t::make_label(close->game_object(), "Close", 24);
     message(close->game_object(), "Close");
     panelReport->backButtons = {close};

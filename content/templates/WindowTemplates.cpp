@@ -39,6 +39,7 @@ void BuildWindow(engine::GameObject& root, GameWindow kind, const char* title) {
     frame->game_object()->add_component<engine::Image>()->set_color({0.15f, 0.2f, 0.3f, 1});
     auto* label = Panel("Title", frame->transform(), {600, 80}, {0, 220})->game_object()->add_component<engine::Text>();
     label->set_text(title);
+    label->set_color({1, 1, 1, 1});
     label->set_font_size(40);
     label->set_alignment(engine::TextAnchor::MiddleCenter);
 

@@ -77,8 +77,16 @@ bool QuenvoManagers::CheckIsLockBanner() {
     return !lockBannerItems.empty();
 }
 
+namespace {
+// The manager when one exists: the lock list is never a reason to make one.
+QuenvoManagers* Existing(engine::Ref<QuenvoManagers>& instance) {
+    if (!instance) instance = engine::find_object_of_type<QuenvoManagers>();
+    return instance.get();
+}
+} // namespace
+
 void QuenvoManagers::LockBanner(engine::GameObject* item) {
-    QuenvoManagers* m = Instance();
+    QuenvoManagers* m = Existing(_instance);
     if (!m || !item) return;
     for (const auto& r : m->lockBannerItems)
         if (r.get() == item) return;
@@ -87,7 +95,7 @@ void QuenvoManagers::LockBanner(engine::GameObject* item) {
 }
 
 void QuenvoManagers::UnLockBanner(engine::GameObject* item) {
-    QuenvoManagers* m = Instance();
+    QuenvoManagers* m = Existing(_instance);
     if (!m || !item) return;
     auto it = std::find_if(m->lockBannerItems.begin(), m->lockBannerItems.end(),
                            [&](const engine::Ref<engine::GameObject>& r) { return r.get() == item; });

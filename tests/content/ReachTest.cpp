@@ -1,9 +1,13 @@
-// Every component class the game registers is met where a player or a
-// developer reaches it: in a scene of the build list (as it stands after its
-// start-up) or in an object template the game instantiates. A class counts as
-// met when it or a class derived from it stands there. The few that stand
-// nowhere are listed below, each with its reason; a listed class that is met
-// after all fails the test too, so the list stays as short as it is true.
+// Every component class the game registers is met where a player reaches it:
+// in a player's scene of the build list (as it stands after its start-up), in
+// a level the level rows name (built with its steps), or in an object
+// template the game's code instantiates (its path, or the folder it builds a
+// path in, written in the game's own sources; the template declarations and
+// the developer scenes do not count). The developer test scenes count for the
+// developer tools' classes only. A class counts as met when it or a class
+// derived from it stands there. The few that stand nowhere are listed below,
+// each with its reason; a listed class that is met after all fails the test
+// too, so the list stays as short as it is true.
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "frame/data/DataExtensions.h"
+#include "frame/data/LevelDataData.h"
+#include "missions/nodes/EasyTemplateNode.h"
+#include "engine/core/Engine.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -59,7 +68,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ScrollbarAdjust", "a wide grab area for a thin scrollbar; no list of the game shows a scrollbar"},
     {"TweenSaver", "holds a reference to a global tween and has no behaviour"},
     {"UITBtnTrigger", "the global-tween form of the tween trigger; the game's triggers use the widget library's form"},
-    {"WidgetButton", "opens a widget by a push record; the top bar opens its panels with its own clicks"},
     {"WidgetPopAndCacheButton", "hides the whole widget stack to show the scene; no screen of the game offers that"},
     {"TestWindow", "the menu of a scene built on the window registry; this game's menus are the title's and the top bar's"},
     {"VantorSoundErrorTest", "the engine-sound panel: added to a level's bus under --dev only (its Sound button), never by a player's scene"},
@@ -78,14 +86,11 @@ const std::map<std::string, std::string> kUnplaced = {
     {"MyAppStart", "a scene-placed advert SDK start-up; the game starts the mediation through its kept AdMediationManagers"},
     {"WatchAdButtonWithTwoStates", "a generic two-look advert button; the game's advert buttons are the shop's, the unlock pop-up's and the flying gift's own"},
     {"WatchAdGetRewardButtonEffect", "added at run time by WatchAdGetReward (the win panel's bonus video) to its buttons when the panel first shows, never held by a template"},
-    {"FaceBookButton", "a social-page button; no screen of the game links to a social site"},
     {"KeepAnalyticsSingle", "keeps one scene-placed analytics holder; the game's analytics is a service made by code, one per run"},
     {"OpenApp", "a store-link button of a cross-promotion page; the game promotes other apps through its promotion cards"},
-    {"TwitterButton", "a social-page button; no screen of the game links to a social site"},
     {"PromotItem_UnSpecialItem", "a promotion card for any set of resource types; the game's promotion cards are its icon, interstitial and video kinds"},
     {"PromotVideo", "a video promotion card; the game's promotions show no video cards"},
     {"PromotVideoAspectAdjust", "sizes a promotion video picture; the game's promotions show no video cards"},
-    {"RateShowScrpit", "a rate button with its own click sound; the game's rate-me dialog has its own buttons"},
     {"RatemeButton", "a bare rate button; the game's rate-me dialog has its own buttons"},
     {"AnimatorStatePreview", "an editor preview: it plays an animator's states in the editor's view, which shows nothing a command could print or save"},
     {"AxisForward", "an authoring component, run by `busgame --tool face` on a headless engine"},
@@ -158,22 +163,34 @@ const std::map<std::string, std::string> kUnplaced = {
     {"StudentsStanPoint", "an editor aid marking a stop's places; the stops place their passengers by code"},
     {"DayTimeSystemClock", "made by code only for a free ride that starts at the local time; the game's free ride goes on from its saved time"},
     {"Replace", "a placeholder swapped at load for a template; the game's builders make their objects directly"},
-    {"SetIKPosition", "pins a limb by inverse kinematics; the game's pedestrians play no IK"},
+    {"SetIKPosition", "pins one limb with an offset and a half-second fade-in; the standing pedestrians pin their limbs in their IK pass through AnimatorIKControl instead"},
     {"TrafficNavigationRoadAdapter", "static road-spline conversions the route guidance calls; no object holds it"},
     {"TrafficPathAdapter", "the road builder, an authoring tool the game never calls"},
     {"LevelCreator", "an authoring aid that thins a road level's mission spots, run by `busgame --tool mission-spots` on a headless engine"},
     {"RoadPoint", "waypoint links of scene-authored road tiles; the game's traffic follows its lane chains"},
     {"AICar", "a stand-alone waypoint car no other component refers to; the city's traffic cars are the traffic system's"},
+    // Met in the developer test scenes only.
+    {"DropDownItem", "a drop-down list; only the developer overlay scene has one, no player's screen does"},
+    {"DropDownItemElement", "an entry of that drop-down list"},
+    {"ScreenPickArm", "the colour picker's screen-pick button; the picker stands in its developer test scene only"},
+    {"ScrollableText", "a scrolling message log; only a developer test scene shows one"},
+    {"SnowFlakes", "the snow picture of the developer overlay scene; no player's screen shows it"},
+    {"WeatherCtrl", "the developer overlay scene's weather buttons; a level's weather comes from its row and the weather chooser"},
 };
 
 // The game's folders (the engine's own classes are the platform, met through them).
 const char* const kGameFolders[] = {"frame", "ui", "vehicle", "missions", "world", "garage", "services", "tools",
                                     "content", "app"};
 
-// Registered name (unique, where two classes share a C++ name) -> the class's C++ name, read from the ENGINE_CLASS lines of the sources.
-std::map<std::string, std::string> registered_classes() {
+// Registered name (unique, where two classes share a C++ name) -> the class's
+// C++ name and its source file, read from the ENGINE_CLASS lines of the sources.
+struct ClassSource {
+    std::string cpp;
+    std::string file;
+};
+std::map<std::string, ClassSource> registered_classes() {
     const std::regex line(R"re(ENGINE_CLASS\(\s*([A-Za-z_:][A-Za-z0-9_:]*)\s*,[^,]+,\s*"([^"]+)"\s*\))re");
-    std::map<std::string, std::string> classes;
+    std::map<std::string, ClassSource> classes;
     for (const char* folder : kGameFolders) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
             if (entry.path().extension() != ".cpp") continue;
@@ -184,11 +201,49 @@ std::map<std::string, std::string> registered_classes() {
             for (auto it = std::sregex_iterator(source.begin(), source.end(), line); it != std::sregex_iterator(); ++it) {
                 std::string cpp = (*it)[1];
                 if (const auto colons = cpp.rfind("::"); colons != std::string::npos) cpp = cpp.substr(colons + 2);
-                classes[(*it)[2]] = cpp;
+                classes[(*it)[2]] = {cpp, entry.path().generic_string()};
             }
         }
     }
     return classes;
+}
+
+// The scenes a player never reaches: the developer test scenes and the files that build them.
+bool DeveloperScene(const std::string& name) { return name.rfind("Test", 0) == 0; }
+const char* const kDeveloperSceneFiles[] = {"content/scenes/DemoTestScenes.cpp", "content/scenes/ToolTestScenes.cpp",
+                                            "content/scenes/TestSceneWidgets.cpp"};
+
+// Every string literal of the game's sources, but those of the template
+// declarations and of the developer scenes' files.
+std::set<std::string> code_literals() {
+    const std::regex literal(R"re("([^"\\]*)")re");
+    const std::regex declaration(R"re(CONTENT_TEMPLATE\("[^"]*"\))re");
+    std::set<std::string> literals;
+    for (const char* folder : kGameFolders) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            const auto ext = entry.path().extension();
+            if (ext != ".cpp" && ext != ".h") continue;
+            const std::string file = entry.path().generic_string();
+            bool developer = false;
+            for (const char* d : kDeveloperSceneFiles) developer |= file == d;
+            if (developer) continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            const std::string source = std::regex_replace(text.str(), declaration, "");
+            for (auto it = std::sregex_iterator(source.begin(), source.end(), literal); it != std::sregex_iterator(); ++it)
+                literals.insert((*it)[1]);
+        }
+    }
+    return literals;
+}
+
+// Whether the game's code instantiates the template: its path is written in
+// the code, or the folder the code builds it in ("Bus/" and a vehicle key).
+bool instantiated_by_code(const std::string& path, const std::set<std::string>& literals) {
+    if (literals.count(path)) return true;
+    const auto slash = path.find('/');
+    return slash != std::string::npos && path.rfind("Node/", 0) != 0 && literals.count(path.substr(0, slash + 1));
 }
 
 void collect(const engine::GameObject& object, std::set<std::string>& met) {
@@ -205,28 +260,53 @@ protected:
     }
 };
 
-TEST_F(ReachTest, EveryComponentClassIsPlacedInAShippedSceneOrTemplateOrListedWithItsReason) {
-    const std::map<std::string, std::string> classes = registered_classes();
+TEST_F(ReachTest, EveryComponentClassIsPlacedOnAPlayersPathOrListedWithItsReason) {
+    const std::map<std::string, ClassSource> classes = registered_classes();
     ASSERT_GT(classes.size(), 300u) << "run from the source tree's root";
 
-    std::set<std::string> met;
+    std::set<std::string> met, developer_met;
     auto& scenes = engine().scenes();
+    auto& resources = engine().resources();
+    std::set<std::string> built;  // templates the player's scenes built as they started
     for (int i = 0; i < scenes.build_list_count(); ++i) {
+        const bool developer = DeveloperScene(scenes.scene_name_at(i));
         scenes.load_scene(i);
         run_frames(30);
         for (engine::Scene* scene : scenes.loaded_scenes_and_kept())
-            for (engine::GameObject* root : scene->root_objects()) collect(*root, met);
+            for (engine::GameObject* root : scene->root_objects()) collect(*root, developer ? developer_met : met);
+        if (!developer)
+            for (const std::string& path : resources.paths_under(""))
+                if (resources.has_template(path) && resources.is_loaded(path)) built.insert(path);
     }
-    auto& resources = engine().resources();
+    // The levels of the level rows, each with the steps its file names, and the free ride's.
+    std::vector<std::string> levels = {"Level/Level_FreeMode"};
+    for (const std::string& key : DataExtensions::GetKeysList<LevelDataData>()) {
+        const bool harbour = key.rfind("scene2level", 0) == 0;
+        levels.push_back(std::string(harbour ? "Level/Scene2Level" : "Level/Level") +
+                         key.substr(std::string(harbour ? "scene2level" : "level").size()));
+    }
+    for (const std::string& path : levels) {
+        SCOPED_TRACE(path);
+        EasyTemplateNode* level = EasyTemplateNode::CreateFromData(path);
+        ASSERT_NE(level, nullptr);
+        level->LoadAsset();
+        collect(*level->game_object(), met);
+        engine::destroy_immediate(level->game_object());
+    }
+    const std::set<std::string> literals = code_literals();
     for (const std::string& path : resources.paths_under(""))
-        if (resources.has_template(path))
+        if (resources.has_template(path) && (built.count(path) || instantiated_by_code(path, literals)))
             if (engine::GameObject* root = resources.load_template(path)) collect(*root, met);
+    // The developer tools' own classes may stand in the developer scenes only.
+    for (const std::string& name : developer_met)
+        if (auto it = classes.find(name); it != classes.end() && it->second.file.rfind("tools/", 0) == 0) met.insert(name);
 
     std::set<std::string> unplaced;
-    for (const auto& [name, cpp] : classes)
+    for (const auto& [name, source] : classes)
         if (!met.count(name)) unplaced.insert(name);
     for (const std::string& name : unplaced)
-        EXPECT_TRUE(kUnplaced.count(name)) << name << " (" << classes.at(name) << ") stands in no scene or template";
+        EXPECT_TRUE(kUnplaced.count(name)) << name << " (" << classes.at(name).cpp << ", " << classes.at(name).file
+                                            << ") stands on no player's path";
     for (const auto& [name, reason] : kUnplaced)
         EXPECT_TRUE(unplaced.count(name)) << name << " is placed now: take it off the list";
 }

@@ -1,6 +1,7 @@
 // Levels 6 to 15: each level template builds with its start node first, the
 // stop levels hold stops of every kind with enough stand places for their
-// passengers, the bay levels end in a parking step followed by the win, and
+// passengers, the bay levels end in a parking step (and its task report)
+// followed by the win, and
 // the level rows give three star times in order.
 
 #include <string>
@@ -18,6 +19,8 @@
 #include "missions/nodes/ParkCarNode.h"
 #include "missions/nodes/SetCarPositionNode.h"
 #include "missions/nodes/SuccessNode.h"
+#include "missions/nodes/CompleteOneMission.h"
+#include "missions/nodes/MissionNode.h"
 #include "support/EngineTest.h"
 #include "vehicle/passengers/GetOffBusNode.h"
 #include "vehicle/passengers/GetOnAndOffBusNode.h"
@@ -58,10 +61,17 @@ TEST_F(StopLevelsContentTest, LevelsSixToFifteenHaveStopsBaysAndReachableStars) 
             ASSERT_TRUE(off->peoplePositions);
             EXPECT_GE(static_cast<int>(off->peoplePositions->emptyGetOffPosition.size()), off->peopleNumber);
         }
-        const int last = root->child_count() - 1;
-        if (last > 0 && root->get_child(last)->game_object()->get_component<SuccessNode>() &&
-            root->get_child(last - 1)->game_object()->get_component<ParkCarNode>())
-            ++endingInBay;
+        // The steps in order (detectors and zones are no steps); a bay level's last
+        // steps are the bay, the bay's own task report, and the win.
+        std::vector<engine::GameObject*> steps;
+        for (int i = 0; i < root->child_count(); ++i)
+            if (root->get_child(i)->game_object()->get_component<MissionNode>())
+                steps.push_back(root->get_child(i)->game_object());
+        std::size_t last = steps.size() - 1;
+        if (steps[last]->get_component<SuccessNode>()) {
+            while (last > 0 && steps[last - 1]->get_component<CompleteOneMission>()) --last;
+            if (last > 0 && steps[last - 1]->get_component<ParkCarNode>()) ++endingInBay;
+        }
 
         auto row = Main::Sington()->GetNowLevelData(n);
         ASSERT_NE(row, nullptr);

@@ -449,6 +449,33 @@ TEST_F(MapScreenTest, AWatchedAdvertUnlocksTheHarbourForNothingAndNoAdvertSaysWh
     EXPECT_EQ(engine::prefs().get_int("scene2_isunlock", 0), 1);
 }
 
+// A tap on a locked map's preview pops the chosen card's lock and name; an
+// unlocked map's preview offers no such tap.
+TEST_F(MapScreenTest, TappingALockedMapsPreviewShakesItsCard) {
+    OpenMaps();
+    run_for(0.5);
+    engine::Transform* tap = engine::UiTestDriver::find("Canvas/ScenePanel(Clone)/Preview/Locked")->transform();
+    EXPECT_EQ(tap->local_scale().x, 0.0f);  // downtown is open: nothing to tap
+    ASSERT_TRUE(Click(std::string(kCards) + "Card_1"));
+    run_for(0.5);
+    EXPECT_NEAR(tap->local_scale().x, 1.0f, 1e-3f);
+    engine::Transform* lock = Card(1)->lockImage->transform();
+    engine::Transform* band = engine::UiTestDriver::find(std::string(kCards) + "Card_1/NameBand")->transform();
+    ASSERT_TRUE(Click("Canvas/ScenePanel(Clone)/Preview/Locked"));
+    float least_lock = lock->local_scale().x, least_band = band->local_scale().x, other = 1;
+    for (int f = 0; f < 60; ++f) {
+        step();
+        least_lock = std::min(least_lock, lock->local_scale().x);
+        least_band = std::min(least_band, band->local_scale().x);
+        other = std::min(other, Card(0)->lockImage->transform()->local_scale().x);
+    }
+    EXPECT_LT(least_lock, 0.8f);
+    EXPECT_LT(least_band, 0.8f);
+    EXPECT_FLOAT_EQ(other, 1.0f);  // only the chosen card
+    EXPECT_NEAR(lock->local_scale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(band->local_scale().x, 1.0f, 1e-3f);
+}
+
 // The hills and the airport would read the harbour's rows: they are not sold,
 // by coins or by advert, and the level list shows nothing while one is chosen.
 TEST_F(MapScreenTest, TheMapsWithoutLevelsOfTheirOwnAreNotSold) {

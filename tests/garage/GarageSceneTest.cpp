@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/prefs/Prefs.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -146,6 +148,42 @@ TEST_F(GarageSceneTest, PlayingALockedVehicleFallsBackToTheStoredOne) {
     g->PlayWithoutUnlockCheck();
     EXPECT_EQ(g->GetNowCar()->Key(), "car1");
     EXPECT_EQ(User()->nowcar(), "car1");
+}
+
+// Play on a locked vehicle leaves the garage as it is and pops the lock
+// notice's padlock (shackle, then body): to half their size, springing back; Play on an
+// owned vehicle pops nothing.
+TEST_F(GarageSceneTest, PlayOnALockedVehiclePopsItsNoticeAndGoesNowhere) {
+    Garage* g = Open();
+    PopAll();
+    g->JumpToCar(5);
+    run_for(1.0);
+    engine::Transform* padlock = engine::UiTestDriver::find("Canvas/Screen/CarLock/Padlock")->transform();
+    engine::Transform* text = engine::UiTestDriver::find("Canvas/Screen/CarLock/Shackle")->transform();
+    // The smallest scale each part takes over the next `seconds`.
+    auto smallest = [&](double seconds) {
+        engine::Vector2 least{padlock->local_scale().x, text->local_scale().x};
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            step();
+            least.x = std::min(least.x, padlock->local_scale().x);
+            least.y = std::min(least.y, text->local_scale().x);
+        }
+        return least;
+    };
+    ASSERT_TRUE(Click("Canvas/Screen/Play"));
+    const engine::Vector2 popped = smallest(1.0);
+    EXPECT_LT(popped.x, 0.8f);
+    EXPECT_LT(popped.y, 0.8f);
+    EXPECT_NEAR(padlock->local_scale().x, 1.0f, 1e-3f);
+    EXPECT_NEAR(text->local_scale().x, 1.0f, 1e-3f);
+    EXPECT_EQ(Top(), WidgetName::None);
+
+    for (int i = 0; i < 8 && !g->GetNowCar()->isunlock(); ++i) g->JumpToCar(i);
+    ASSERT_TRUE(g->GetNowCar()->isunlock());
+    run_for(1.0);
+    ASSERT_TRUE(Click("Canvas/Screen/Play"));
+    const engine::Vector2 still = smallest(1.0);
+    EXPECT_FLOAT_EQ(still.y, 1.0f);
 }
 
 TEST_F(GarageSceneTest, ALockedPaintIsOnlyTriedOnUntilItIsBoughtThenSavedAndShown) {

@@ -15,7 +15,11 @@
 #include "engine/ui/Text.h"
 #include "frame/time/TimeManager.h"
 #include "garage/DailyBonusControl.h"
+#include "engine/core/Report.h"
+#include "engine/resources/Resources.h"
+#include "engine/os/Application.h"
 #include "tests/garage/GarageFixture.h"
+#include "ui/widget/WidgetManager.h"
 #include "tools/screenshots/MobileScreenshotBrowerButton.h"
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/dialogs/InfoWindowsCtrl.h"
@@ -116,6 +120,64 @@ TEST_F(GarageTopBarTest, TheSettingsSwitchesStoreTheSoundAndTheSteering) {
     run_for(1.0);
     EXPECT_TRUE(shows("Music/LabelOff"));
     EXPECT_TRUE(shows("Sound/Label"));
+}
+
+// The settings panel's Daily button and the level list's Maps button open
+// their panels a moment after the tap, on top of the panel they stand on.
+TEST_F(GarageTopBarTest, TheSettingsDailyButtonAndTheLevelListsMapsButtonOpenTheirPanels) {
+    Open();
+    PopAll();
+    ASSERT_TRUE(Click("Canvas/TopBar/Setting"));
+    run_for(1.0);
+    ASSERT_TRUE(Click("Canvas/SettingPanel(Clone)/Panel/Daily"));
+    EXPECT_EQ(Top(), WidgetName::SettingPanel);  // not at once
+    run_for(0.5);
+    EXPECT_EQ(Top(), WidgetName::DailyPanel);
+    PopAll();
+    Orvane::Widget::WidgetManager::Instance()->Push(WidgetName::LevelSelectPanel);
+    run_for(1.0);
+    ASSERT_TRUE(Click("Canvas/LevelSelectPanel(Clone)/LevelPage/Maps"));
+    run_for(0.5);
+    EXPECT_EQ(Top(), WidgetName::ScenePanel);
+}
+
+// The contact panel leads to both social pages and to the rating page, the
+// one way back to it after "Never" on the rate-me question.
+TEST_F(GarageTopBarTest, TheContactPanelOpensTheSocialPagesAndTheRatingPage) {
+    engine().resources().instantiate("SDKManager");  // the hub the splash makes
+    Open();
+    PopAll();
+    engine::prefs().set_int("ratemeDisabled", 1);
+    ASSERT_TRUE(Click("Canvas/TopBar/Info"));
+    run_for(1.0);
+    const std::string panel = "Canvas/InfoContact(Clone)/Panel/";
+    auto opened = [&](const char* start) {
+        int n = 0;
+        for (const std::string& url : engine().application().opened_urls()) n += url.rfind(start, 0) == 0;
+        return n;
+    };
+    for (const auto& [button, url] : {std::pair{"Twitter", "https://twitter.com/"},
+                                      std::pair{"Facebook", "https://www.facebook.com/"},
+                                      std::pair{"Rate", "market://details?id="}}) {
+        SCOPED_TRACE(button);
+        EXPECT_EQ(opened(url), 0);
+        ASSERT_TRUE(Click(panel + button));
+        EXPECT_EQ(opened(url), 1);
+    }
+}
+
+// A tap on the garage's coin counter opens the coin shop window; its cross closes it.
+TEST_F(GarageTopBarTest, TheCoinCounterOpensTheShopWindow) {
+    Open();
+    PopAll();
+    EXPECT_EQ(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
+    ASSERT_TRUE(Click("Canvas/Screen/Coins"));
+    run_frames(2);
+    ASSERT_NE(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
+    EXPECT_NE(engine::UiTestDriver::find("ShopWindow(Clone)/Frame/Offers/WatchLook/Watch"), nullptr);
+    ASSERT_TRUE(Click("ShopWindow(Clone)/Frame/Close"));
+    run_for(1.0);
+    EXPECT_EQ(engine::GameObject::find("ShopWindow(Clone)"), nullptr);
 }
 
 TEST_F(GarageTopBarTest, EachBadgeFollowsItsOwnStateFromAFreshSave) {

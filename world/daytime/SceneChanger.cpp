@@ -17,7 +17,11 @@ ENGINE_CLASS(SceneChanger, engine::Behaviour, "SceneChanger") {
 
 void SceneChanger::awake() { invoke("Init", 0.3f); }
 
-void SceneChanger::Init() { FreashScene(); }
+void SceneChanger::Init() {
+    // A road-tile level that set its own weather before the choice keeps it.
+    if (nowIndex >= 0) return;
+    FreashScene();
+}
 
 void SceneChanger::FreashScene() {
     int weather = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The weather chooser of a level scene: 0.3 s after it is made it picks the
 // preset from the current level's row (weather n selects preset n - 1; 0 one of
-// the first four at random) and has the day-time system select it.
+// the first four at random) and has the day-time system select it, unless a
+// road-tile level has already set its own weather.
 
 #include <cstdint>
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/scenes/FlyingGiftUi.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -132,6 +133,24 @@ TEST_F(FlyRewardsTest, TheGamesTableFillsTheTankAfterTheAnimation) {
     run_for(1.2);
     EXPECT_FLOAT_EQ(user->gameOil(), 100);
     EXPECT_EQ(CountPlayed("Fuel"), 2);
+}
+
+// The level's own gift shows its fuel as "+ 100%" flying off before the tank
+// fills with the "Buy" sound.
+TEST_F(FlyRewardsTest, TheLevelsGiftShowsItsFuelFlyingBeforeTheTankFills) {
+    content::build_flying_gift();
+    step();
+    auto* demo = engine::find_object_of_type<FlyRewardsDemo>();
+    ASSERT_NE(demo, nullptr);
+    ASSERT_TRUE(demo->oilText && demo->oilRewardAnim);
+    demo->FlyRewardsAciton->InvokeRandomAction();
+    EXPECT_EQ(demo->oilText->text(), "+ 100%");
+    EXPECT_EQ(demo->oilRewardAnim->Flying(), 1);
+    auto user = Main::Sington()->GetUserData();
+    EXPECT_FLOAT_EQ(user->gameOil(), 40);
+    run_for(demo->oilRewardAnim->animTime + 0.2);
+    EXPECT_FLOAT_EQ(user->gameOil(), 100);
+    EXPECT_EQ(CountPlayed("Buy"), 1);
 }
 
 } // namespace

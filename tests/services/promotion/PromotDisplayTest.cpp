@@ -215,6 +215,16 @@ TEST_F(PromotDisplayTest, BannerIsShownHiddenAndKeptHiddenWhileLocked) {
     EXPECT_FALSE(manager->currentPromotBannerItem);
 }
 
+// Locking and unlocking the house banner with no promotion manager in the
+// scene does nothing: no manager is made for it.
+TEST_F(PromotDisplayTest, TheBannerLocksMakeNoManager) {
+    GameObject* dialog = GameObject::create("Dialog");
+    QuenvoManagers::LockBanner(dialog);
+    QuenvoManagers::UnLockBanner(dialog);
+    run_frames(2);
+    EXPECT_EQ(engine::find_object_of_type<QuenvoManagers>(), nullptr);
+}
+
 // --- orientation -------------------------------------------------------------------------------
 
 TEST_F(PromotDisplayTest, CanvasTurnsWithTheScreenAndSwitchesItsItems) {
@@ -597,6 +607,22 @@ TEST_F(PromotDisplayTest, MoreGamesBadgeFollowsTheListsReadinessWhenItChanges) {
     step();
     EXPECT_TRUE(button->promotStateObject->active_self());
     EXPECT_TRUE(PromotMoreGamesList::Instance()->readyToShow);
+}
+
+// The more-games panel's tabs and Close stand below the top banner (60 units
+// of the 720-unit canvas), so the banner covers none of them.
+TEST_F(PromotDisplayTest, TheMoreGamesPanelsTopRowStandsBelowTheBanner) {
+    GameObject* copy = engine::instantiate(*engine().resources().load_template("PromotMoregames"));
+    copy->set_active(true);
+    step();
+    for (const char* path : {"Panel/Promoted", "Panel/Others", "Panel/Close"}) {
+        auto* rect = copy->transform()->find(path)->game_object()->get_component<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << path;
+        const float top = rect->anchored_position().y + rect->size_delta().y * 0.5f;
+        EXPECT_LE(top, 360.0f - 60.0f) << path;
+    }
+    engine::destroy(copy);
+    step();
 }
 
 // The dots of the game's own list templates follow every page change of their list.

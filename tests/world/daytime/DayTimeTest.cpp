@@ -246,6 +246,13 @@ TEST_F(DayTimeTest, SceneChangerTakesTheLevelsWeatherNumber) {
     EXPECT_EQ(s->index, 1);
     chooser->SetWeatherData(9);  // beyond the presets: the last one
     EXPECT_EQ(s->index, 4);
+
+    // A weather set before the choice (a road-tile level's) is kept.
+    auto* early = GameObject::create("Weather2")->add_component<SceneChanger>();
+    early->SetWeatherData(2);
+    run_for(0.5);
+    EXPECT_EQ(early->nowIndex, 2);
+    EXPECT_EQ(s->index, 2);
 }
 
 TEST_F(DayTimeTest, RainStopsUnderARoofFollowsTheBusAndFallsSilentWhilePaused) {
