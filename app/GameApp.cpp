@@ -58,11 +58,15 @@ const char* kUsage =
     "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
     "                  catalogues); busgame --tool help lists them\n";
 
-void print_summary(engine::Engine& e) {
+// `closing`: the run's last summary, left out when a script's print has just said the same.
+void print_summary(engine::Engine& e, bool closing = false) {
     engine::Scene* s = e.scenes().active_scene();
-    e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
-                    " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
-                    content::summary_end());
+    const std::string line = "summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
+                             " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
+                             content::summary_end();
+    const auto& lines = e.report().lines();
+    if (closing && !lines.empty() && lines.back() == line) return;
+    e.report().line(line);
 }
 // The player hears once a run that progress is not being saved: a toast of
 // the hint overlay and a report line.
@@ -347,7 +351,7 @@ int GameApp::run(const AppOptions& options) {
         if (!FrameCapture::save(engine, options.screenshot, shot_error))
             std::fprintf(stderr, "busgame: no screenshot: %s\n", shot_error.c_str());
     }
-    summary();
+    print_summary(engine, true);
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);
     if (!engine.prefs().flush())

@@ -307,7 +307,11 @@ void Garage::FreashPage() {
             Orvane::Widget::UITween::ShowTween(kLockTween, true);
             isnowPageLock = true;
         }
-        if (describleText) describleText->set_text("Unlock " + (car->unLockItem() ? car->unLockItem()->info() : std::string()));
+        if (describleText) {
+            // An item whose info already reads "Unlock ..." is not told to unlock twice.
+            const std::string info = car->unLockItem() ? car->unLockItem()->info() : std::string();
+            describleText->set_text(info.rfind("Unlock ", 0) == 0 ? info : "Unlock " + info);
+        }
         engine::notifications().post("ResetCamera", this);
     }
     if (upgradePanel) {

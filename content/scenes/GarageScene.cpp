@@ -285,7 +285,8 @@ CONTENT_SCENE(7, "Garage") {
     garage->describleText = t::make_text("Describe", lock, {0, 0}, "");
     // A locked vehicle's notice pops when the player reaches for it.
     lock->add_component<UnlockAnimate>()->list = {lock->transform(), garage->describleText->transform()};
-    garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
+    // Right of the stats' figures, above Customise and Play.
+    garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {150, -170});
 
     // Stats.
     GameObject* stats = t::make_rect("Stats", screen, {-380, -210}, {440, 200})->game_object();
