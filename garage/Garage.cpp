@@ -574,7 +574,8 @@ void Garage::ShowClaimDialog() {
     SDKManager* hub = SDKManager::Instance();
     if (!pushed && hub && hub->IsRewardAdReady() && GiftPanel::FirstEnter &&
         engine::prefs().get_int("FirstenterGame", 0) != 0) {
-        engine::log_error("ShowClaimDialog : " + engine::text::to_text(engine::Time::realtime_since_startup()), this);
+        // A note of the gift's moment, not a fault: normal play logs no error here.
+        engine::log_info("ShowClaimDialog : " + engine::text::to_text(engine::Time::realtime_since_startup()), this);
         if (engine::Camera* camera = engine::Camera::main()) {
             mainCamera = camera->game_object();
             mainCamera->set_active(false);
