@@ -64,8 +64,14 @@ void print_summary(engine::Engine& e, bool closing = false) {
     const std::string line = "summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
                              " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
                              content::summary_end();
-    const auto& lines = e.report().lines();
-    if (closing && !lines.empty() && lines.back() == line) return;
+    if (closing) {
+        const auto& lines = e.report().lines();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind("summary scene ", 0) == 0) {
+                if (*it == line) return;
+                break;
+            }
+    }
     e.report().line(line);
 }
 // The player hears once a run that progress is not being saved: a toast of

@@ -1,4 +1,5 @@
 #include "content/scenes/IngameDayTime.h"
+#include "content/scenes/DayTimeClock.h"
 
 #include <algorithm>
 #include <memory>
@@ -276,6 +277,19 @@ void build_ingame_day_time(CarParkGameRule& rule) {
         HudButton("AddTime", "+1 h", *free_hud, {110, 50}, -185)->on_click.add_listener([ref] {
             if (ref) ref->AddTime();
         });
+        // The time of day itself, right of the button.
+        GameObject* clock = GameObject::create("DayClock", free_hud->transform());
+        auto* clockRect = clock->add_component<engine::RectTransform>();
+        clockRect->set_anchored_position({-20, -70});
+        clockRect->set_size_delta({90, 50});
+        auto* clockText = clock->add_component<engine::Text>();
+        clockText->set_font_size(26);
+        clockText->set_alignment(engine::TextAnchor::MiddleCenter);
+        clockText->set_color(Color(0.95f, 0.95f, 0.92f, 1));
+        clockText->set_raycast_target(false);
+        auto* dayClock = clock->add_component<DayTimeClock>();
+        dayClock->system = system;
+        dayClock->text = clockText;
     }
     // The career levels' shadow choice at the same place: the clock stands at
     // noon there and never lights the scene again, so the choice holds. (A free
