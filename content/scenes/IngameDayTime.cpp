@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "missions/nodes/HideUiSprite.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/selection/ModeInfo.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
@@ -297,6 +298,7 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     if (GameObject* pro_hud = rule.proModeShow.get()) {
         GameObject* group = GameObject::create("Shadows", pro_hud->transform());
         group->add_component<engine::RectTransform>();
+        group->add_component<HideUiSprite>();  // hidden with the HUD in cut-scenes
         auto* state = group->add_component<LightShadowState>();
         const char* labels[3][2] = {{"ShadowsOff", "Shadows: off"}, {"ShadowsHard", "Shadows: hard"},
                                     {"ShadowsSoft", "Shadows: soft"}};
