@@ -59,11 +59,21 @@ const char* kUsage =
     "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
     "                  catalogues); busgame --tool help lists them\n";
 
-void print_summary(engine::Engine& e) {
+// `closing`: the run's last summary, left out when a script's print has just said the same.
+void print_summary(engine::Engine& e, bool closing = false) {
     engine::Scene* s = e.scenes().active_scene();
-    e.report().line("summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
-                    " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
-                    content::summary_end());
+    const std::string line = "summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
+                             " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
+                             content::summary_end();
+    if (closing) {
+        const auto& lines = e.report().lines();
+        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+            if (it->rfind("summary scene ", 0) == 0) {
+                if (*it == line) return;
+                break;
+            }
+    }
+    e.report().line(line);
 }
 // The player hears once a run that progress is not being saved: a toast of
 // the hint overlay and a report line.
@@ -351,7 +361,7 @@ int GameApp::run(const AppOptions& options) {
     }
     // What was heard: each sound group's and playlist's level, and the mix's.
     for (const std::string& line : engine.service<engine::AudioSystem>().level_report()) engine.report().line(line);
-    summary();
+    print_summary(engine, true);
     // The summary closes the report: what the engine's teardown closes is not a player's change.
     engine.report().set_echo(false);
     if (!engine.prefs().flush())

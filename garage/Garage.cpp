@@ -307,7 +307,11 @@ void Garage::FreashPage() {
             Orvane::Widget::UITween::ShowTween(kLockTween, true);
             isnowPageLock = true;
         }
-        if (describleText) describleText->set_text("Unlock " + (car->unLockItem() ? car->unLockItem()->info() : std::string()));
+        if (describleText) {
+            // An item whose info already reads "Unlock ..." is not told to unlock twice.
+            const std::string info = car->unLockItem() ? car->unLockItem()->info() : std::string();
+            describleText->set_text(info.rfind("Unlock ", 0) == 0 ? info : "Unlock " + info);
+        }
         engine::notifications().post("ResetCamera", this);
     }
     if (upgradePanel) {
@@ -570,7 +574,8 @@ void Garage::ShowClaimDialog() {
     SDKManager* hub = SDKManager::Instance();
     if (!pushed && hub && hub->IsRewardAdReady() && GiftPanel::FirstEnter &&
         engine::prefs().get_int("FirstenterGame", 0) != 0) {
-        engine::log_error("ShowClaimDialog : " + engine::text::to_text(engine::Time::realtime_since_startup()), this);
+        // A note of the gift's moment, not a fault: normal play logs no error here.
+        engine::log_info("ShowClaimDialog : " + engine::text::to_text(engine::Time::realtime_since_startup()), this);
         if (engine::Camera* camera = engine::Camera::main()) {
             mainCamera = camera->game_object();
             mainCamera->set_active(false);

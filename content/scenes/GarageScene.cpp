@@ -309,7 +309,8 @@ CONTENT_SCENE(7, "Garage") {
         if (!g || !popRef) return;
         if (auto car = g->GetNowCar(); car && !car->isunlock()) popRef->shake();
     });
-    garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {0, -170});
+    // Right of the stats' figures, above Customise and Play.
+    garage->unlockPanel = make_unlock_panel("VehicleUnlock", screen, {150, -170});
 
     // Stats.
     GameObject* stats = t::make_rect("Stats", screen, {-380, -210}, {440, 200})->game_object();

@@ -134,17 +134,16 @@ void build_modes_panel(GameObject& root) {
     free->unlockStateDescribleText = t::make_text("FreeRideState", &root, {200, -230}, "");
     auto* states = root.add_component<ModeUnlockStateItems>();
     states->modeList = {career, free};
-    // What the chosen mode is about, under the buttons.
-    auto* setter = root.add_component<ModeSelectUISetter>();
+    // What each mode is about, on its own card, so the words never belong to the other card.
+    root.add_component<ModeSelectUISetter>();
     for (ModeSelectBaseButton* mode : {static_cast<ModeSelectBaseButton*>(career), static_cast<ModeSelectBaseButton*>(free)}) {
-        ModeSelectUISetter::ModeItems entry;
-        entry.modeType = mode;
         const bool isCareer = mode == career;
-        entry.items.emplace_back(t::make_text(isCareer ? "CareerAbout" : "FreeRideAbout", &root, {0, 200},
-                                              isCareer ? "Drive the levels, earn stars and coins"
-                                                       : "Drive the open city as you like")
-                                     ->game_object());
-        setter->modeItems.push_back(entry);
+        engine::Text* about = t::make_text(isCareer ? "CareerAbout" : "FreeRideAbout", mode->game_object(), {0, -5},
+                                           isCareer ? "Drive the levels, earn stars and coins"
+                                                    : "Drive the open city as you like",
+                                           {270, 90});
+        about->set_font_size(24);
+        about->set_color({0.12f, 0.1f, 0.08f, 1});
     }
     engine::Ref<ModeSelect> s(select);
     t::make_label(t::make_button("Play", &root, {0, -290}, {260, 90}, [s] {
@@ -320,9 +319,10 @@ void build_level_page(GameObject* parent) {
     freeTween->hideScale = {0, 0, 0};
     freeText->transform()->set_local_scale({0, 0, 0});
 
-    GameObject* hint = t::make_rect("NextLevelHint", parent, {420, 290}, {360, 48})->game_object();
+    // Clear of the caption and of the close button in the corner.
+    GameObject* hint = t::make_rect("NextLevelHint", parent, {310, 290}, {340, 48})->game_object();
     hint->add_component<NextLevelIsUnlock>();
-    engine::Text* next = t::make_text("Text", hint, {0, 0}, "Win this level to open the next", {360, 48});
+    engine::Text* next = t::make_text("Text", hint, {0, 0}, "Win this level to open the next", {340, 48});
     next->set_font_size(22);
 }
 

@@ -1,4 +1,5 @@
 #include "content/scenes/IngameDayTime.h"
+#include "content/scenes/DayTimeClock.h"
 
 #include <algorithm>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "missions/nodes/HideUiSprite.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/selection/ModeInfo.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
@@ -277,6 +279,19 @@ void build_ingame_day_time(CarParkGameRule& rule) {
         HudButton("AddTime", "+1 h", *free_hud, {110, 50}, -185)->on_click.add_listener([ref] {
             if (ref) ref->AddTime();
         });
+        // The time of day itself, right of the button.
+        GameObject* clock = GameObject::create("DayClock", free_hud->transform());
+        auto* clockRect = clock->add_component<engine::RectTransform>();
+        clockRect->set_anchored_position({-20, -70});
+        clockRect->set_size_delta({90, 50});
+        auto* clockText = clock->add_component<engine::Text>();
+        clockText->set_font_size(26);
+        clockText->set_alignment(engine::TextAnchor::MiddleCenter);
+        clockText->set_color(Color(0.95f, 0.95f, 0.92f, 1));
+        clockText->set_raycast_target(false);
+        auto* dayClock = clock->add_component<DayTimeClock>();
+        dayClock->system = system;
+        dayClock->text = clockText;
     }
     // The career levels' shadow choice at the same place: the clock stands at
     // noon there and never lights the scene again, so the choice holds. (A free
@@ -284,6 +299,7 @@ void build_ingame_day_time(CarParkGameRule& rule) {
     if (GameObject* pro_hud = rule.proModeShow.get()) {
         GameObject* group = GameObject::create("Shadows", pro_hud->transform());
         group->add_component<engine::RectTransform>();
+        group->add_component<HideUiSprite>();  // hidden with the HUD in cut-scenes
         auto* state = group->add_component<LightShadowState>();
         const char* labels[3][2] = {{"ShadowsOff", "Shadows: off"}, {"ShadowsHard", "Shadows: hard"},
                                     {"ShadowsSoft", "Shadows: soft"}};

@@ -195,8 +195,11 @@ UITween* PopTween(GameObject* go, const std::string& id, float from = 0.0f) {
 // A reward table: rows of price, count and total, and the table's total.
 // What each row of the reward tables pays for, and its columns.
 const char* const kRewardRows[3] = {"Stars", "Time", "Passengers"};
+// A free ride's result pays for the check points passed.
+const char* const kRideRows[2] = {"Check points", "Bonus"};
 
-RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows, bool captions) {
+RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, int rows, bool captions,
+                 const char* const* rowNames = kRewardRows) {
     GameObject* root = Rect(name, parent, position, {240, 200});
     if (captions) {
         GameObject* head = Rect("Head", root, {0, 105}, {240, 28});
@@ -212,7 +215,7 @@ RewardInfo Table(const std::string& name, GameObject* parent, Vector2 position, 
         GameObject* row = Rect("Row" + std::to_string(r + 1), root, {0, 70.0f - 40.0f * r}, {240, 36});
         for (int c = 0; c < 3; ++c)
             *cells[r][c] = Label(columns[c], row, {-80.0f + 80.0f * c, 0}, "", 20, {76, 32});
-        if (captions) Label("Caption", row, {-190, 0}, kRewardRows[r], 20, {130, 32});
+        if (captions) Label("Caption", row, {-190, 0}, rowNames[r], 20, {130, 32});
     }
     table.rewardTotal = Label("Total", root, {0, -80}, "0", 28, {200, 40});
     return table;
@@ -235,7 +238,8 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
 
     v.compare = Rect("Compare", v.root, {0, 20}, {520, 280});
     const int rows = career ? 2 : 3;
-    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows, true);
+    const char* const* rowNames = career ? kRideRows : kRewardRows;
+    (career ? hud.rewardBaseCareer : hud.rewardBase) = Table("Base", v.compare, {-130, 30}, rows, true, rowNames);
     (career ? hud.rewardAddCareer : hud.rewardAdd) = Table("Add", v.compare, {130, 30}, rows, false);
     engine::Ref<CarParkUICtrl> self(&hud);
     auto choose = [self, career](bool isAdd) {
@@ -252,7 +256,7 @@ RewardViews BuildRewardViews(GameObject* panel, Vector2 position, CarParkUICtrl&
     v.compare->set_active(false);
 
     v.received = Rect("Received", v.root, {0, 20}, {520, 280});
-    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows, true);
+    (career ? hud.rewardGetCareer : hud.rewardGet) = Table("Get", v.received, {0, 30}, rows, true, rowNames);
 
     v.watchAd = Panel("WatchAd", v.root, {0, -150}, {320, 44}, engine::Color(1, 0.85f, 0.2f, 1));
     Label("Text", v.watchAd, {0, 0}, "Watch a video for more coins", 20, {320, 44})->set_color(kDark);

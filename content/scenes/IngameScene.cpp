@@ -36,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/scenes/CitySceneAutoLoad.h"
+#include "garage/Coins.h"
 #include "missions/nodes/HideUiSprite.h"
 #include "missions/nodes/MissionArrow.h"
 #include "missions/rule/CarParkGameRule.h"
@@ -146,12 +147,19 @@ CONTENT_SCENE(4, "ingame") {
     rule->checkPointRewardRatioText->set_alignment(engine::TextAnchor::MiddleCenter);
     content::build_fuel_gauge(free_hud);
 
-    // Hangs from the top edge beside the best stars, like the HUD.
+    // The player's coins, in the top right corner beside the best stars, like the HUD;
+    // the box swells as coins come in.
     engine::RectTransform* coins_rect = Rect("MoneyTween", canvas, {470, -40}, {100, 40});
-    coins_rect->set_anchors({0.5f, 1}, {0.5f, 1});
-    coins_rect->set_anchored_position({470, -40});
+    coins_rect->set_anchors({1, 1}, {1, 1});
+    coins_rect->set_anchored_position({470 - 640, -40});
     engine::GameObject* coins = coins_rect->game_object();
     coins->add_component<engine::Image>()->set_color(engine::Color(1, 0.8f, 0.2f, 1));
+    engine::Text* coin_count = MakeText("Count", coins, {0, 0});
+    coin_count->game_object()->get_component<engine::RectTransform>()->set_size_delta({96, 38});
+    coin_count->set_font_size(24);
+    coin_count->set_alignment(engine::TextAnchor::MiddleCenter);
+    coin_count->set_color(engine::Color(0.12f, 0.1f, 0.08f, 1));
+    coins->add_component<Coins>()->text = coin_count;
     auto* coin_tween = coins->add_component<UITween>();
     coin_tween->tweenName = "Money";
     coin_tween->tweenType = UITween::UITweenType::uiScale;

@@ -76,12 +76,14 @@ engine::GameObject* Shelter(engine::Transform* stop) {
 // The canopy over the bay, high enough for a double-decker: no rain falls on
 // a bus standing under it.
 void Canopy(engine::Transform* stop) {
-    Piece("Canopy", stop, {1.5f, 5.4f, 0}, {kBayWidth + 3, 0.15f, kBayLength * 0.6f}, engine::Color(0.4f, 0.42f, 0.45f, 1));
+    // At 9 m the follow camera's views (the door view at about 4 m, the chase view at
+    // 6.5 m to 8 m) all stay below it: no view passes through the roof.
+    Piece("Canopy", stop, {1.5f, 9.0f, 0}, {kBayWidth + 3, 0.15f, kBayLength * 0.6f}, engine::Color(0.4f, 0.42f, 0.45f, 1));
     engine::GameObject* dry = engine::GameObject::create("NoRain", stop);
-    dry->transform()->set_local_position({0, 2.5f, 0});
+    dry->transform()->set_local_position({0, 4.5f, 0});
     auto* box = dry->add_component<engine::BoxCollider>();
     box->set_is_trigger(true);
-    box->set_size({kBayWidth, 5, kBayLength * 0.6f});
+    box->set_size({kBayWidth, 9, kBayLength * 0.6f});
     dry->add_component<NoRainTrigger>();
 }
 

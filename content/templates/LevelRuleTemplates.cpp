@@ -249,9 +249,11 @@ CONTENT_TEMPLATE("Node/SchoolCutScene") {
     tween->AnimationName = "SchoolIntro";
     AnimationInfo& high = tween->AddAnimation();
     high.durationTime = 3.0f;
-    high._StartPosition = {-20, 14, -20};
+    // From high above the rooftops, looking down on the school door, so the first
+    // frame already shows the students and no wall stands in front of the camera.
+    high._StartPosition = {0, 40, -24};
     high._EndPosition = {0, 10, -18};
-    high._StartRotation = {30, 45, 0};
+    high._StartRotation = {55, 0, 0};
     high._EndRotation = {25, 0, 0};
     AnimationInfo& low = tween->AddAnimation();
     low.durationTime = 3.0f;

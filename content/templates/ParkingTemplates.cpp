@@ -64,18 +64,19 @@ void BuildBar(engine::GameObject& root, const char* label, engine::Color colour)
     auto* info = root.add_component<ParkInfo>();
     engine::GameObject* back = engine::GameObject::create("Back", root.transform());
     auto* back_rect = back->add_component<engine::RectTransform>();
-    back_rect->set_size_delta({420, 36});
-    back_rect->set_anchored_position({0, -220});
+    // Above the pedals and below the walk's skip button, on every shape of screen.
+    back_rect->set_size_delta({420, 32});
+    back_rect->set_anchored_position({0, -172});
     back->add_component<engine::Image>()->set_color(engine::Color(0, 0, 0, 0.5f));
     engine::GameObject* fill = engine::GameObject::create("Bar", back->transform());
-    fill->add_component<engine::RectTransform>()->set_size_delta({400, 24});
+    fill->add_component<engine::RectTransform>()->set_size_delta({400, 22});
     auto* image = fill->add_component<engine::Image>();
     image->set_type(engine::Image::Type::Filled);
     image->set_fill_method(engine::Image::FillMethod::Horizontal);
     image->set_fill_amount(0);
     image->set_color(colour);
     engine::GameObject* text = engine::GameObject::create("Label", back->transform());
-    text->add_component<engine::RectTransform>()->set_size_delta({400, 30});
+    text->add_component<engine::RectTransform>()->set_size_delta({400, 28});
     text->add_component<engine::Text>()->set_text(label);
     info->bar = image;
 }
@@ -150,7 +151,7 @@ CONTENT_TEMPLATE("Node/ParkCarNodeOther") { MakeParkNode(root)->isOther = true; 
 
 CONTENT_TEMPLATE("LoadBar/ParkInfo") { BuildBar(root, "Parking", engine::Color(0.2f, 0.8f, 0.3f, 1)); }
 CONTENT_TEMPLATE("LoadBar/EatInfo") { BuildBar(root, "Eating", engine::Color(0.95f, 0.6f, 0.2f, 1)); }
-CONTENT_TEMPLATE("LoadBar/PackageInfo") { BuildBar(root, "Loading packages", engine::Color(0.7f, 0.5f, 0.3f, 1)); }
+CONTENT_TEMPLATE("LoadBar/PackageInfo") { BuildBar(root, "Packages", engine::Color(0.7f, 0.5f, 0.3f, 1)); }
 CONTENT_TEMPLATE("LoadBar/GasInfo") { BuildBar(root, "Filling up", engine::Color(0.9f, 0.2f, 0.2f, 1)); }
 CONTENT_TEMPLATE("LoadBar/RestInfo") { BuildBar(root, "Resting", engine::Color(0.3f, 0.6f, 0.95f, 1)); }
 CONTENT_TEMPLATE("LoadBar/PoliceInfo") { BuildBar(root, "Police check", engine::Color(0.2f, 0.3f, 0.9f, 1)); }

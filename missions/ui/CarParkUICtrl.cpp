@@ -135,7 +135,8 @@ void CarParkUICtrl::start() {
 void CarParkUICtrl::update() {
     if (!gameRule) return;
     const float time = gameRule->time;
-    if (gameTimeText) gameTimeText->set_text(GetTimeString(time));
+    // A free ride's timer runs from 1000: the player reads the time driven so far.
+    if (gameTimeText) gameTimeText->set_text(GetTimeString(gameRule->isFreeMode ? std::max(0.0f, time - 1000.0f) : time));
     if (timeFillImg) {
         // Without a reference time the bar shows full.
         const float fraction = doubleTime != 0.0f ? time / doubleTime : std::numeric_limits<float>::infinity();

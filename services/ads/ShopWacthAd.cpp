@@ -71,10 +71,11 @@ void ShopWacthAd::update() {
             UITween::SetTweenHide("Wait");
         }
     }
-    if (!wait) return;
+    // The wait look (after each video, until the next is ready) always shows its minutes.
     const float remaining = WatchAdGetReward::SecondsUntil(lastTime);
     if (engine::Text* label = text.get())
-        label->set_text(std::to_string(static_cast<int>(std::ceil(remaining / 60.0f))));
+        label->set_text(std::to_string(std::max(0, static_cast<int>(std::ceil(remaining / 60.0f)))));
+    if (!wait) return;
     if (remaining <= 0) {
         wait = false;
         prefs().set_int("CanWatch", 1);

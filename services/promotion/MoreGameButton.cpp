@@ -1,10 +1,12 @@
 #include "services/promotion/MoreGameButton.h"
 
+#include "engine/core/Report.h"
 #include "frame/sdk/SDKManager.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/promotion/QuenvoManagers.h"
 #include "services/promotion/PromotDetailFillItem.h"
 #include "services/promotion/PromotMoreGamesList.h"
+#include "ui/hints/HintInfoManage.h"
 
 namespace Quenvo {
 
@@ -27,12 +29,18 @@ void MoreGameButton::OpenMoreGames(bool publisherPageFlag, const std::string& ke
 }
 
 void MoreGameButton::OpenMoreGames() {
+    QuenvoManagers* manager = QuenvoManagers::Instance();
     if (openMoreGamesPanel && !showPublisherPage) {
-        QuenvoManagers* manager = QuenvoManagers::Instance();
         if (manager && manager->hasLoadPromotGameList()) {
             AnalyticsEvent::LogEvent(analyticsKeyWord + " Click OpenMoreGames  Button --> Publish Page ? False");
             if (manager->OpenPromotMoreGames(false)) return;
         }
+    }
+    // Without the promotion service's games the player is told so, not left with a silent store link.
+    if (!showPublisherPage && !(manager && manager->hasLoadPromotGameList())) {
+        const std::string why = "No more games can be shown now";
+        KeshHintInfo::HintInfoManage::ShowHint(why, 3.0f);
+        engine::report_event("hint " + why);
     }
     OpenMoreGames(showPublisherPage, analyticsKeyWord);
 }

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/os/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiPressCheck.h"
 #include "missions/selection/UnlockStarShow.h"
 #include "tests/app/ScriptedGameTest.h"
@@ -160,13 +161,22 @@ TEST_P(HudLayoutRunTest, TheFreeRidesHudAndPausePanelLieApart) {
     ASSERT_GT(ride.size(), 10u);
     // The readouts the hour button and the clock stand beside.
     for (const char* text : {"/Canvas/FreeMode/Fuel/Remain", "/Canvas/FreeMode/Fuel/Percent", "/Canvas/HUD/Timer",
-                             "/Canvas/FreeMode/CheckPointReward"}) {
+                             "/Canvas/FreeMode/CheckPointReward", "/Canvas/FreeMode/DayClock"}) {
         engine::GameObject* go = engine::GameObject::find(text);
         ASSERT_NE(go, nullptr) << text;
         ride.push_back(box_of(text + 1, *go));
     }
     expect_apart(ride);
     expect_on_screen(ride, size);
+    // The ride's timer reads the time driven, and the clock the time of day.
+    auto text_of = [](const char* path) {
+        engine::GameObject* go = engine::GameObject::find(path);
+        auto* text = go ? go->get_component<engine::Text>() : nullptr;
+        return text ? text->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text_of("/Canvas/HUD/Timer").rfind("00:0", 0), 0u) << text_of("/Canvas/HUD/Timer");
+    const std::string clock = text_of("/Canvas/FreeMode/DayClock");
+    EXPECT_TRUE(clock.size() == 5 && clock[2] == ':') << clock;
     std::vector<Box> pause = listed(lines, pause_from);
     expect_on_screen(pause, size);
     std::vector<std::string> names;

@@ -71,6 +71,17 @@ TEST_F(PromotionRunTest, TheTitlesMoreGamesButtonOpensTheTwoTabPanel) {
     EXPECT_GT(time_of(out, "dialog PromotMoregames closed"), opened) << out;
 }
 
+// With no promotion service the title's More games says on the screen that
+// none can be shown, and the store page is the only way left.
+TEST_F(PromotionRunTest, WithoutAServiceMoreGamesSaysNoneCanBeShown) {
+    const std::string script = (dir / "more_games.txt").string();
+    std::ofstream(script) << "wait scene Cover\nafter 0.5 click Canvas/Menu/MoreGames\nafter 0.5 print\n";
+    std::string out = run(30, script);
+    EXPECT_EQ(at(out, "script line"), std::string::npos) << out;
+    EXPECT_NE(at(out, "hint No more games can be shown now"), std::string::npos) << out;
+    EXPECT_EQ(at(out, "dialog PromotMoregames opened"), std::string::npos) << out;
+}
+
 TEST_F(PromotionRunTest, WithoutAServiceALaterStartOpensTheTitleAtOnce) {
     run(6);
     std::string out = run(6);

@@ -74,7 +74,7 @@ TEST_F(ReportLinesRunTest, SwitchesAndCameraViewsAreReportedOncePerChange) {
     EXPECT_EQ(lines_starting("setting AudioManager_MusicVolume").size(), 1u);
     const auto cameras = lines_starting("camera ");
     ASSERT_EQ(cameras.size(), 2u);
-    EXPECT_EQ(cameras[0].rfind("camera FristCamera at", 0), 0u) << cameras[0];
+    EXPECT_EQ(cameras[0].rfind("camera FirstCamera at", 0), 0u) << cameras[0];
     EXPECT_EQ(cameras[1].rfind("camera Camera1 at", 0), 0u) << cameras[1];
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 
 #include "tests/app/AppRunTest.h"
@@ -30,6 +32,19 @@ TEST_F(TitleRunTest, MusicOffAndCareerGoThroughTheLoadingSceneAndTheSwitchStaysO
     std::string second = run(14, "");
     EXPECT_NE(second.find("scene Cover at "), std::string::npos) << second;
     EXPECT_EQ(std::stod(stored_music_volume()), 0.0);
+}
+
+// A player who unlocked free ride (by an advert, say) before ever pressing
+// Career is past the first start: Career leads to the garage, not to level 1.
+TEST_F(TitleRunTest, CareerAfterAnUnlockGoesToTheGarageNotToLevelOne) {
+    const std::string script = (dir / "career_after_unlock.txt").string();
+    std::ofstream(script) << "wait scene Cover\n"
+                             "after 0.5 pref FreeModeIsUnLock 1\n"
+                             "after 0.5 click Canvas/Menu/Career\n"
+                             "wait scene Garage within 10\n";
+    const std::string out = run(20, script);
+    EXPECT_EQ(out.find("script line"), std::string::npos) << out;
+    EXPECT_EQ(out.find("scene ingame"), std::string::npos) << out;
 }
 
 } // namespace

@@ -39,6 +39,7 @@ namespace {
 
 // Classes no scene or template holds, by registered name, each with its reason.
 const std::map<std::string, std::string> kUnplaced = {
+    {"AdvertVideoCard", "made when the level skip's rewarded video starts, on a canvas of its own over every scene"},
     // A class of no screen: an editor aid, a development form, or one the game's own way replaces.
     {"SoundSettingAudioInfoViewer", "an inspector of one audio source for the editor; no screen of the game shows a source's state"},
     {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game plays every sound through the audio manager's groups"},

@@ -6,6 +6,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
 #include "frame/scenes/ChangeScene.h"
@@ -68,6 +69,12 @@ void Cover::OnHelp() { ChangeScene::StartChange("Help", 2); }
 
 void Cover::OnProMode() {
     engine::Prefs& prefs = engine::prefs();
+    // A player who has already played (a level won from the level list, free ride
+    // unlocked by coins or an advert) is past the first start, whichever way they came.
+    Main* main = Main::Sington();
+    auto first = main->GetNowLevelData(1);
+    const bool played = (first && first->isLevelCompleted()) || ModeInfo::GetSington()->UnlockFreeMode();
+    if (prefs.get_int(kFirstTime, 0) == 0 && played) prefs.set_int(kFirstTime, 1);
     if (prefs.get_int(kFirstTime, 0) == 0) {
         prefs.set_int(kFirstTime, 1);
         if (auto user = Main::Sington()->GetUserData()) user->set_nowlevel(1);

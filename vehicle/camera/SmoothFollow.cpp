@@ -217,7 +217,10 @@ void SmoothFollow::GetCameraValue(const std::shared_ptr<SmoothFollowData>& data,
         nextTarget = nullptr;
     }
     engine::log_info("changeto" + nowFollowData->name, this);
-    if (nowFollowData->name != before) engine::report_event("camera " + nowFollowData->name);
+    // The report names the driver's view as a player reads it; the view keeps its stored name.
+    if (nowFollowData->name != before)
+        engine::report_event("camera " + (nowFollowData->name == "FristCamera" ? std::string("FirstCamera")
+                                                                                 : nowFollowData->name));
     OnChangeCamera.invoke(target.get(), nowFollowData);
 }
 

@@ -334,6 +334,8 @@ TEST_F(RewardedAdButtonsTest, ShopCoinsPayEachViewAndShareTheirLimitWithAnEmptyK
         EXPECT_EQ(user->money() - before, 1000 * view);
         EXPECT_TRUE(shown(wait));
         EXPECT_FALSE(shown(watch) || shown(noAd));
+        // The wait look always says how long: never "Please wait  min" without a number.
+        EXPECT_EQ(shop->text->text(), "10");
     }
     EXPECT_TRUE(shop->wait);
     EXPECT_EQ(prefs().get_int("CanWatch", 1), 0);
