@@ -17,7 +17,10 @@ ENGINE_CLASS(SceneChanger, engine::Behaviour, "SceneChanger") {
 
 void SceneChanger::awake() { invoke("Init", 0.3f); }
 
-void SceneChanger::Init() { FreashScene(); }
+void SceneChanger::Init() {
+    if (weatherGiven_) return;
+    FreashScene();
+}
 
 void SceneChanger::FreashScene() {
     int weather = 0;
@@ -31,6 +34,7 @@ void SceneChanger::FreashScene() {
 }
 
 void SceneChanger::SetWeatherData(int index) {
+    weatherGiven_ = true;
     nowIndex = index;
     TavoDayTimeSystem::ChangeWeather(index);
 }

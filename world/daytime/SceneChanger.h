@@ -1,7 +1,8 @@
 #pragma once
 // The weather chooser of a level scene: 0.3 s after it is made it picks the
 // preset from the current level's row (weather n selects preset n - 1; 0 one of
-// the first four at random) and has the day-time system select it.
+// the first four at random) and has the day-time system select it. A weather
+// given before then (a road-tile level's own) stands: the chooser keeps it.
 
 #include <cstdint>
 
@@ -22,4 +23,7 @@ public:
     void SetWeatherNowWeather();
     void StopSpecialWeatherEffect();
     void StartSpecialWeatherEffect();
+
+private:
+    bool weatherGiven_ = false;
 };
