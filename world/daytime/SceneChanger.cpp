@@ -17,10 +17,7 @@ ENGINE_CLASS(SceneChanger, engine::Behaviour, "SceneChanger") {
 
 void SceneChanger::awake() { invoke("Init", 0.3f); }
 
-void SceneChanger::Init() {
-    if (weatherGiven_) return;
-    FreashScene();
-}
+void SceneChanger::Init() { FreashScene(); }
 
 void SceneChanger::FreashScene() {
     int weather = 0;
@@ -34,7 +31,6 @@ void SceneChanger::FreashScene() {
 }
 
 void SceneChanger::SetWeatherData(int index) {
-    weatherGiven_ = true;
     nowIndex = index;
     TavoDayTimeSystem::ChangeWeather(index);
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The weather chooser of a level scene: 0.3 s after it is made it picks the
 // preset from the current level's row (weather n selects preset n - 1; 0 one of
-// the first four at random) and has the day-time system select it. A weather
-// given before then (a road-tile level's own) stands: the chooser keeps it.
+// the first four at random) and has the day-time system select it.
 
 #include <cstdint>
 
@@ -23,7 +22,4 @@ public:
     void SetWeatherNowWeather();
     void StopSpecialWeatherEffect();
     void StartSpecialWeatherEffect();
-
-private:
-    bool weatherGiven_ = false;
 };
