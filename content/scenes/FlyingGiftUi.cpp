@@ -1,8 +1,6 @@
 #include "content/scenes/FlyingGiftUi.h"
 
 #include "content/scenes/TitleWidgets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/spline/Spline.h"
 #include "engine/ui/Button.h"
@@ -15,8 +13,6 @@
 #include "services/ads/FlyRewards.h"
 #include "services/ads/FlyRewardsDemo.h"
 #include "services/ads/WatchAdWitchTwoStates_FlyReward.h"
-#include "garage/GetRewardAnim.h"
-#include "ui/images/FinalPosition.h"
 #include "ui/controls/ButtonScaleTween_FlyReward.h"
 #include "ui/dialogs/DialogReport.h"
 #include "ui/tween/UITween.h"
@@ -28,8 +24,6 @@ using engine::GameObject;
 using engine::Vector2;
 
 namespace {
-
-const char* const kFuelRewardSound = "GetReward";
 
 // The gift's dialog: the offer with its two answers, and the no-video tip.
 DialogPanel_FlyReward* build_dialog(GameObject* canvas) {
@@ -86,26 +80,6 @@ DialogPanel_FlyReward* build_dialog(GameObject* canvas) {
     return dialog;
 }
 
-// The reward's flying text: "+ 100%" rises over the middle of the screen and
-// flies to the fuel gauge where the level shows one; the fuel is given and the
-// reward sound plays when it has flown.
-void build_fuel_reward(GameObject* canvas, FlyRewardsDemo& demo) {
-    engine::Text* label = t::make_text("FuelReward", canvas, {0, 40}, "+ 100%", {360, 90});
-    label->set_font_size(64);
-    label->set_color({1, 0.78f, 0.2f, 1});
-    label->set_raycast_target(false);
-    auto* anim = label->game_object()->add_component<GetRewardAnim>();
-    anim->targetText = label->transform();
-    anim->finalPositionType = FinalPosition::PositionType::Oil;
-    anim->animTime = 1.5f;
-    anim->moveUpDistance = 80.0f;
-    demo.oilText = label;
-    demo.oilRewardAnim = anim;
-    demo.oilSoundEffect = kFuelRewardSound;
-    if (engine::AudioManager* audio = engine::AudioManager::instance(); audio && !audio->find_sound_group(kFuelRewardSound))
-        audio->create_sound_group(kFuelRewardSound, {{std::make_shared<engine::AudioClip>(kFuelRewardSound, 0.6f)}});
-}
-
 } // namespace
 
 void build_flying_gift() {
@@ -145,9 +119,7 @@ void build_flying_gift() {
 
     // The reward table: fuel +100 % (the game's configuration of it).
     auto* rewards = root->add_component<FlyRewards>();
-    auto* demo = root->add_component<FlyRewardsDemo>();
-    demo->FlyRewardsAciton = rewards;
-    build_fuel_reward(canvas, *demo);
+    root->add_component<FlyRewardsDemo>()->FlyRewardsAciton = rewards;
     engine::Ref<FlyRewards> r(rewards);
     control->watchAdSucceedEvents.add_listener([r] {
         if (r) r->InvokeRandomAction();
