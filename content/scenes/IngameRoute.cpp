@@ -17,6 +17,7 @@
 #include "world/route/TrafficNavigation.h"
 #include "world/route/TrafficNavigationCityLink.h"
 #include "world/route/TrafficNavigationTestDemo.h"
+#include "ui/title/BackKeyButton.h"
 
 namespace content {
 
@@ -93,6 +94,11 @@ void AddRouteGuidance(CarParkGameRule& rule) {
     driver->gamerule = &rule;
     // The press count of the guidance switch is for developers (--dev) only.
     driver->showReadout = tools::DeveloperTools::Enabled();
+    // A quick series of back-key presses is guidance's after its first press:
+    // the level's back key leaves the rest alone.
+    engine::Ref<TrafficNavigationTestDemo> d(driver);
+    for (BackKeyButton* back : engine::Engine::current().find_objects_of_type<BackKeyButton>(true))
+        back->takers.emplace_back([d] { return d && d->TakesBackKey(); });
 
     engine::GameObject* link = engine::GameObject::create("TrafficNavigationCityLink");
     link->add_component<TrafficNavigationCityLink>()->trafficNavigation = navigation;

@@ -13,6 +13,7 @@
 #include "services/ads/InterstitalHouseAdPanel.h"
 #include "tools/console/DeveloperTools.h"
 #include "tests/app/ScriptedGameTest.h"
+#include "world/route/TrafficNavigation.h"
 
 namespace {
 
@@ -60,6 +61,27 @@ TEST_F(BackKeyRunTest, ADevelopersRunShowsTheGuidanceSwitchsPressCount) {
     bool shown = false;
     for (const auto& call : engine::gui().calls()) shown = shown || call.text.find("to Toggle") != std::string::npos;
     EXPECT_TRUE(shown);
+}
+
+// Ten quick presses switch route guidance off. The first pauses the level
+// and the rest are guidance's alone (the second comes while the pause panel
+// is still sliding in), so the panel opens once and stays; a lone press after
+// the series resumes as ever.
+TEST_F(BackKeyRunTest, TenQuickPressesSwitchGuidanceAndPauseOnlyOnce) {
+    std::string script = app_test::kIntoLevelOne;
+    for (int i = 0; i < 10; ++i) script += "after 0.2 key Escape\n";
+    script += "after 0.5 print\n"
+              "after 1.5 key Escape\n"
+              "wait line resumed within 2\n"
+              "after 0.5 print\n";
+    ASSERT_TRUE(play(script, 60)) << runner.waiting_for();
+    ASSERT_EQ(summaries.size(), 2u);
+    EXPECT_NE(summaries[0].find(" paused yes "), std::string::npos) << summaries[0];
+    EXPECT_NE(summaries[1].find(" paused no "), std::string::npos) << summaries[1];
+    EXPECT_EQ(lines_starting("dialog Pause opened").size(), 1u);
+    auto* guidance = engine().find_object_of_type<TrafficNavigation>(true);
+    ASSERT_TRUE(guidance);
+    EXPECT_FALSE(guidance->enabled()) << "the tenth press switched guidance off";
 }
 
 TEST_F(BackKeyRunTest, OnTheTitleItOpensTheExitDialogUntilItIsClosed) {

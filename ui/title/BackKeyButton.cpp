@@ -53,5 +53,10 @@ void BackKeyButton::update() {
     if (!engine::input().get_key_down(engine::KeyCode::Escape)) return;
     if (SceneLoading::GetCurrentSceneName().find("Loading") != std::string::npos) return;
     if (HandledThisFrame()) return;
+    for (const auto& taker : takers)
+        if (taker && taker()) {
+            MarkHandled();
+            return;
+        }
     if (OnBackKey()) MarkHandled();
 }

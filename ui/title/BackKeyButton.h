@@ -10,7 +10,8 @@
 //      the screen, not covered) is pressed, so the key does what that button
 //      does, with its own delay and double-press guard.
 // Nothing happens during the loading scene. The title's exit dialog opens
-// only when none of these stepped back (HandledThisFrame).
+// only when none of these stepped back (HandledThisFrame). A press that one
+// of `takers` answers true for is theirs: it steps nothing back.
 
 #include <functional>
 #include <vector>
@@ -29,6 +30,7 @@ public:
 
     std::vector<std::function<bool()>> steps;
     std::vector<engine::Ref<engine::Button>> buttons;
+    std::vector<std::function<bool()>> takers;
 
     // One back step; false when nothing could step back.
     bool OnBackKey();

@@ -39,14 +39,30 @@ void TrafficNavigationTestDemo::SetTarget() {
     if (trafficNavigation) trafficNavigation->AddNavigation(Vehicle(), targetPoint(), NavigationOption::Both);
 }
 
+void TrafficNavigationTestDemo::CountPress() {
+    const engine::TimeState& time = engine::Engine::current().time();
+    if (countedFrame_ == time.frame_count()) return;
+    countedFrame_ = time.frame_count();
+    const double now = time.realtime_since_startup();
+    pressInSeries_ = 0;
+    if (engine::input().get_key_down(engine::KeyCode::Escape)) {
+        nowRepeatCount = now - lastPress_ < buttonInterval ? nowRepeatCount + 1 : 1;
+        lastPress_ = now;
+        pressInSeries_ = nowRepeatCount;
+    }
+    buttonIntervalLeft = static_cast<float>(buttonInterval - (now - lastPress_));
+    if (buttonIntervalLeft <= 0) nowRepeatCount = 0;
+}
+
+bool TrafficNavigationTestDemo::TakesBackKey() {
+    if (!is_active_and_enabled() || !engine::input().get_key_down(engine::KeyCode::Escape)) return false;
+    CountPress();
+    return pressInSeries_ > kBackKeyPresses;
+}
+
 void TrafficNavigationTestDemo::update() {
     if (!gamerule) gamerule = CarParkGameRule::single;
-    buttonIntervalLeft -= engine::Time::delta_time();
-    if (engine::input().get_key_down(engine::KeyCode::Escape)) {
-        ++nowRepeatCount;
-        buttonIntervalLeft = buttonInterval;
-    }
-    if (buttonIntervalLeft <= 0) nowRepeatCount = 0;
+    CountPress();
     if (nowRepeatCount >= repeateCount) ToggleNavigation();
     // Switched off, guidance stays off: no request is made or moved (either
     // would draw the route again) until the player switches it back on.
