@@ -2,6 +2,7 @@
 // holds clips with samples in its sound groups, playlists and audio sources,
 // and every group or playlist the code plays by name is made by the content.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,18 +16,23 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiTestDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/data/DataExtensions.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "support/EngineTest.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/weatherFollow.h"
 
 namespace {
@@ -149,6 +155,85 @@ TEST_F(SoundContentTest, EveryGroupAndPlaylistTheCodePlaysByNameIsMadeWithSample
         EXPECT_TRUE(p) << "no playlist " << name;
         if (p) EXPECT_FALSE(p->clips.empty()) << name;
     }
+}
+
+// The engine's loop is heard louder and higher as the throttle goes down.
+TEST_F(SoundContentTest, TheEngineIsHeardLouderAndHigherUnderThrottle) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    step();
+    step();
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_TRUE(rule && rule->userCar);
+    auto* car = rule->userCar->get_component<VantorCarControllerV2>();
+    ASSERT_TRUE(car);
+    engine::UiTestDriver::click("Canvas/EnginButton");
+    run_for(2.5);
+    engine::UiTestDriver::click("Tip/Panel");  // the welcome tip holds the game until it is read
+    run_for(1);
+    engine::AudioSource* on = car->engineSoundOn.get();
+    ASSERT_TRUE(on && on->clip && on->clip->has_samples());
+    // The level of the engine's loop over the next `seconds`.
+    auto level = [&](double seconds) {
+        const engine::MixLevel before = on->sounded();
+        run_for(seconds);
+        const engine::MixLevel after = on->sounded();
+        const double frames = static_cast<double>(after.frames - before.frames);
+        return frames > 0 ? std::sqrt((after.sum_squares - before.sum_squares) / frames) : 0.0;
+    };
+    const double idle = level(1.0);
+    const float idle_pitch = on->pitch;
+    engine::input().set_axis("Vertical", 1);
+    run_for(1.0);
+    const double pulling = level(1.0);
+    engine::input().set_axis("Vertical", 0);
+    EXPECT_GT(idle, 0.0);
+    EXPECT_GT(pulling, 2.0 * idle);
+    EXPECT_GT(on->pitch, idle_pitch);
+}
+
+// With the Sound and Music switches off a level is silent from its start,
+// the bus, the stops' passengers and the level's music alike; with only the
+// music off the effects are heard and no playlist is.
+TEST_F(SoundContentTest, TheSwitchesSilenceEverySourceTheyCoverInALevel) {
+    auto& audio = engine().service<engine::AudioSystem>();
+    auto drive = [&] {
+        Main::Sington()->GetUserData()->set_nowlevel(1);
+        TimeManager::set_scale(1.0f);
+        engine().scenes().load_scene("ingame");
+        run_for(0.5);
+        engine::UiTestDriver::click("Canvas/EnginButton");
+        run_for(2.5);
+        engine::UiTestDriver::click("Tip/Panel");
+        engine::input().set_axis("Vertical", 1);
+        run_for(4);
+        engine::input().set_axis("Vertical", 0);
+    };
+    engine().scenes().load_scene("Cover");
+    run_for(0.5);
+    SoundSetting::set_MusicMuted(true);
+    const auto heard_before = audio.meters();
+    drive();
+    bool effects = false;
+    for (const auto& [label, level] : audio.meters()) {
+        const auto was = heard_before.find(label);
+        const bool new_sound = was == heard_before.end() || was->second.frames < level.frames;
+        if (!new_sound) continue;
+        EXPECT_NE(label.rfind("playlist ", 0), 0u) << label << " is heard with the music off";
+        effects = true;
+    }
+    EXPECT_TRUE(effects);
+
+    SoundSetting::set_MixerMuted(true);
+    const std::int64_t audible = audio.audible_frames();
+    const auto heard = audio.meters();
+    drive();
+    for (const auto& [label, level] : audio.meters()) {
+        const auto was = heard.find(label);
+        EXPECT_TRUE(was != heard.end() && was->second.frames == level.frames) << label << " is heard with both off";
+    }
+    EXPECT_EQ(audio.audible_frames(), audible);
 }
 
 } // namespace
