@@ -35,7 +35,7 @@ constexpr Group kGroups[] = {
     {"upgrade", "upgrade", 0.8f},
     {"GarageAmbience", "GarageAmbience", 0.5f},
     // The levels
-    {"EnginStart", "EngineStart", 0.7f},
+    {"EnginStart", "EngineStart", 0.5f},
     {"TruckSiren", "TruckSiren", 0.8f},
     {"Door_Open", "Door_Open", 0.7f},
     {"door", "door", 0.7f},
@@ -53,9 +53,9 @@ constexpr Group kGroups[] = {
     {"PeopleScream", "PeopleScream", 0.7f},
     {"BusDriverGoodBye", "BusDriverGoodBye", 0.7f},
     {"CarBackSound", "CarBackSound", 0.6f},
-    {"DefaultCarImpact1", "DefaultCarImpact1", 0.9f},
-    {"DefaultCarImpact2", "DefaultCarImpact2", 0.9f},
-    {"DefaultCarImpact3", "DefaultCarImpact3", 0.9f},
+    {"DefaultCarImpact1", "DefaultCarImpact1", 0.6f},
+    {"DefaultCarImpact2", "DefaultCarImpact2", 0.6f},
+    {"DefaultCarImpact3", "DefaultCarImpact3", 0.6f},
 };
 
 struct Playlist {
