@@ -95,4 +95,8 @@ engine::AudioManager* add_game_sounds(engine::AudioManager* made_here) {
     return manager;
 }
 
+void set_scene_music(const char* playlist) {
+    if (engine::PlaylistController* c = engine::PlaylistController::instance()) c->start_playlist_name = playlist;
+}
+
 } // namespace content

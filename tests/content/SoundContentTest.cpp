@@ -31,6 +31,8 @@
 #include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "services/ads/FlyRewardControl.h"
+#include "engine/audio/PlaylistController.h"
 #include "support/EngineTest.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/weatherFollow.h"
@@ -234,6 +236,33 @@ TEST_F(SoundContentTest, TheSwitchesSilenceEverySourceTheyCoverInALevel) {
         EXPECT_TRUE(was != heard.end() && was->second.frames == level.frames) << label << " is heard with both off";
     }
     EXPECT_EQ(audio.audible_frames(), audible);
+}
+
+// The music follows the scene: the title's on the title, the level's own in
+// a level, the gift's tune while a gift flies, and back to the level's after.
+TEST_F(SoundContentTest, TheMusicChangesWithTheSceneAndTheGiftHandsItBack) {
+    engine().scenes().load_scene("Cover");
+    run_for(1);
+    engine::PlaylistController* music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_EQ(music->current_playlist_name(), "Cover");
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(1);
+    music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->current_playlist_name(), "mission");
+    EXPECT_TRUE(music->is_playing());
+    auto* gift = engine().find_object_of_type<FlyRewardControl>(true);
+    ASSERT_TRUE(gift);
+    gift->ChangeToGiftStateMusic();
+    EXPECT_EQ(music->current_playlist_name(), "GIFT");
+    gift->ChangeToNormalMusic();
+    EXPECT_EQ(music->current_playlist_name(), "mission");
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_FALSE(log().contains("There is no playlist"));
 }
 
 } // namespace
