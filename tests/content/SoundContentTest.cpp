@@ -34,6 +34,7 @@
 #include "services/ads/FlyRewardControl.h"
 #include "engine/audio/PlaylistController.h"
 #include "support/EngineTest.h"
+#include "vehicle/passengers/SoundsStmosphere.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/weatherFollow.h"
 
@@ -263,6 +264,34 @@ TEST_F(SoundContentTest, TheMusicChangesWithTheSceneAndTheGiftHandsItBack) {
     EXPECT_EQ(music->current_playlist_name(), "mission");
     EXPECT_TRUE(music->is_playing());
     EXPECT_FALSE(log().contains("There is no playlist"));
+}
+
+// While the bus's doors stand open the music is heard turned down, and
+// comes back when they close.
+TEST_F(SoundContentTest, TheMusicIsHeardDippingWhileTheDoorsAreOpen) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(1);
+    engine::PlaylistController* music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music && music->is_playing());
+    engine::AudioSource* source = music->audio_source();
+    auto level = [&](double seconds) {
+        const engine::MixLevel before = source->sounded();
+        run_for(seconds);
+        const engine::MixLevel after = source->sounded();
+        return std::sqrt((after.sum_squares - before.sum_squares) / static_cast<double>(after.frames - before.frames));
+    };
+    const double open_road = level(2);
+    ASSERT_TRUE(SoundsStmosphere::Instance);
+    SoundsStmosphere::Instance->OpenBusDoor();
+    run_for(3);  // the dip eases in
+    const double at_the_stop = level(2);
+    SoundsStmosphere::Instance->CloseBusDoor();
+    run_for(0.5);
+    const double driving_on = level(2);
+    EXPECT_LT(at_the_stop, 0.5 * open_road);
+    EXPECT_GT(driving_on, 0.7 * open_road);
 }
 
 } // namespace
