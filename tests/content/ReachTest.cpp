@@ -32,8 +32,8 @@ namespace {
 const std::map<std::string, std::string> kUnplaced = {
     // A class of no screen: an editor aid, a development form, or one the game's own way replaces.
     {"SoundSettingAudioInfoViewer", "an inspector of one audio source for the editor; no screen of the game shows a source's state"},
-    {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game plays every sound through the audio manager's groups"},
-    {"SoundVolumeCheck", "registers its object's own audio source; this game plays every sound through the audio manager's groups"},
+    {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game's sources register as they are made (the vehicle's sound factory, the stops' ambience) and the video cards follow the sound switch through their own mute"},
+    {"SoundVolumeCheck", "registers its object's own audio source; this game's sources register as they are made (the vehicle's sound factory, the stops' ambience) and the video cards follow the sound switch through their own mute"},
     {"ChangeTips", "cycles tip pictures on a loading screen; the game has no tip pictures (its screens are flat colours)"},
     {"EnterSceneScript", "a one-scene button of development scenes; the console's OpenTestScene and the menus open scenes here"},
     {"SceneLoading", "the development scene loader with its drop-downs; the console's OpenTestScene serves the developer here"},
