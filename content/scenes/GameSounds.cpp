@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaylistController.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/audio/SoundBank.h"
@@ -84,8 +85,18 @@ engine::AudioManager* add_game_sounds(engine::AudioManager* made_here) {
         engine::GameObject* playlist = engine::GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
         playlist->add_component<engine::PlaylistController>()->start_playlist_on_awake = false;
     }
-    for (const Group& g : kGroups)
-        if (!manager->find_sound_group(g.name)) manager->create_sound_group(g.name, {{SoundBank::clip(g.clip)}}, g.volume);
+    for (const Group& g : kGroups) {
+        if (manager->find_sound_group(g.name)) continue;
+        engine::SoundGroup* group = manager->create_sound_group(g.name, {{SoundBank::clip(g.clip)}}, g.volume);
+        // Played at a place (the bus's reversing beeper), a sound is heard at
+        // its full level within a bus's length or so of the camera.
+        if (group)
+            for (engine::SoundGroupVariation* v : group->variations())
+                if (engine::AudioSource* source = v->audio_source()) {
+                    source->min_distance = 15.0f;
+                    source->max_distance = 300.0f;
+                }
+    }
     for (const Playlist& p : kPlaylists) {
         if (manager->find_playlist(p.name)) continue;
         engine::MusicPlaylist list{p.name, {}};

@@ -294,4 +294,23 @@ TEST_F(SoundContentTest, TheMusicIsHeardDippingWhileTheDoorsAreOpen) {
     EXPECT_GT(driving_on, 0.7 * open_road);
 }
 
+// Reversing, the bus's beeper is heard from where the bus is, clearly, from
+// the camera behind it.
+TEST_F(SoundContentTest, TheReversingBeeperIsHeardFromTheBus) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(0.5);
+    engine::UiTestDriver::click("Canvas/EnginButton");
+    run_for(2.5);
+    engine::UiTestDriver::click("Tip/Panel");
+    run_for(0.5);
+    engine::input().set_axis("Vertical", -1);
+    run_for(4);
+    engine::input().set_axis("Vertical", 0);
+    const auto& meters = engine().service<engine::AudioSystem>().meters();
+    ASSERT_TRUE(meters.count("CarBackSound"));
+    EXPECT_GT(meters.at("CarBackSound").peak, 0.15f);
+}
+
 } // namespace
