@@ -1,7 +1,7 @@
 // The game's sound: the mixer's cost for a frame of 32 voices at 48 kHz
 // (goal: under 0.3 ms on one core), what the sound bank costs at start-up
-// (the effects made in code, the scores read; goal: under 50 ms) and what
-// each piece of music costs when it first plays.
+// (the effects made in code, the scores read; goal: under 50 ms) and what a
+// song costs when it first plays.
 
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,7 @@ void BM_SoundBankBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_SoundBankBuild)->Unit(benchmark::kMillisecond);
 
-// A piece of music made from its score when it first plays.
+// A song made from its score when it first plays.
 void BM_MusicFirstPlay(benchmark::State& state) {
     engine::Engine e;
     for (auto _ : state) {
