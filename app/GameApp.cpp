@@ -13,6 +13,7 @@
 #include "app/ScriptRunner.h"
 #include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SdlAudioOutput.h"
 #include "engine/core/Engine.h"
@@ -272,6 +273,8 @@ int GameApp::run(const AppOptions& options) {
         std::string sound_error;
         if (sound.open(sound_error)) {
             engine.service<engine::AudioSystem>().set_output(&sound);
+            // Music and effects are made on a worker thread as they first play: no frame waits.
+            engine::AudioClip::set_background_rendering(true);
             engine::log_info("Sound plays through " + sound.name());
         } else {
             engine::log_warning("Sound is off: " + sound_error);

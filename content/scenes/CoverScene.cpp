@@ -70,7 +70,10 @@ CONTENT_SCENE(1, "Cover") {
     GameObject* audio = GameObject::create("AudioManager");
     auto* manager = audio->add_component<engine::AudioManager>();
     GameObject* playlist = GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
-    playlist->add_component<engine::PlaylistController>()->start_playlist_on_awake = false;
+    auto* controller = playlist->add_component<engine::PlaylistController>();
+    controller->start_playlist_on_awake = false;
+    controller->start_playlist_name = "Cover";
+    content::set_scene_music("Cover");  // the run's controller, when this scene's copy gives way to it
     // Every group and playlist of the game, the title music and the gift's tune among them.
     content::add_game_sounds(manager);
 

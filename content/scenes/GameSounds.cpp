@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/PlaylistController.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "frame/audio/SoundBank.h"
@@ -35,7 +36,7 @@ constexpr Group kGroups[] = {
     {"upgrade", "upgrade", 0.8f},
     {"GarageAmbience", "GarageAmbience", 0.5f},
     // The levels
-    {"EnginStart", "EngineStart", 0.7f},
+    {"EnginStart", "EngineStart", 0.5f},
     {"TruckSiren", "TruckSiren", 0.8f},
     {"Door_Open", "Door_Open", 0.7f},
     {"door", "door", 0.7f},
@@ -53,9 +54,9 @@ constexpr Group kGroups[] = {
     {"PeopleScream", "PeopleScream", 0.7f},
     {"BusDriverGoodBye", "BusDriverGoodBye", 0.7f},
     {"CarBackSound", "CarBackSound", 0.6f},
-    {"DefaultCarImpact1", "DefaultCarImpact1", 0.9f},
-    {"DefaultCarImpact2", "DefaultCarImpact2", 0.9f},
-    {"DefaultCarImpact3", "DefaultCarImpact3", 0.9f},
+    {"DefaultCarImpact1", "DefaultCarImpact1", 0.6f},
+    {"DefaultCarImpact2", "DefaultCarImpact2", 0.6f},
+    {"DefaultCarImpact3", "DefaultCarImpact3", 0.6f},
 };
 
 struct Playlist {
@@ -84,8 +85,18 @@ engine::AudioManager* add_game_sounds(engine::AudioManager* made_here) {
         engine::GameObject* playlist = engine::GameObject::create(engine::PlaylistController::kObjectName, audio->transform());
         playlist->add_component<engine::PlaylistController>()->start_playlist_on_awake = false;
     }
-    for (const Group& g : kGroups)
-        if (!manager->find_sound_group(g.name)) manager->create_sound_group(g.name, {{SoundBank::clip(g.clip)}}, g.volume);
+    for (const Group& g : kGroups) {
+        if (manager->find_sound_group(g.name)) continue;
+        engine::SoundGroup* group = manager->create_sound_group(g.name, {{SoundBank::clip(g.clip)}}, g.volume);
+        // Played at a place (the bus's reversing beeper), a sound is heard at
+        // its full level within a bus's length or so of the camera.
+        if (group)
+            for (engine::SoundGroupVariation* v : group->variations())
+                if (engine::AudioSource* source = v->audio_source()) {
+                    source->min_distance = 15.0f;
+                    source->max_distance = 300.0f;
+                }
+    }
     for (const Playlist& p : kPlaylists) {
         if (manager->find_playlist(p.name)) continue;
         engine::MusicPlaylist list{p.name, {}};
@@ -93,6 +104,10 @@ engine::AudioManager* add_game_sounds(engine::AudioManager* made_here) {
         manager->music_playlists.push_back(std::move(list));
     }
     return manager;
+}
+
+void set_scene_music(const char* playlist) {
+    if (engine::PlaylistController* c = engine::PlaylistController::instance()) c->start_playlist_name = playlist;
 }
 
 } // namespace content

@@ -14,4 +14,8 @@ namespace content {
 
 engine::AudioManager* add_game_sounds(engine::AudioManager* made_here = nullptr);
 
+// Names the scene's own playlist as the music controller's configured one:
+// the flying gift's tune hands the music back to it.
+void set_scene_music(const char* playlist);
+
 } // namespace content

@@ -21,6 +21,7 @@
 #include "content/scenes/IngameMinimap.h"
 #include "content/scenes/IngameRoute.h"
 #include "content/scenes/GameSounds.h"
+#include "missions/selection/ModeInfo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -105,6 +106,7 @@ void SlideTween(engine::GameObject* go, const std::string& id) {
 
 CONTENT_SCENE(4, "ingame") {
     content::add_game_sounds();  // the level's sound groups and music, also when it is loaded on its own
+    content::set_scene_music(ModeInfo::GetSington()->IsInFreeMode() ? "free" : "mission");
     engine::GameObject* canvas = engine::GameObject::create("Canvas");
     canvas->add_component<engine::RectTransform>();
     canvas->add_component<engine::Canvas>();

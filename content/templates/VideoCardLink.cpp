@@ -7,7 +7,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
-#include "frame/audio/SoundSetting.h"
 #include "services/promotion/PromotDetailFillItem.h"
 #include "services/promotion/PromotVideoPlayer.h"
 #include "services/promotion/PromotVideoPlayerStates.h"
@@ -25,8 +24,6 @@ void VideoCardLink::start() {
     }
     if (auto* sound = card->videoCtrl->game_object()->get_component<engine::AudioSource>()) {
         card->videoCtrl->target_audio_sources = {engine::Ref<engine::AudioSource>(sound)};
-        // The sound switch silences the card's sound with every other sound.
-        SoundSetting::AdditionSoundAudio(sound, false);
         sound->meter = "video card";
     }
     // The picture shows only while there is a video to show.

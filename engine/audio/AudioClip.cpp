@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace engine {
@@ -28,15 +29,33 @@ AudioClip::AudioClip(std::string name, float length_seconds, int channels, int s
     render_ = std::move(render);
 }
 
+namespace {
+bool g_background = false;
+}
+
+void AudioClip::set_background_rendering(bool on) { g_background = on; }
+bool AudioClip::background_rendering() { return g_background; }
+
 const std::vector<float>& AudioClip::samples() const {
-    if (render_) {
-        Render render = std::move(render_);
-        render_ = nullptr;
-        samples_ = render();
-        const auto want = static_cast<std::size_t>(std::llround(static_cast<double>(length_) * sample_rate_)) *
-                          static_cast<std::size_t>(channels_);
-        samples_.resize(want, 0.0f);
+    if (!render_) return samples_;
+    const auto want = static_cast<std::size_t>(std::llround(static_cast<double>(length_) * sample_rate_)) *
+                      static_cast<std::size_t>(channels_);
+    auto make = [want](const Render& render) {
+        std::vector<float> made = render();
+        made.resize(want, 0.0f);
+        return made;
+    };
+    if (g_background || pending_.valid()) {
+        if (!pending_.valid()) pending_ = std::async(std::launch::async, make, render_);
+        if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            static const std::vector<float> none;
+            return none;
+        }
+        samples_ = pending_.get();
+    } else {
+        samples_ = make(render_);
     }
+    render_ = nullptr;
     return samples_;
 }
 

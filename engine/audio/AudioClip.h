@@ -6,8 +6,14 @@
 // A clip may also be given a renderer instead of its samples: they are made
 // the first time they are asked for (music made from a score costs its
 // rendering only when it first plays), and kept from then on.
+//
+// With background rendering on (a game with a sound device), such a clip is
+// made on a worker thread once it is first asked for, and has no samples
+// (sounds silent) until they are there: no frame waits for it. Off (headless
+// runs and tests) it is made at once, so every run sounds the same.
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -31,6 +37,9 @@ public:
     // is cut or padded with silence to that length).
     AudioClip(std::string name, float length_seconds, int channels, int sample_rate, Render render);
 
+    static void set_background_rendering(bool on);
+    static bool background_rendering();
+
     float length() const { return length_; }
     // Samples are there, or will be made on first use.
     bool has_samples() const { return !samples_.empty() || static_cast<bool>(render_); }
@@ -45,6 +54,7 @@ private:
     float length_;
     mutable std::vector<float> samples_;
     mutable Render render_;
+    mutable std::future<std::vector<float>> pending_;
     int channels_ = 0, sample_rate_ = 0;
 };
 

@@ -308,9 +308,28 @@ void MusicScore::render_note(const Track& track, const Note& note, std::vector<f
         string.resize(std::max<std::size_t>(2, static_cast<std::size_t>(kRate / std::max(20.0f, hz))));
         for (float& s : string) s = rng.bi();
     }
+    // Decays as running products: one multiply a sample instead of an exp.
+    auto decay = [](float tau) { return std::exp(-1.0f / (tau * kRate)); };
+    float d1 = 1, d2 = 1;
+    float k1 = 1, k2 = 1;
+    switch (track.instrument) {
+        case Instrument::Bell: k1 = decay(0.25f), k2 = decay(0.55f); break;
+        case Instrument::Drums:
+            switch (note.drum) {
+                case 'k': k1 = decay(0.03f), k2 = decay(0.16f); break;
+                case 's': k1 = decay(0.05f), k2 = decay(0.12f); break;
+                case 'h': k1 = decay(0.025f); break;
+                case 'o': k1 = decay(0.18f); break;
+                default: k1 = decay(0.5f); break;
+            }
+            break;
+        default: break;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
         float v = 0;
+        d1 *= k1;
+        d2 *= k2;
         switch (track.instrument) {
             case Instrument::Pulse: {
                 const float vib = 1.0f + (t > 0.15f ? 0.004f * std::sin(kTwoPi * 5.5f * t) : 0.0f);
@@ -353,36 +372,39 @@ void MusicScore::render_note(const Track& track, const Note& note, std::vector<f
             case Instrument::Bell: {
                 phase += hz / kRate;
                 phase2 += hz * 3.5f / kRate;
-                const float index = 2.5f * std::exp(-t / 0.25f);
+                const float index = 2.5f * d1;
                 v = std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase)) +
                              index * std::sin(kTwoPi * static_cast<float>(phase2 - std::floor(phase2)))) *
-                    std::exp(-t / 0.55f) * std::min(1.0f, t / 0.002f);
+                    d2 * std::min(1.0f, t / 0.002f);
                 break;
             }
             case Instrument::Organ: {
                 phase += hz / kRate;
                 const float p = kTwoPi * static_cast<float>(phase - std::floor(phase));
-                v = (std::sin(p) + 0.5f * std::sin(2 * p) + 0.25f * std::sin(3 * p) + 0.12f * std::sin(4 * p)) * 0.6f *
+                const float s1 = std::sin(p), c1 = std::cos(p);
+                const float s2 = 2 * s1 * c1, c2 = 1 - 2 * s1 * s1;
+                const float s3 = s1 * (3 - 4 * s1 * s1), s4 = 2 * s2 * c2;
+                v = (s1 + 0.5f * s2 + 0.25f * s3 + 0.12f * s4) * 0.6f *
                     adsr(t, gate, 0.01f, 0.05f, 1.0f, 0.06f);
                 break;
             }
             case Instrument::Drums: {
                 switch (note.drum) {
                     case 'k': {
-                        const float f = 48.0f + 110.0f * std::exp(-t / 0.03f);
+                        const float f = 48.0f + 110.0f * d1;
                         phase += f / kRate;
-                        v = std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase))) * std::exp(-t / 0.16f) * 1.4f;
+                        v = std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase))) * d2 * 1.4f;
                         break;
                     }
                     case 's': {
                         phase += 190.0f / kRate;
-                        v = (0.5f * std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase))) * std::exp(-t / 0.05f) +
-                             rng.bi() * std::exp(-t / 0.12f) * 0.8f);
+                        v = (0.5f * std::sin(kTwoPi * static_cast<float>(phase - std::floor(phase))) * d1 +
+                             rng.bi() * d2 * 0.8f);
                         break;
                     }
-                    case 'h': v = rng.bi() * std::exp(-t / 0.025f) * 0.45f; break;
-                    case 'o': v = rng.bi() * std::exp(-t / 0.18f) * 0.4f; break;
-                    default: v = rng.bi() * std::exp(-t / 0.5f) * 0.35f; break;
+                    case 'h': v = rng.bi() * d1 * 0.45f; break;
+                    case 'o': v = rng.bi() * d1 * 0.4f; break;
+                    default: v = rng.bi() * d1 * 0.35f; break;
                 }
                 break;
             }

@@ -31,7 +31,7 @@ public:
     static constexpr float kMaxSeconds = 240.0f;
     static constexpr std::size_t kMaxNotes = 20000;
     // The loudest sample of a rendered piece.
-    static constexpr float kPeak = 0.5f;
+    static constexpr float kPeak = 0.4f;
 
     // Reads a score; on a fault answers false with `error` naming the line.
     bool parse(std::string_view text, std::string& error);

@@ -136,9 +136,14 @@ std::shared_ptr<engine::AudioClip> SoundBank::clip(const std::string& name, floa
     std::shared_ptr<engine::AudioClip> clip;
     for (const auto& [clip_name, recipe] : kEffects) {
         if (name != clip_name) continue;
-        std::vector<float> samples;
-        if (SoundSynth::make(recipe, samples))
-            clip = std::make_shared<engine::AudioClip>(name, std::move(samples), 1, SoundSynth::kRate);
+        // Made when it first sounds: building the bank costs nothing at start-up.
+        const std::string r = recipe;
+        if (const float seconds = SoundSynth::length(r); seconds > 0)
+            clip = std::make_shared<engine::AudioClip>(name, seconds, 1, SoundSynth::kRate, [r] {
+                std::vector<float> samples;
+                SoundSynth::make(r, samples);
+                return samples;
+            });
         break;
     }
     if (!clip && is_score(name)) {

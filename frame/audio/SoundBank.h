@@ -2,8 +2,8 @@
 // The game's sound bank: every clip the content names, with samples of our
 // own. Effects are made in code (SoundSynth); music and jingles are text
 // scores in the content folder's "resources/Sounds/Scores/<name>.txt", played
-// by MusicScore. A clip is made once a run and shared; a score's samples are
-// made the first time it plays, so building the bank costs little at start-up.
+// by MusicScore. A clip is made once a run and shared; its samples are made
+// the first time it sounds, so building the bank costs little at start-up.
 //
 //   source->clip = SoundBank::clip("EngineOn");
 //

@@ -13,7 +13,7 @@ constexpr float kTwoPi = 6.28318530718f;
 
 using Samples = std::vector<float>;
 
-std::size_t frames_of(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+std::size_t frames_of(float seconds) { return static_cast<std::size_t>(std::llround(static_cast<double>(seconds) * kRate)); }
 
 // A small fast random source (xorshift), seeded per recipe.
 struct Rng {
@@ -690,63 +690,64 @@ Samples garage_hum() {
 
 struct Recipe {
     const char* name;
+    float seconds;  // the length of what it makes
     std::function<Samples()> make;
 };
 
 const std::vector<Recipe>& all_recipes() {
     static const std::vector<Recipe> recipes = {
-        {"engine_load", [] { return engine_loop(14, 1.0f, 0.5f, 7); }},
-        {"engine_idle", [] { return engine_loop(7, 0.8f, 0.3f, 11); }},
-        {"engine_start", engine_start},
-        {"gear_shift_1", [] { return gear_shift(1); }},
-        {"gear_shift_2", [] { return gear_shift(2); }},
-        {"impact_light", [] { return impact(0.25f, 0.9f, 201); }},
-        {"impact_medium", [] { return impact(0.6f, 1.1f, 202); }},
-        {"impact_heavy", [] { return impact(1.0f, 1.3f, 203); }},
-        {"wind", wind},
-        {"brake_rub", brake_rub},
-        {"brake_squeal", brake_squeal},
-        {"skid_asphalt", [] { return skid(0); }},
-        {"skid_grass", [] { return skid(1); }},
-        {"skid_sand", [] { return skid(2); }},
-        {"indicator", indicator},
-        {"reverse_beep", reverse_beep},
-        {"horn", horn},
-        {"door", door},
-        {"latch", latch},
-        {"step_on_1", [] { return steps(true, 1); }},
-        {"step_on_2", [] { return steps(true, 2); }},
-        {"step_on_3", [] { return steps(true, 3); }},
-        {"step_off_1", [] { return steps(false, 1); }},
-        {"step_off_2", [] { return steps(false, 2); }},
-        {"step_off_3", [] { return steps(false, 3); }},
-        {"chatter", chatter},
-        {"hello_1", [] { return words(0.8f, {{0.02f, 0.22f, 1, 210, 250}, {0.27f, 0.4f, 3, 260, 190}}, 0.5f, 301); }},
-        {"hello_2", [] { return words(0.8f, {{0.02f, 0.2f, 1, 120, 140}, {0.25f, 0.4f, 3, 150, 105}}, 0.5f, 302); }},
-        {"bye_1", [] { return words(0.8f, {{0.02f, 0.3f, 5, 230, 260}, {0.38f, 0.35f, 5, 250, 180}}, 0.5f, 303); }},
-        {"bye_2", [] { return words(0.8f, {{0.02f, 0.3f, 0, 130, 150}, {0.38f, 0.35f, 2, 140, 100}}, 0.5f, 304); }},
-        {"driver_bye",
+        {"engine_load", 1.0f, [] { return engine_loop(14, 1.0f, 0.5f, 7); }},
+        {"engine_idle", 1.0f, [] { return engine_loop(7, 0.8f, 0.3f, 11); }},
+        {"engine_start", 1.6f, engine_start},
+        {"gear_shift_1", 0.4f, [] { return gear_shift(1); }},
+        {"gear_shift_2", 0.5f, [] { return gear_shift(2); }},
+        {"impact_light", 0.9f, [] { return impact(0.25f, 0.9f, 201); }},
+        {"impact_medium", 1.1f, [] { return impact(0.6f, 1.1f, 202); }},
+        {"impact_heavy", 1.3f, [] { return impact(1.0f, 1.3f, 203); }},
+        {"wind", 4.0f, wind},
+        {"brake_rub", 2.5f, brake_rub},
+        {"brake_squeal", 1.2f, brake_squeal},
+        {"skid_asphalt", 1.5f, [] { return skid(0); }},
+        {"skid_grass", 1.5f, [] { return skid(1); }},
+        {"skid_sand", 1.5f, [] { return skid(2); }},
+        {"indicator", 0.992f, indicator},
+        {"reverse_beep", 0.4f, reverse_beep},
+        {"horn", 1.0f, horn},
+        {"door", 1.1f, door},
+        {"latch", 0.6f, latch},
+        {"step_on_1", 1.5f, [] { return steps(true, 1); }},
+        {"step_on_2", 1.5f, [] { return steps(true, 2); }},
+        {"step_on_3", 1.5f, [] { return steps(true, 3); }},
+        {"step_off_1", 1.5f, [] { return steps(false, 1); }},
+        {"step_off_2", 1.5f, [] { return steps(false, 2); }},
+        {"step_off_3", 1.5f, [] { return steps(false, 3); }},
+        {"chatter", 8.0f, chatter},
+        {"hello_1", 0.8f, [] { return words(0.8f, {{0.02f, 0.22f, 1, 210, 250}, {0.27f, 0.4f, 3, 260, 190}}, 0.5f, 301); }},
+        {"hello_2", 0.8f, [] { return words(0.8f, {{0.02f, 0.2f, 1, 120, 140}, {0.25f, 0.4f, 3, 150, 105}}, 0.5f, 302); }},
+        {"bye_1", 0.8f, [] { return words(0.8f, {{0.02f, 0.3f, 5, 230, 260}, {0.38f, 0.35f, 5, 250, 180}}, 0.5f, 303); }},
+        {"bye_2", 0.8f, [] { return words(0.8f, {{0.02f, 0.3f, 0, 130, 150}, {0.38f, 0.35f, 2, 140, 100}}, 0.5f, 304); }},
+        {"driver_bye", 1.0f,
          [] { return words(1.0f, {{0.02f, 0.2f, 4, 105, 115}, {0.26f, 0.18f, 3, 115, 110}, {0.5f, 0.42f, 5, 120, 85}}, 0.55f, 305); }},
-        {"scream", scream},
-        {"rain", rain},
-        {"ocean", ocean},
-        {"garage_hum", garage_hum},
-        {"click", click},
-        {"menu_click", menu_click},
-        {"coin", [] { return chimes(0.7f, {{0.0f, 987.8f}, {0.08f, 1318.5f}}, 0.18f, 0.5f); }},
-        {"reward", [] { return chimes(0.9f, {{0.0f, 1046.5f}, {0.06f, 1318.5f}, {0.12f, 1568.0f}, {0.18f, 2093.0f}}, 0.2f, 0.5f); }},
-        {"checkpoint", [] { return chimes(0.6f, {{0.0f, 1568.0f}, {0.07f, 2093.0f}}, 0.15f, 0.5f); }},
-        {"gift_open",
+        {"scream", 1.2f, scream},
+        {"rain", 6.0f, rain},
+        {"ocean", 12.0f, ocean},
+        {"garage_hum", 8.0f, garage_hum},
+        {"click", 0.06f, click},
+        {"menu_click", 0.12f, menu_click},
+        {"coin", 0.7f, [] { return chimes(0.7f, {{0.0f, 987.8f}, {0.08f, 1318.5f}}, 0.18f, 0.5f); }},
+        {"reward", 0.9f, [] { return chimes(0.9f, {{0.0f, 1046.5f}, {0.06f, 1318.5f}, {0.12f, 1568.0f}, {0.18f, 2093.0f}}, 0.2f, 0.5f); }},
+        {"checkpoint", 0.6f, [] { return chimes(0.6f, {{0.0f, 1568.0f}, {0.07f, 2093.0f}}, 0.15f, 0.5f); }},
+        {"gift_open", 0.6f,
          [] {
              Samples s = whoosh(0.6f, 300.0f, 3000.0f, 181);
              add(s, chimes(0.3f, {{0.0f, 2637.0f}}, 0.08f, 0.5f), frames_of(0.3f));
              scale_to_peak(s, 0.45f);
              return s;
          }},
-        {"gift_get", [] { return chimes(1.0f, {{0.0f, 784.0f}, {0.08f, 988.0f}, {0.16f, 1175.0f}, {0.24f, 1568.0f}, {0.32f, 1976.0f}}, 0.25f, 0.5f); }},
-        {"spray", spray},
-        {"ratchet", ratchet},
-        {"power_up", power_up},
+        {"gift_get", 1.0f, [] { return chimes(1.0f, {{0.0f, 784.0f}, {0.08f, 988.0f}, {0.16f, 1175.0f}, {0.24f, 1568.0f}, {0.32f, 1976.0f}}, 0.25f, 0.5f); }},
+        {"spray", 0.5f, spray},
+        {"ratchet", 0.45f, ratchet},
+        {"power_up", 0.8f, power_up},
     };
     return recipes;
 }
@@ -761,6 +762,12 @@ bool SoundSynth::make(std::string_view recipe, std::vector<float>& out) {
             return true;
         }
     return false;
+}
+
+float SoundSynth::length(std::string_view recipe) {
+    for (const Recipe& r : all_recipes())
+        if (recipe == r.name) return r.seconds;
+    return 0.0f;
 }
 
 std::vector<std::string> SoundSynth::recipes() {

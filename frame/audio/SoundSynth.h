@@ -20,6 +20,8 @@ public:
 
     // Makes the recipe's samples into `out`; false (and `out` empty) for an unknown recipe.
     static bool make(std::string_view recipe, std::vector<float>& out);
+    // The length in seconds of what the recipe makes (0 for an unknown one).
+    static float length(std::string_view recipe);
     // Every recipe's name.
     static std::vector<std::string> recipes();
 };

@@ -46,7 +46,11 @@ public:
     static std::shared_ptr<engine::Texture2D> BlackTexture();
 
     void start() override;
-    void update() override { FreshState(); }
+    // Also keeps the card's sound silent while the game's sound switch is off.
+    void update() override {
+        FreshState();
+        FreshMuteState();
+    }
 };
 
 } // namespace Quenvo

@@ -42,8 +42,8 @@ const std::map<std::string, std::string> kUnplaced = {
     {"AdvertVideoCard", "made when the level skip's rewarded video starts, on a canvas of its own over every scene"},
     // A class of no screen: an editor aid, a development form, or one the game's own way replaces.
     {"SoundSettingAudioInfoViewer", "an inspector of one audio source for the editor; no screen of the game shows a source's state"},
-    {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game plays every sound through the audio manager's groups"},
-    {"SoundVolumeCheck", "registers its object's own audio source; this game plays every sound through the audio manager's groups"},
+    {"SoundSetting_AudioSource", "registers a scene's own audio sources; this game's sources register as they are made (the vehicle's sound factory, the stops' ambience) and the video cards follow the sound switch through their own mute"},
+    {"SoundVolumeCheck", "registers its object's own audio source; this game's sources register as they are made (the vehicle's sound factory, the stops' ambience) and the video cards follow the sound switch through their own mute"},
     {"ChangeTips", "cycles tip pictures on a loading screen; the game has no tip pictures (its screens are flat colours)"},
     {"AutoQuitApplication", "quits an unattended demo after a delay; the command line's --seconds bounds a run here"},
     {"Dontde", "an editor clean-up tool (removes every \"Tree\"); kept objects use dont_destroy_on_load"},

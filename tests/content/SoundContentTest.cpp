@@ -2,6 +2,7 @@
 // holds clips with samples in its sound groups, playlists and audio sources,
 // and every group or playlist the code plays by name is made by the content.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -15,18 +16,26 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundGroup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiTestDriver.h"
 #include "engine/scene/SceneManager.h"
 #include "frame/data/DataExtensions.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
+#include "frame/audio/SoundSetting.h"
 #include "frame/time/TimeManager.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "services/ads/FlyRewardControl.h"
+#include "engine/audio/PlaylistController.h"
 #include "support/EngineTest.h"
+#include "vehicle/passengers/SoundsStmosphere.h"
+#include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/weatherFollow.h"
 
 namespace {
@@ -149,6 +158,159 @@ TEST_F(SoundContentTest, EveryGroupAndPlaylistTheCodePlaysByNameIsMadeWithSample
         EXPECT_TRUE(p) << "no playlist " << name;
         if (p) EXPECT_FALSE(p->clips.empty()) << name;
     }
+}
+
+// The engine's loop is heard louder and higher as the throttle goes down.
+TEST_F(SoundContentTest, TheEngineIsHeardLouderAndHigherUnderThrottle) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    step();
+    step();
+    CarParkGameRule* rule = CarParkGameRule::single.get();
+    ASSERT_TRUE(rule && rule->userCar);
+    auto* car = rule->userCar->get_component<VantorCarControllerV2>();
+    ASSERT_TRUE(car);
+    engine::UiTestDriver::click("Canvas/EnginButton");
+    run_for(2.5);
+    engine::UiTestDriver::click("Tip/Panel");  // the welcome tip holds the game until it is read
+    run_for(1);
+    engine::AudioSource* on = car->engineSoundOn.get();
+    ASSERT_TRUE(on && on->clip && on->clip->has_samples());
+    // The level of the engine's loop over the next `seconds`.
+    auto level = [&](double seconds) {
+        const engine::MixLevel before = on->sounded();
+        run_for(seconds);
+        const engine::MixLevel after = on->sounded();
+        const double frames = static_cast<double>(after.frames - before.frames);
+        return frames > 0 ? std::sqrt((after.sum_squares - before.sum_squares) / frames) : 0.0;
+    };
+    const double idle = level(1.0);
+    const float idle_pitch = on->pitch;
+    engine::input().set_axis("Vertical", 1);
+    run_for(1.0);
+    const double pulling = level(1.0);
+    engine::input().set_axis("Vertical", 0);
+    EXPECT_GT(idle, 0.0);
+    EXPECT_GT(pulling, 2.0 * idle);
+    EXPECT_GT(on->pitch, idle_pitch);
+}
+
+// With the Sound and Music switches off a level is silent from its start,
+// the bus, the stops' passengers and the level's music alike; with only the
+// music off the effects are heard and no playlist is.
+TEST_F(SoundContentTest, TheSwitchesSilenceEverySourceTheyCoverInALevel) {
+    auto& audio = engine().service<engine::AudioSystem>();
+    auto drive = [&] {
+        Main::Sington()->GetUserData()->set_nowlevel(1);
+        TimeManager::set_scale(1.0f);
+        engine().scenes().load_scene("ingame");
+        run_for(0.5);
+        engine::UiTestDriver::click("Canvas/EnginButton");
+        run_for(2.5);
+        engine::UiTestDriver::click("Tip/Panel");
+        engine::input().set_axis("Vertical", 1);
+        run_for(4);
+        engine::input().set_axis("Vertical", 0);
+    };
+    engine().scenes().load_scene("Cover");
+    run_for(0.5);
+    SoundSetting::set_MusicMuted(true);
+    const auto heard_before = audio.meters();
+    drive();
+    bool effects = false;
+    for (const auto& [label, level] : audio.meters()) {
+        const auto was = heard_before.find(label);
+        const bool new_sound = was == heard_before.end() || was->second.frames < level.frames;
+        if (!new_sound) continue;
+        EXPECT_NE(label.rfind("playlist ", 0), 0u) << label << " is heard with the music off";
+        effects = true;
+    }
+    EXPECT_TRUE(effects);
+
+    SoundSetting::set_MixerMuted(true);
+    const std::int64_t audible = audio.audible_frames();
+    const auto heard = audio.meters();
+    drive();
+    for (const auto& [label, level] : audio.meters()) {
+        const auto was = heard.find(label);
+        EXPECT_TRUE(was != heard.end() && was->second.frames == level.frames) << label << " is heard with both off";
+    }
+    EXPECT_EQ(audio.audible_frames(), audible);
+}
+
+// The music follows the scene: the title's on the title, the level's own in
+// a level, the gift's tune while a gift flies, and back to the level's after.
+TEST_F(SoundContentTest, TheMusicChangesWithTheSceneAndTheGiftHandsItBack) {
+    engine().scenes().load_scene("Cover");
+    run_for(1);
+    engine::PlaylistController* music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music);
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_EQ(music->current_playlist_name(), "Cover");
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(1);
+    music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music);
+    EXPECT_EQ(music->current_playlist_name(), "mission");
+    EXPECT_TRUE(music->is_playing());
+    auto* gift = engine().find_object_of_type<FlyRewardControl>(true);
+    ASSERT_TRUE(gift);
+    gift->ChangeToGiftStateMusic();
+    EXPECT_EQ(music->current_playlist_name(), "GIFT");
+    gift->ChangeToNormalMusic();
+    EXPECT_EQ(music->current_playlist_name(), "mission");
+    EXPECT_TRUE(music->is_playing());
+    EXPECT_FALSE(log().contains("There is no playlist"));
+}
+
+// While the bus's doors stand open the music is heard turned down, and
+// comes back when they close.
+TEST_F(SoundContentTest, TheMusicIsHeardDippingWhileTheDoorsAreOpen) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(1);
+    engine::PlaylistController* music = engine::AudioManager::playlist_controller();
+    ASSERT_TRUE(music && music->is_playing());
+    engine::AudioSource* source = music->audio_source();
+    auto level = [&](double seconds) {
+        const engine::MixLevel before = source->sounded();
+        run_for(seconds);
+        const engine::MixLevel after = source->sounded();
+        return std::sqrt((after.sum_squares - before.sum_squares) / static_cast<double>(after.frames - before.frames));
+    };
+    const double open_road = level(2);
+    ASSERT_TRUE(SoundsStmosphere::Instance);
+    SoundsStmosphere::Instance->OpenBusDoor();
+    run_for(3);  // the dip eases in
+    const double at_the_stop = level(2);
+    SoundsStmosphere::Instance->CloseBusDoor();
+    run_for(0.5);
+    const double driving_on = level(2);
+    EXPECT_LT(at_the_stop, 0.5 * open_road);
+    EXPECT_GT(driving_on, 0.7 * open_road);
+}
+
+// Reversing, the bus's beeper is heard from where the bus is, clearly, from
+// the camera behind it.
+TEST_F(SoundContentTest, TheReversingBeeperIsHeardFromTheBus) {
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(0.5);
+    engine::UiTestDriver::click("Canvas/EnginButton");
+    run_for(2.5);
+    engine::UiTestDriver::click("Tip/Panel");
+    run_for(0.5);
+    engine::input().set_axis("Vertical", -1);
+    run_for(4);
+    engine::input().set_axis("Vertical", 0);
+    const auto& meters = engine().service<engine::AudioSystem>().meters();
+    ASSERT_TRUE(meters.count("CarBackSound"));
+    EXPECT_GT(meters.at("CarBackSound").peak, 0.15f);
 }
 
 } // namespace

@@ -10,6 +10,7 @@ void ButtonSoundOnClick::start() {
     // Prepared only: it must not sound when the button is enabled again.
     added->play_on_awake = false;
     added->clip = click;
+    added->meter = "Click";
     added->loop = false;
     source = added;
 }

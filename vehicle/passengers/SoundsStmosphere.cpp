@@ -38,7 +38,11 @@ engine::StaticReset reset_instance([] { SoundsStmosphere::Instance.reset(); });
 void SoundsStmosphere::awake() { Instance = this; }
 
 void SoundsStmosphere::start() {
+    // The music's level as the player left it (the Music switch off is 0), not full.
+    if (engine::AudioManager* audio = engine::AudioManager::instance())
+        fadeOutMusicOldVolume = fadeOutMusicCurrentVolume = audio->playlist_master_volume();
     std::vector<engine::AudioSource*> sources;
+    if (humanSounds) sources.push_back(humanSounds.get());
     for (const Sources* list : {&getOnBusSounds, &useGetOnBusSounds, &getOffBusSounds, &useGetOffBusSounds})
         for (const auto& s : *list)
             if (s) sources.push_back(s.get());

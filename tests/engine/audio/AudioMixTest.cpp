@@ -3,6 +3,7 @@
 // device; and the desktop's SDL2 device on its "disk" driver, whose file
 // shows that the samples reached it.
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -283,6 +284,26 @@ TEST_F(AudioMixTest, AClipMadeOnFirstUseRendersOnceWhenItFirstSounds) {
     EXPECT_NEAR(out.peak(), 0.4f, 0.01f);
     run_frames(5);
     EXPECT_EQ(renders, 1);
+}
+
+TEST_F(AudioMixTest, InTheBackgroundAClipIsMadeOnAWorkerAndSoundsOnceItIsThere) {
+    engine::AudioClip::set_background_rendering(true);
+    auto clip = std::make_shared<engine::AudioClip>("later", 5.0f, 2, 48000, [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return tone(5.0, 0.3f);
+    });
+    auto* s = source(clip);
+    s->loop = true;
+    s->play();
+    step();  // the frame does not wait for it: silent meanwhile
+    EXPECT_EQ(out.peak(), 0.0f);
+    for (int i = 0; i < 200 && out.peak() == 0.0f; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    engine::AudioClip::set_background_rendering(false);
+    EXPECT_TRUE(clip->is_rendered());
+    EXPECT_NEAR(out.peak(), 0.3f, 0.01f);
 }
 
 } // namespace

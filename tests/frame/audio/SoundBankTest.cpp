@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "frame/audio/MusicScore.h"
 #include "frame/audio/SoundBank.h"
+#include "frame/audio/SoundSynth.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -42,6 +43,21 @@ TEST_F(SoundBankTest, EveryNameHasSamplesBelowFullScale) {
         EXPECT_EQ(SoundBank::clip(name), clip);  // made once and shared
     }
     EXPECT_FALSE(log().contains("plays silent"));
+}
+
+TEST_F(SoundBankTest, EachRecipeMakesTheLengthItIsKnownBy) {
+    // A clip is made on first use at the length given beforehand: a recipe
+    // that made more or less would be cut or padded (a loop would click).
+    for (const std::string& recipe : SoundSynth::recipes()) {
+        SCOPED_TRACE(recipe);
+        std::vector<float> made;
+        ASSERT_TRUE(SoundSynth::make(recipe, made));
+        EXPECT_EQ(made.size(), static_cast<std::size_t>(std::llround(SoundSynth::length(recipe) * SoundSynth::kRate)));
+    }
+    std::vector<float> none{1.0f};
+    EXPECT_FALSE(SoundSynth::make("no such recipe", none));
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(SoundSynth::length("no such recipe"), 0.0f);
 }
 
 TEST_F(SoundBankTest, LoopsRunOnIntoTheirStartWithoutAClick) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "frame/audio/SoundSetting.h"
 #include "engine/audio/AudioSystem.h"
 
 #include <fstream>
@@ -702,6 +703,16 @@ TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
     run_for(0.2, 0.05);
     EXPECT_GT(sound->audible_frames(), audible);
     EXPECT_GT(mix.audible_frames(), mixed_audible);
+    // The game's sound switch silences the card as it does every other sound, and gives it back.
+    SoundSetting::set_MixerMuted(true);
+    run_for(0.2, 0.05);
+    const std::int64_t before_off = mix.audible_frames();
+    run_for(0.3, 0.05);
+    EXPECT_EQ(mix.audible_frames(), before_off);
+    EXPECT_EQ(sound->output_peak(), 0.0f);
+    SoundSetting::set_MixerMuted(false);
+    run_for(0.2, 0.05);
+    EXPECT_GT(mix.audible_frames(), before_off);
 }
 
 } // namespace
