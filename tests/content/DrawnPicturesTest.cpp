@@ -27,6 +27,7 @@
 #include "garage/ProcessBar.h"
 #include "missions/nodes/MissionArrow.h"
 #include "missions/rule/CarParkGameRule.h"
+#include "services/promotion/PromotBanner.h"
 #include "support/EngineTest.h"
 #include "frame/time/TimeManager.h"
 
@@ -126,6 +127,32 @@ TEST_F(DrawnPicturesTest, TheTargetArrowIsDrawnInGreenThenInRed) {
     const int green_as_red = tally(true), red_as_red = tally(false);
     EXPECT_GT(green_as_green - green_as_red, 500) << "the arrow is not drawn in green";
     EXPECT_GT(red_as_red - red_as_green, 500) << "the arrow is not drawn in red";
+}
+
+// The house banner's view stands at the screen edge its options name, over
+// the whole edge's middle: the edge row of pixels is the banner's, the row
+// past its height is not.
+TEST_F(DrawnPicturesTest, TheHouseBannerTouchesItsScreenEdge) {
+    engine::GameObject* root = engine().resources().instantiate("PromotBanner");
+    ASSERT_TRUE(root);
+    auto* banner = root->get_component<Quenvo::PromotBanner>();
+    ASSERT_TRUE(banner && banner->itemRoot && banner->detailItem);
+    banner->itemRoot->set_active(true);
+    const Color colour = banner->detailItem->game_object()->get_component<engine::Image>()->color();
+    for (const auto position : {Quenvo::PromotBannerPosition::Top, Quenvo::PromotBannerPosition::Botton}) {
+        banner->SetToTargetLayout(Quenvo::PromotBannerType::Banner, position);
+        auto picture = capture();
+        ASSERT_TRUE(picture);
+        const bool top = position == Quenvo::PromotBannerPosition::Top;
+        const auto c = banner->detailItem->game_object()->get_component<engine::RectTransform>()->world_corners();
+        const float height = c[2].y - c[0].y;
+        ASSERT_GT(height, 20);
+        const int edge = top ? picture->height() - 1 : 0;
+        const int past = top ? static_cast<int>(picture->height() - height - 4) : static_cast<int>(height + 4);
+        const int x = picture->width() / 2 + 5;  // clear of the icon and the buttons
+        EXPECT_LT(distance(picture->get_pixel(x, edge), colour), 0.1f) << (top ? "top" : "bottom");
+        EXPECT_GT(distance(picture->get_pixel(x, past), colour), 0.1f) << (top ? "top" : "bottom");
+    }
 }
 
 } // namespace
