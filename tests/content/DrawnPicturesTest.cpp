@@ -25,6 +25,8 @@
 #include "frame/data/Main.h"
 #include "frame/data/UserDataData.h"
 #include "garage/ProcessBar.h"
+#include "garage/PropertyDisplayer.h"
+#include "engine/scene/Scene.h"
 #include "missions/nodes/MissionArrow.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "services/promotion/PromotBanner.h"
@@ -153,6 +155,38 @@ TEST_F(DrawnPicturesTest, TheHouseBannerTouchesItsScreenEdge) {
         EXPECT_LT(distance(picture->get_pixel(x, edge), colour), 0.1f) << (top ? "top" : "bottom");
         EXPECT_GT(distance(picture->get_pixel(x, past), colour), 0.1f) << (top ? "top" : "bottom");
     }
+}
+
+} // namespace
+
+namespace {
+
+// An upgrade shows on the garage's stat bar: the part between the current
+// value and the upgraded one turns from the bar's track to the upgrade's
+// colour, while the current part keeps its own.
+TEST_F(DrawnPicturesTest, AnUpgradeChangesTheStatBarsPixels) {
+    engine().scenes().load_scene("Garage");
+    run_for(1.0);
+    engine::Transform* speed = nullptr;
+    for (engine::Scene* scene : engine().scenes().loaded_scenes_and_kept())
+        for (engine::GameObject* root : scene->root_objects())
+            if (!speed) speed = root->transform()->find("Screen/Stats/Speed");
+    ASSERT_TRUE(speed);
+    auto* display = speed->game_object()->get_component<PropertyDisplayer>();
+    ASSERT_TRUE(display);
+    engine::GameObject* bar = speed->find("Current")->game_object();
+    display->Fill(40, 40, 100);
+    run_for(2.0);
+    auto before = capture();
+    display->Fill(40, 80, 100);
+    run_for(2.0);
+    auto after = capture();
+    ASSERT_TRUE(before && after);
+    const Color current_before = centre_of(*before, bar, {0.2f, 0.5f}), current_after = centre_of(*after, bar, {0.2f, 0.5f});
+    const Color upgrade_before = centre_of(*before, bar, {0.6f, 0.5f}), upgrade_after = centre_of(*after, bar, {0.6f, 0.5f});
+    EXPECT_LT(distance(current_before, current_after), 0.05f) << "the current value's part changed";
+    EXPECT_GT(distance(upgrade_before, upgrade_after), 0.3f) << "the upgrade does not show";
+    EXPECT_GT(distance(current_after, upgrade_after), 0.3f) << "the upgrade has the current value's colour";
 }
 
 } // namespace
