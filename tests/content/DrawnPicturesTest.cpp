@@ -4,6 +4,8 @@
 // upgrade changes the garage stat bar's pixels.
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -187,6 +189,47 @@ TEST_F(DrawnPicturesTest, AnUpgradeChangesTheStatBarsPixels) {
     EXPECT_LT(distance(current_before, current_after), 0.05f) << "the current value's part changed";
     EXPECT_GT(distance(upgrade_before, upgrade_after), 0.3f) << "the upgrade does not show";
     EXPECT_GT(distance(current_after, upgrade_after), 0.3f) << "the upgrade has the current value's colour";
+}
+
+} // namespace
+
+namespace {
+
+// The garage's vehicle stands in the central park: its trees stand beyond the
+// orbit camera's circle, so that none comes between the camera and the bus.
+TEST_F(DrawnPicturesTest, TheGaragesTreesStandClearOfTheBusAndItsCamera) {
+    // Into the garage from a level, as a player goes: the city comes with the level and stays.
+    Main::Sington()->GetUserData()->set_nowlevel(1);
+    TimeManager::set_scale(1.0f);
+    engine().scenes().load_scene("ingame");
+    run_for(1.0);
+    engine().scenes().load_scene("Garage");
+    run_for(1.0);
+    std::vector<engine::GameObject*> trees;
+    engine::GameObject* eye = nullptr;
+    std::function<void(engine::GameObject*)> walk = [&](engine::GameObject* go) {
+        if (go->name().starts_with("Tree_")) trees.push_back(go);
+        if (go->name() == "Camera" && go->transform()->parent() &&
+            go->transform()->parent()->game_object()->name().starts_with("OrbitCamera"))
+            eye = go;
+        for (engine::Transform* child : go->transform()->children()) walk(child->game_object());
+    };
+    for (engine::Scene* scene : engine().scenes().loaded_scenes_and_kept())
+        for (engine::GameObject* root : scene->root_objects()) walk(root);
+    ASSERT_TRUE(eye);
+    ASSERT_FALSE(trees.empty()) << "the garage stands in no park";
+    const engine::Vector3 pivot = eye->transform()->parent()->position();
+    const float orbit = glm::length(eye->transform()->position() - pivot);
+    int near_trees = 0;
+    for (engine::GameObject* tree : trees) {
+        engine::Vector3 d = tree->transform()->position() - pivot;
+        d.y = 0;
+        if (glm::length(d) < 40.0f) {
+            ++near_trees;
+            EXPECT_GT(glm::length(d), orbit + 3.0f) << tree->name() << " stands inside the camera's circle";
+        }
+    }
+    EXPECT_GT(near_trees, 0) << "no tree around the garage";
 }
 
 } // namespace
