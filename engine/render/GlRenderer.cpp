@@ -1430,9 +1430,23 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     if (std::fabs(x_axis.y) <= 1e-4f * scale) {
                         // Upright: laid out on whole screen pixels.
                         auto box = pixel_box(rt->world_corners());
-                        for (const GlyphAtlas::Quad& q : atlas->layout(
-                                 shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
-                                             static_cast<float>(box[2]), static_cast<float>(box[3])), options)) {
+                        const auto glyphs = atlas->layout(
+                            shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
+                                        static_cast<float>(box[2]), static_cast<float>(box[3])), options);
+                        // A light text gets a soft dark shadow below and to the right, so that it
+                        // reads over the 3D scene as well as over its panel.
+                        const float luminance = 0.299f * col.r + 0.587f * col.g + 0.114f * col.b;
+                        if (luminance > 0.6f && col.a > 0.3f) {
+                            const Color own = col;
+                            const float d = std::max(1.0f, std::round(static_cast<float>(px) / 16.0f));
+                            col = Color(0, 0, 0, own.a * 0.6f);
+                            for (const GlyphAtlas::Quad& q : glyphs)
+                                quad({Vector3(q.x0 + d, q.y0 - d, 0), Vector3(q.x0 + d, q.y1 - d, 0),
+                                      Vector3(q.x1 + d, q.y1 - d, 0), Vector3(q.x1 + d, q.y0 - d, 0)},
+                                     q.s0, q.t1, q.s1, q.t0);
+                            col = own;
+                        }
+                        for (const GlyphAtlas::Quad& q : glyphs) {
                             quad({Vector3(q.x0, q.y0, 0), Vector3(q.x0, q.y1, 0), Vector3(q.x1, q.y1, 0),
                                   Vector3(q.x1, q.y0, 0)},
                                  q.s0, q.t1, q.s1, q.t0);
