@@ -97,6 +97,8 @@ public:
         int face_mask;
     };
     const std::vector<CubemapRender>& cubemap_renders() const { return cubemap_renders_; }
+    // The renderer draws the asked renders once and lets them go.
+    void clear_cubemap_renders() { cubemap_renders_.clear(); }
 
 private:
     // The point in the camera's frame (x right, y up, z forward).
