@@ -84,11 +84,8 @@ void register_content(engine::Engine& engine) {
         };
         engine.scenes().add_to_build_list(entry.first, build);
     }
-    for (const auto& [path, builder] : templates())
-        engine.resources().register_template(path, [builder](engine::GameObject& root) {
-            builder(root);
-            ButtonLook::dress(root);
-        });
+    for (const auto& [path, builder] : templates()) engine.resources().register_template(path, builder);
+    engine.resources().set_template_finish([](engine::GameObject& root) { ButtonLook::dress(root); });
     for (const auto& setup : setups()) setup(engine);
 }
 

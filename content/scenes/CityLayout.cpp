@@ -193,8 +193,11 @@ void BuildCityLayout(engine::GameObject& root) {
                 park->transform()->set_local_scale({kCityCell - 6, 1, kCityCell - 6});
                 park->add_component<engine::MeshFilter>()->set_shared_mesh(quad);
                 park->add_component<engine::MeshRenderer>()->set_shared_materials({grass});
+                // Trees at the park's corners: the garage shows its vehicle in the middle
+                // of the central park, and its orbit camera (16 m out) stays inside them.
                 for (int k = 0; k < 4; ++k) {
-                    const Vector3 at = centre + Vector3(k % 2 ? 8.0f : -8.0f, 3.0f, k / 2 ? 8.0f : -8.0f);
+                    const float d = kCityCell / 2 - 5.0f;
+                    const Vector3 at = centre + Vector3(k % 2 ? d : -d, 3.0f, k / 2 ? d : -d);
                     Box("Tree_" + cell + "_" + std::to_string(k), *furniture, at, {1.0f, 6.0f, 1.0f});
                     engine::MeshBuilder::append(*trees, *trunk, at - Vector3(0, 1.5f, 0));
                     engine::MeshBuilder::append(*trees, *crown, at + Vector3(0, 1.5f, 0));

@@ -228,10 +228,14 @@ CONTENT_SETUP(garage_textures) {
             texture->fill(tints[i - 1]);
             engine.resources().register_asset(Quildo::TexturePath(paint), texture);
         }
+    // Each wheel in the metal of its picture in the wheel tab (Icon/Wheel/wheel<i>).
+    const engine::Color metals[] = {engine::Color(0.78f, 0.8f, 0.84f, 1), engine::Color(0.95f, 0.71f, 0.2f, 1),
+                                    engine::Color(0.91f, 0.27f, 0.24f, 1), engine::Color(0.23f, 0.56f, 0.91f, 1),
+                                    engine::Color(1, 1, 1, 1)};
     for (int i = 1; i <= 5; ++i) {
         const std::string wheel = "Wheel/wheel" + std::to_string(i);
         auto texture = std::make_shared<engine::Texture2D>(wheel, 4, 4);
-        texture->fill(engine::Color(1, 1, 1, 1));
+        texture->fill(metals[i - 1]);
         engine.resources().register_asset(Quildo::TexturePath(wheel), texture);
     }
 }

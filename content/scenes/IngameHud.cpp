@@ -307,8 +307,9 @@ void BuildHud(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     hud.ObjectInPromode.push_back(hud.bestTime->game_object());
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "BestStar" + std::to_string(i);
-        GameObject* star = Panel(name, root, {280.0f + 36.0f * i, 320}, {32, 32}, engine::Color(1, 0.85f, 0.1f, 1));
+        GameObject* star = Panel(name, root, {280.0f + 36.0f * i, 320}, {32, 32}, engine::Color(1, 1, 1, 1));
         star->get_component<engine::Image>()->set_raycast_target(false);
+        star->get_component<engine::Image>()->set_sprite(PictureBank::sprite("UI/Star"));
         PopTween(star, name, 1.0f);
         hud.ObjectInPromode.push_back(star);
     }

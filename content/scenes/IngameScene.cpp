@@ -40,6 +40,7 @@
 #include "garage/Coins.h"
 #include "missions/nodes/HideUiSprite.h"
 #include "missions/nodes/MissionArrow.h"
+#include "engine/render/QuadMeshBuilder.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/InGameMission.h"
 #include "ui/tween/UITween.h"
@@ -51,6 +52,30 @@
 namespace content {
 
 namespace {
+
+// The target arrow: a flat arrow one unit wide, long and high, pointing along
+// +z (a shaft and a head), its faces lit as a solid.
+std::shared_ptr<engine::Mesh> make_arrow_mesh() {
+    engine::QuadMeshBuilder b;
+    using V = engine::Vector3;
+    // The outline seen from above, clockwise (x right, z forward).
+    const engine::Vector2 outline[7] = {{-0.2f, -0.5f}, {-0.2f, 0.05f}, {-0.5f, 0.05f}, {0, 0.5f},
+                                        {0.5f, 0.05f},  {0.2f, 0.05f},  {0.2f, -0.5f}};
+    const float top = 0.5f, bottom = -0.5f;
+    auto at = [&](int i, float y) { return V(outline[i].x, y, outline[i].y); };
+    // Top and bottom: the shaft's rectangle and the head's triangle (a quad with two equal corners).
+    b.quad(at(0, top), at(1, top), at(5, top), at(6, top), {0, 1, 0});
+    b.quad(at(2, top), at(3, top), at(4, top), at(4, top), {0, 1, 0});
+    b.quad(at(6, bottom), at(5, bottom), at(1, bottom), at(0, bottom), {0, -1, 0});
+    b.quad(at(4, bottom), at(4, bottom), at(3, bottom), at(2, bottom), {0, -1, 0});
+    for (int i = 0; i < 7; ++i) {
+        const int j = (i + 1) % 7;
+        const engine::Vector2 d = outline[j] - outline[i];
+        const V normal = glm::normalize(V(-d.y, 0, d.x));
+        b.quad(at(j, bottom), at(j, top), at(i, top), at(i, bottom), normal);
+    }
+    return b.finish("Arrow");
+}
 engine::RectTransform* Rect(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
                             engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::create(name, parent->transform());
@@ -235,7 +260,7 @@ CONTENT_SCENE(4, "ingame") {
     engine::GameObject* arrow_mesh = engine::GameObject::create("Mesh", arrow_object->transform());
     arrow_mesh->transform()->set_local_position({0, 5.5f, 0});
     arrow_mesh->transform()->set_local_scale({1.2f, 0.4f, 2.0f});
-    arrow_mesh->add_component<engine::MeshFilter>()->set_shared_mesh(std::make_shared<engine::Mesh>("Arrow"));
+    arrow_mesh->add_component<engine::MeshFilter>()->set_shared_mesh(make_arrow_mesh());
     arrow_mesh->add_component<engine::MeshRenderer>()->set_shared_materials({arrow->arrowMat});
     rule->arrow = arrow;
     AddRouteGuidance(*rule);

@@ -244,13 +244,38 @@ void build_more_games_panel(GameObject& root) {
     panelReport->backButtons = {close};
 }
 
+// A house advert's own picture over the upper part of its view, and the view's
+// row (icon, name, rating, buttons) moved down to its lower edge.
+void add_house_picture(Quenvo::PromotDetailFillItem* view, engine::Vector2 size, Quenvo::PromotResourceType type) {
+    GameObject* row = view->game_object();
+    const float shift = size.y / 2 - 60;
+    for (engine::Transform* child : row->transform()->children())
+        if (auto* rt = child->game_object()->get_component<engine::RectTransform>())
+            rt->set_anchored_position(rt->anchored_position() - engine::Vector2(0, shift));
+    Quenvo::PromotDetailFillItem::ImageInfo picture;
+    picture.resourceType = type;
+    picture.image = t::make_rect("Picture", row, {0, 50}, {size.x - 40, size.y - 160})
+                        ->game_object()
+                        ->add_component<engine::Image>();
+    picture.image->set_preserve_aspect(true);
+    picture.image->set_raycast_target(false);
+    view->imageInfos.push_back(picture);
+}
+
 template <class Item>
 void build_house_item(GameObject& root, const char* name, engine::Vector2 size) {
     make_promotion_canvas(root, 50);
     auto* item = root.add_component<Item>();
-    GameObject* shown = t::make_rect("Item", &root, {0, 0}, size)->game_object();
+    constexpr bool banner = std::is_same_v<Item, Quenvo::PromotBanner>;
+    // The banner's view stands at the screen's top or bottom edge: its holder is the whole screen.
+    GameObject* shown = t::make_rect("Item", &root, {0, 0}, banner ? engine::Vector2(0, 0) : size)->game_object();
+    if constexpr (banner) shown->get_component<engine::RectTransform>()->set_anchors({0, 0}, {1, 1});
     item->itemRoot = shown;
     item->detailItem = make_detail(shown, "Detail", {0, 0}, size);
+    if constexpr (std::is_same_v<Item, Quenvo::PromotInterstital>)
+        add_house_picture(item->detailItem.get(), size, Quenvo::PromotResourceType::InterstitialHouseAd);
+    if constexpr (std::is_same_v<Item, Quenvo::PromotFullScreenInterstital>)
+        add_house_picture(item->detailItem.get(), size, Quenvo::PromotResourceType::FullScreenHouseAd);
     if constexpr (!std::is_same_v<Item, Quenvo::PromotBanner>) {
         auto* report = shown->add_component<DialogReport>();
         report->dialogName = name;

@@ -50,8 +50,15 @@ void register_service_templates(engine::Engine& engine) {
         wrapper->mediationEventsTemplate = res.load_template("AdMediationEvents");
     });
 
-    res.register_template("QuenvoManagers",
-                          [](engine::GameObject& root) { root.add_component<Quenvo::QuenvoManagers>(); });
+    // The house adverts' pictures come with the promoted list: an interstitial
+    // game is ready with its icon and its picture, a full-screen one with its own.
+    res.register_template("QuenvoManagers", [](engine::GameObject& root) {
+        auto* promotion = root.add_component<Quenvo::QuenvoManagers>();
+        using Type = Quenvo::PromotResourceType;
+        promotion->promotListResourceTypes = {Type::Icon, Type::InterstitialHouseAd, Type::FullScreenHouseAd};
+        promotion->promotInterstitialResourceTypes = {Type::Icon, Type::InterstitialHouseAd};
+        promotion->promotFullScreenInterstitialResourceTypes = {Type::Icon, Type::FullScreenHouseAd};
+    });
 
     // "PromotMoreGamesList" and the other promotion windows.
     register_promotion_templates(engine);

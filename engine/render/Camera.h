@@ -99,9 +99,14 @@ public:
         std::shared_ptr<Cubemap> cubemap;
         int face_mask;
     };
+    // The renders asked and not yet drawn: the latest 64 (a probe that asks
+    // every few frames in a run that draws nothing holds the same memory), and
+    // a count of all asked.
     static constexpr std::size_t kKeptCubemapRenders = 64;
     const std::deque<CubemapRender>& cubemap_renders() const { return cubemap_renders_; }
     std::size_t cubemap_render_count() const { return cubemap_render_count_; }
+    // The renderer draws the asked renders once and lets them go.
+    void clear_cubemap_renders() { cubemap_renders_.clear(); }
 
 private:
     // The point in the camera's frame (x right, y up, z forward).

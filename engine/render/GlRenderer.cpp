@@ -14,6 +14,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -91,6 +92,9 @@ uniform vec3 u_point_color[8];
 uniform vec4 u_point_spot[8];
 uniform vec3 u_fog_color;
 uniform vec3 u_fog;
+#if REFLECT
+uniform samplerCube u_cube;
+#endif
 out vec4 frag;
 void main() {
 #if TEXTURED
@@ -118,6 +122,14 @@ void main() {
     }
 #endif
     c *= light;
+#endif
+#if REFLECT
+    // The surroundings mirrored, more at grazing angles (Schlick's fresnel).
+    vec3 rn = length(v_normal) > 1e-6 ? normalize(v_normal) : normalize(to_eye);
+    vec3 view_dir = normalize(to_eye);
+    if (dot(rn, view_dir) < 0.0) rn = -rn;
+    float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(rn, view_dir), 0.0), 5.0);
+    c = mix(c, texture(u_cube, reflect(-view_dir, rn)).rgb, clamp(0.3 + 0.7 * fresnel, 0.0, 1.0));
 #endif
     c += u_emission;
 #if FOG_MODE > 0
@@ -302,7 +314,7 @@ struct GlRenderer::MeshProgram {
 };
 
 namespace {
-constexpr int kTextured = 1, kLit = 2, kPoints = 4, kFogShift = 3;
+constexpr int kTextured = 1, kLit = 2, kPoints = 4, kFogShift = 3, kReflect = 32;
 } // namespace
 
 struct GlRenderer::GpuTarget {
@@ -477,7 +489,8 @@ GlRenderer::MeshProgram* GlRenderer::mesh_program(int variant) {
     const std::string defines = "#version 330 core\n#define TEXTURED " + std::to_string(variant & kTextured ? 1 : 0) +
                                 "\n#define LIT " + std::to_string(variant & kLit ? 1 : 0) + "\n#define POINTS " +
                                 std::to_string(variant & kPoints ? 1 : 0) + "\n#define FOG_MODE " +
-                                std::to_string(variant >> kFogShift) + "\n";
+                                std::to_string((variant >> kFogShift) & 3) + "\n#define REFLECT " +
+                                std::to_string(variant & kReflect ? 1 : 0) + "\n";
     slot->id = link(kMeshVertex, (defines + kMeshFragment).c_str());
     if (slot->id) {
         slot->u_model = uniform(slot->id, "u_model");
@@ -485,6 +498,11 @@ GlRenderer::MeshProgram* GlRenderer::mesh_program(int variant) {
         slot->u_color = uniform(slot->id, "u_color");
         slot->u_emission = uniform(slot->id, "u_emission");
         slot->u_uv = uniform(slot->id, "u_uv_transform");
+        if (variant & kReflect) {
+            glUseProgram(slot->id);
+            glUniform1i(uniform(slot->id, "u_cube"), 1);
+            glUseProgram(0);
+        }
     }
     return slot.get();
 }
@@ -708,6 +726,72 @@ bool GlRenderer::read_back(RenderTexture& texture) {
     return true;
 }
 
+unsigned GlRenderer::cube_texture(const Cubemap* cubemap) const {
+    auto it = cubes_.find(cubemap);
+    return it != cubes_.end() && !it->second.source.expired() && it->second.rendered > 0 ? it->second.texture : 0;
+}
+
+void GlRenderer::render_cubemaps() {
+    // Cubemaps nothing holds any more.
+    for (auto it = cubes_.begin(); it != cubes_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteFramebuffers(1, &it->second.fbo);
+            glDeleteTextures(1, &it->second.texture);
+            glDeleteRenderbuffers(1, &it->second.depth);
+            it = cubes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // The faces in OpenGL's order (+x, -x, +y, -y, +z, -z), each looked at with the cube's own "up".
+    static const Vector3 kAxes[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    static const Vector3 kUps[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+    for (Camera* camera : engine_.find_objects_of_type<Camera>()) {
+        if (!camera->game_object()->active_in_hierarchy()) continue;
+        for (const Camera::CubemapRender& request : camera->cubemap_renders()) {
+            const std::shared_ptr<Cubemap>& cubemap = request.cubemap;
+            if (!cubemap || cubemap->size() <= 0) continue;
+            GpuCube& gpu = cubes_[cubemap.get()];
+            if (gpu.source.lock() != cubemap) gpu = GpuCube{};  // a new cubemap where a freed one stood
+            if (gpu.rendered == cubemap->render_count()) continue;  // drawn already this frame
+            if (!gpu.texture || gpu.size != cubemap->size()) {
+                if (!gpu.texture) {
+                    glGenTextures(1, &gpu.texture);
+                    glGenFramebuffers(1, &gpu.fbo);
+                    glGenRenderbuffers(1, &gpu.depth);
+                }
+                gpu.source = cubemap;
+                gpu.size = std::min(cubemap->size(), 1024);
+                glBindTexture(GL_TEXTURE_CUBE_MAP, gpu.texture);
+                for (int f = 0; f < 6; ++f)
+                    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + f, 0, GL_RGBA8, gpu.size, gpu.size, 0, GL_RGBA,
+                                 GL_UNSIGNED_BYTE, nullptr);
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
+                glBindTexture(GL_TEXTURE_CUBE_MAP, 0);
+                glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+                glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, gpu.size, gpu.size);
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, gpu.fbo);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+            const Vector3 eye = camera->transform()->position();
+            for (int f = 0; f < 6; ++f) {
+                if (!(request.face_mask & (1 << f))) continue;
+                glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_CUBE_MAP_POSITIVE_X + f,
+                                       gpu.texture, 0);
+                const Matrix4x4 view = glm::lookAt(eye, eye + kAxes[f], kUps[f]);
+                render_camera(*camera, gpu.fbo, gpu.size, gpu.size, &view);
+            }
+            glFlush();
+            gpu.rendered = cubemap->render_count();
+        }
+        camera->clear_cubemap_renders();
+    }
+}
+
 void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     stats_ = {};
     batch_meshes_used_ = 0;
@@ -719,6 +803,7 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
     }
     std::vector<Camera*> cameras = Camera::all_cameras();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    render_cubemaps();
     // Render textures first, so that the screen's cameras and images show this frame's picture.
     for (Camera* c : cameras)
         if (c->target_texture && c->target_texture->width() > 0 && c->target_texture->height() > 0) {
@@ -869,9 +954,10 @@ std::vector<GlRenderer::Draw> GlRenderer::batch_small_meshes(std::vector<Draw> d
     return out;
 }
 
-void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, int height) {
+void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, int height,
+                               const Matrix4x4* face_view) {
     ++stats_.cameras;
-    const Camera::ViewportRect& r = camera.rect;
+    const Camera::ViewportRect r = face_view ? Camera::ViewportRect{0, 0, 1, 1} : camera.rect;
     int vx = static_cast<int>(std::lround(std::clamp(r.x, 0.0f, 1.0f) * width));
     int vy = static_cast<int>(std::lround(std::clamp(r.y, 0.0f, 1.0f) * height));
     int vw = static_cast<int>(std::lround(std::clamp(r.x + r.width, 0.0f, 1.0f) * width)) - vx;
@@ -910,18 +996,27 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
     Transform* ct = camera.transform();
     Matrix4x4 camera_pose = glm::translate(Matrix4x4(1.0f), ct->position()) * glm::mat4_cast(ct->rotation());
     Matrix4x4 flip = glm::scale(Matrix4x4(1.0f), Vector3(1, 1, -1));
-    Matrix4x4 view = flip * glm::inverse(camera_pose);
+    Matrix4x4 view = face_view ? *face_view : flip * glm::inverse(camera_pose);
     const float aspect = static_cast<float>(vw) / static_cast<float>(vh);
     const float near = std::max(camera.near_clip_plane, 1e-4f), far = std::max(camera.far_clip_plane, near + 1e-3f);
     Matrix4x4 projection =
-        camera.orthographic
+        face_view ? glm::perspective(math::kPi / 2, 1.0f, near, far)
+        : camera.orthographic
             ? glm::ortho(-camera.orthographic_size * aspect, camera.orthographic_size * aspect,
                          -camera.orthographic_size, camera.orthographic_size, near, far)
             : glm::perspective(camera.field_of_view * math::kDeg2Rad, aspect, near, far);
     Matrix4x4 view_projection = projection * view;
     Camera::ViewVolume volume = camera.view_volume();
+    if (face_view) {
+        // A cube face: 90° each way along the face's own axis.
+        const Vector3 axis = -Vector3(glm::transpose(Matrix4x4(*face_view))[2]);
+        volume.orthographic = false;
+        volume.to_camera = glm::conjugate(glm::rotation(Vector3(0, 0, 1), glm::normalize(axis)));
+        volume.tan_v = 1.0f;
+        volume.len_v = std::sqrt(2.0f);
+    }
     // The volume follows the screen's aspect; widen it to this viewport's.
-    if (!camera.orthographic) volume.tan_h = volume.tan_v * aspect;
+    if (!volume.orthographic) volume.tan_h = volume.tan_v * aspect;
     else volume.half_width = volume.half_height * aspect;
     volume.len_h = std::sqrt(1 + volume.tan_h * volume.tan_h);
 
@@ -1159,8 +1254,9 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         }
         const unsigned texture = texture_for(d.texture);
         const unsigned reaching = d.lit ? lights_reaching(d) : 0;
+        const unsigned cube = cube_texture(d.material->get_cubemap("_Cube").get());
         const int variant = (texture != white_texture_ ? kTextured : 0) | (d.lit ? kLit : 0) |
-                            (reaching ? kPoints : 0) | (fog_mode << kFogShift);
+                            (reaching ? kPoints : 0) | (fog_mode << kFogShift) | (cube ? kReflect : 0);
         MeshProgram* program = mesh_program(variant);
         if (!program->id) continue;
         if (program != bound) {
@@ -1191,6 +1287,11 @@ void GlRenderer::render_camera(Camera& camera, unsigned framebuffer, int width, 
         glUniform3f(program->u_emission, e.r, e.g, e.b);
         Vector2 scale = d.material->main_texture_scale(), offset = d.material->main_texture_offset();
         glUniform4f(program->u_uv, scale.x, scale.y, offset.x, offset.y);
+        if (cube) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_CUBE_MAP, cube);
+            glActiveTexture(GL_TEXTURE0);
+        }
         glBindTexture(GL_TEXTURE_2D, texture);
         glBindVertexArray(d.mesh->vao);
         glDrawElements(GL_TRIANGLES, d.mesh->index_count, GL_UNSIGNED_INT, nullptr);
@@ -1460,9 +1561,23 @@ void GlRenderer::collect_ui(GameObject* object, CanvasList* list, std::vector<Ca
                     if (!world_eye_ && std::fabs(x_axis.y) <= 1e-4f * scale) {
                         // Upright: laid out on whole screen pixels.
                         auto box = pixel_box(rt->world_corners());
-                        for (const GlyphAtlas::Quad& q : atlas->layout(
-                                 shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
-                                             static_cast<float>(box[2]), static_cast<float>(box[3])), options)) {
+                        const auto glyphs = atlas->layout(
+                            shown, Rect(static_cast<float>(box[0]), static_cast<float>(box[1]),
+                                        static_cast<float>(box[2]), static_cast<float>(box[3])), options);
+                        // A light text gets a soft dark shadow below and to the right, so that it
+                        // reads over the 3D scene as well as over its panel.
+                        const float luminance = 0.299f * col.r + 0.587f * col.g + 0.114f * col.b;
+                        if (luminance > 0.6f && col.a > 0.3f) {
+                            const Color own = col;
+                            const float d = std::max(1.0f, std::round(static_cast<float>(px) / 16.0f));
+                            col = Color(0, 0, 0, own.a * 0.6f);
+                            for (const GlyphAtlas::Quad& q : glyphs)
+                                quad({Vector3(q.x0 + d, q.y0 - d, 0), Vector3(q.x0 + d, q.y1 - d, 0),
+                                      Vector3(q.x1 + d, q.y1 - d, 0), Vector3(q.x1 + d, q.y0 - d, 0)},
+                                     q.s0, q.t1, q.s1, q.t0);
+                            col = own;
+                        }
+                        for (const GlyphAtlas::Quad& q : glyphs) {
                             quad({Vector3(q.x0, q.y0, 0), Vector3(q.x0, q.y1, 0), Vector3(q.x1, q.y1, 0),
                                   Vector3(q.x1, q.y0, 0)},
                                  q.s0, q.t1, q.s1, q.t0);

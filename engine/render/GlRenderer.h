@@ -105,7 +105,13 @@ private:
 
     bool init();
     void render_frame(unsigned framebuffer, int width, int height);
-    void render_camera(Camera& camera, unsigned framebuffer, int width, int height);
+    // face_view: a cube face's view (90° square, no viewport rectangle), else the camera's own.
+    void render_camera(Camera& camera, unsigned framebuffer, int width, int height,
+                       const Matrix4x4* face_view = nullptr);
+    // The cameras' renders into cubemaps asked for since the last frame, each face drawn
+    // from the camera's position; a cubemap's GL texture, 0 before its first render.
+    void render_cubemaps();
+    unsigned cube_texture(const Cubemap* cubemap) const;
     std::vector<Draw> batch_small_meshes(std::vector<Draw> draws, bool shadows);
     void render_ui(int width, int height);
     void collect_ui(GameObject* object, CanvasList* list, std::vector<CanvasList>& lists, const int* clip,
@@ -144,6 +150,13 @@ private:
     std::size_t batch_meshes_used_ = 0;
     std::unordered_map<const void*, std::unique_ptr<GpuTexture>> textures_;
     std::unordered_map<const void*, std::unique_ptr<GpuTarget>> targets_;
+    struct GpuCube {
+        std::weak_ptr<Cubemap> source;
+        int size = 0;
+        int rendered = 0;  // the cubemap's render count last drawn
+        unsigned texture = 0, fbo = 0, depth = 0;
+    };
+    std::unordered_map<const void*, GpuCube> cubes_;
     struct AtlasEntry {
         std::unique_ptr<GlyphAtlas> atlas;
         unsigned texture = 0;

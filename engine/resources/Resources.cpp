@@ -32,6 +32,7 @@ GameObject* Resources::load_template(std::string_view path) {
     engine_.push_creation_target({nullptr, true});
     GameObject* root = engine_.create_object(name);
     b->second(*root);
+    if (template_finish_) template_finish_(*root);
     engine_.pop_creation_target();
     built_[std::string(path)] = root;
     return root;

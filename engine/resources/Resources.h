@@ -32,6 +32,9 @@ public:
     void register_asset(std::string path, std::shared_ptr<Asset> asset);
     void register_text(std::string path, std::string text);
     bool has_template(std::string_view path) const;
+    // A step run on every template right after its builder (the game's one
+    // look for its controls, whoever registered the template).
+    void set_template_finish(TemplateBuilder finish) { template_finish_ = std::move(finish); }
 
     // --- loading
     // The template object (built on first use; never runs, never found by searches).
@@ -61,6 +64,7 @@ private:
     Engine& engine_;
     std::string content_dir_;
     std::map<std::string, TemplateBuilder, std::less<>> builders_;
+    TemplateBuilder template_finish_;
     std::map<std::string, GameObject*, std::less<>> built_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets_;
     std::map<std::string, std::shared_ptr<TextAsset>, std::less<>> texts_;

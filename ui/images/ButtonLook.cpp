@@ -42,7 +42,8 @@ constexpr std::pair<std::string_view, std::string_view> kIcons[] = {
     {"Advert", "UI/Video"},               {"TakeAdd", "UI/Video"},
     {"AddTime", "UI/Video"},              {"NoAd", "UI/Video"},
     {"Claim", "UI/Coin"},                 {"TakeBase", "UI/Coin"},
-    {"OK", "UI/Ok"},                      {"Yes", "UI/Ok"},
+    {"OK", "UI/Ok"},                      {"Ok", "UI/Ok"},
+    {"Yes", "UI/Ok"},                     {"Cancel", "UI/Close"},
     {"Career", "Icon/Car/car1"},          {"FreeRide", "Icon/Mode/free"},
     {"EnginButton", "UI/Engine"},         {"Engine", "UI/Engine"},
     {"Hazard", "UI/Hazard"},              {"Wiper", "UI/Wiper"},
@@ -59,7 +60,6 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
     {"SteeringWheel", "UI/SteeringWheel"},
 };
 
-// A caption the icon says better: symbols only ("<", ">") or the pause sign "II".
 // Plain marks → their picture: a parent's name ("" for any), the mark's name
 // (or its start, with prefix; "*End" for any name ending so), and the picture.
 struct Mark {
@@ -83,8 +83,9 @@ std::string_view mark_for(std::string_view parent, std::string_view name) {
     return {};
 }
 
+// A caption the icon says better: symbols only ("<", ">"), the pause sign or the close mark.
 bool symbols_only(const std::string& text) {
-    if (text == "II") return true;
+    if (text == "II" || text == "X" || text == "x") return true;
     return !text.empty() && std::none_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 

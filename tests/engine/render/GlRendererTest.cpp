@@ -637,3 +637,56 @@ TEST_F(GlRendererTest, HeadlessFramesMakeNoRendererAndCaptureStaysTheBackground)
 }
 
 } // namespace
+
+namespace {
+
+// A material with a cubemap ("_Cube") mirrors what the cubemap's camera saw
+// (fresnel-weighted, so straight on it still shows): the glass's pixels
+// follow each new render into the cubemap.
+class CubemapReflectionTest : public testing_support::EngineTest {
+protected:
+    CubemapReflectionTest() { engine().screen().set_size(160, 120); }
+};
+
+TEST_F(CubemapReflectionTest, TheGlassMirrorsItsProbesCubemapAndChangesWithIt) {
+    using namespace engine;
+    GameObject* eye = GameObject::create("Eye");
+    eye->set_tag(Camera::kMainCameraTag);
+    auto* cam = eye->add_component<Camera>();
+    cam->clear_flags = CameraClearFlags::SolidColor;
+    cam->background_color = Color::black();
+    auto cube = std::make_shared<Cubemap>("Probe", 32);
+    GameObject* glass = GameObject::create("Glass");
+    glass->transform()->set_position({0, 0, 5});
+    glass->add_component<MeshFilter>()->set_shared_mesh(MeshBuilder::box({2, 2, 1}));
+    auto material = std::make_shared<Material>("Glass");
+    material->set_color(Color(0.1f, 0.1f, 0.1f, 1));
+    material->set_cubemap("_Cube", cube);
+    glass->add_component<MeshRenderer>()->set_shared_material(material);
+    // The probe sees only its clear colour: far up, with a short view.
+    GameObject* probe = GameObject::create("Probe");
+    probe->transform()->set_position({0, 500, 0});
+    auto* probe_cam = probe->add_component<Camera>();
+    probe_cam->set_enabled(false);
+    probe_cam->clear_flags = CameraClearFlags::SolidColor;
+    probe_cam->far_clip_plane = 2;
+    auto frame = [&] {
+        step();
+        auto picture = engine().service<GlRenderer>().capture();
+        EXPECT_TRUE(picture) << "no offscreen OpenGL context";
+        return picture ? picture->get_pixel(80, 60) : Color::black();
+    };
+    const Color bare = frame();
+    probe_cam->background_color = Color::red();
+    probe_cam->render_to_cubemap(cube);
+    const Color red = frame();
+    probe_cam->background_color = Color::blue();
+    probe_cam->render_to_cubemap(cube);
+    const Color blue = frame();
+    EXPECT_GT(red.r, bare.r + 0.2f) << "the red surroundings do not show in the glass";
+    EXPECT_GT(red.r, red.b + 0.2f);
+    EXPECT_GT(blue.b, blue.r + 0.2f) << "the glass still shows the old cubemap";
+    EXPECT_TRUE(probe_cam->cubemap_renders().empty()) << "the renders asked for are kept after they are drawn";
+}
+
+} // namespace
