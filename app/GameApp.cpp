@@ -10,6 +10,7 @@
 
 #include "app/FrameCapture.h"
 #include "app/FramePacer.h"
+#include "app/FrameStats.h"
 #include "app/ScriptRunner.h"
 #include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
@@ -28,6 +29,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/hints/HintInfoManage.h"
 #include "tools/authoring/AuthoringCommand.h"
 
@@ -257,6 +259,8 @@ int GameApp::run(const AppOptions& options) {
         engine.screen().set_size(window.drawable_width(), window.drawable_height());
         engine.service<engine::GlRenderer>().use_current_context();
         engine::KeyboardControls::install(engine);
+        // The window's mouse is a real one: it hovers over what comes up under it.
+        engine.service<engine::EventSystem>().set_hover_while_still(true);
         // The game plays on silent where there is no sound device.
         std::string sound_error;
         if (sound.open(sound_error)) {
@@ -296,8 +300,8 @@ int GameApp::run(const AppOptions& options) {
     bool unsaved_told = false;
     long frame = 0;
     bool done = max_frames <= 0 || (bound_by_time && options.seconds <= 0);
-    long frames_drawn = 0;
-    double drawing_seconds = 0;  // wall time of the drawn frames, from one frame's start to the next
+    const Clock::time_point run_start = Clock::now();
+    FrameStats frame_stats;  // the pictures presented, as the player saw them
     while (!done) {
         const Clock::time_point frame_start = Clock::now();
         const double wall = std::chrono::duration<double>(frame_start - last_frame).count();
@@ -326,8 +330,9 @@ int GameApp::run(const AppOptions& options) {
         if (window.is_open() && !quit) {
             engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
             window.swap();
-            if (frames_drawn > 0) drawing_seconds += wall;
-            ++frames_drawn;
+            const double presented = std::chrono::duration<double>(Clock::now() - run_start).count();
+            frame_stats.presented(presented);
+            engine.time().note_presented(presented);
             // At most 60 frames a second; a slow frame is not caught up by hurrying the next ones.
             next_frame += std::chrono::microseconds(16667);
             Clock::time_point now = Clock::now();
@@ -335,12 +340,9 @@ int GameApp::run(const AppOptions& options) {
             else next_frame = now;
         }
     }
-    if (options.window && frames_drawn > 1) {
-        // A window's frames as the player saw them: how many, and their mean length on the wall clock.
-        engine.report().line("frames drawn " + std::to_string(frames_drawn) + " mean " +
-                             engine::text::fixed(drawing_seconds * 1000.0 / static_cast<double>(frames_drawn - 1), 1) +
-                             " ms");
-    }
+    // A window's frames as the player saw them: how many, their mean length on
+    // the wall clock, the rate presented and the 95th percentile frame.
+    if (options.window && frame_stats.frames() > 1) engine.report().line(frame_stats.summary());
     if (options.list) ScriptRunner::list(engine, "");
     if (!options.screenshot.empty()) {
         std::string shot_error;
