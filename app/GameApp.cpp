@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <sched.h>
+
 #include "app/FrameCapture.h"
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
@@ -43,7 +45,7 @@ constexpr double kMaxSeconds = 86400.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
-    "               [--window [WxH]] [--screenshot FILE] [--dev] [--test-scene NAME]\n"
+    "               [--window [WxH]] [--render-scale S] [--screenshot FILE] [--dev] [--test-scene NAME]\n"
     "  --seconds S     run S seconds of game time (60 frames a second)\n"
     "  --frames N      run N frames\n"
     "  --data-dir DIR  where the preferences database and saved files live\n"
@@ -52,6 +54,8 @@ const char* kUsage =
     "  --log           also print the game's log on standard error\n"
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
     "  --screenshot F  save the last frame as a PNG file\n"
+    "  --render-scale S  in a window, draw the 3D scene at S (0 to 1) of the window's resolution;\n"
+    "                  1 keeps full resolution (default: the scene's rows are capped for speed)\n"
     "  --dev           developer tools: Return opens the command console; the level's Sound button\n"
     "                  opens the engine-sound panel\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
@@ -59,6 +63,14 @@ const char* kUsage =
     "                  TestVideo, TestBanner, TestAuthored), with the developer tools\n"
     "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
     "                  catalogues); busgame --tool help lists them\n";
+
+// The hardware threads this process may run on (a taskset narrows them).
+unsigned usable_threads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 void print_summary(engine::Engine& e) {
     engine::Scene* s = e.scenes().active_scene();
@@ -113,6 +125,12 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
                 o.seconds < 0 || o.seconds > kMaxSeconds) {
                 if (error.empty())
                     error = "--seconds takes a number of seconds from 0 to " + engine::text::to_text(kMaxSeconds);
+                return false;
+            }
+        } else if (a == "--render-scale") {
+            if (!value(v) || !engine::text::parse_double(v, o.render_scale) || !std::isfinite(o.render_scale) ||
+                o.render_scale <= 0 || o.render_scale > 1) {
+                if (error.empty()) error = "--render-scale takes a number above 0 and at most 1";
                 return false;
             }
         } else if (a == "--frames") {
@@ -176,6 +194,11 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
         return false;
     }
     return true;
+}
+
+float GameApp::scene_scale(int window_height, unsigned hardware_threads) {
+    const int rows = hardware_threads >= 8 ? 720 : 540;
+    return window_height > rows ? static_cast<float>(rows) / static_cast<float>(window_height) : 1.0f;
 }
 
 int GameApp::main(int argc, char** argv) {
@@ -301,6 +324,7 @@ int GameApp::run(const AppOptions& options) {
     long frame = 0;
     bool done = max_frames <= 0 || (bound_by_time && options.seconds <= 0);
     const Clock::time_point run_start = Clock::now();
+    const unsigned threads = usable_threads();
     FrameStats frame_stats;  // the pictures presented, as the player saw them
     while (!done) {
         const Clock::time_point frame_start = Clock::now();
@@ -328,7 +352,10 @@ int GameApp::run(const AppOptions& options) {
             if (done) break;
         }
         if (window.is_open() && !quit) {
-            engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
+            auto& renderer = engine.service<engine::GlRenderer>();
+            renderer.set_scene_scale(options.render_scale > 0 ? static_cast<float>(options.render_scale)
+                                                             : scene_scale(window.drawable_height(), threads));
+            renderer.render_to_screen(window.drawable_width(), window.drawable_height());
             window.swap();
             const double presented = std::chrono::duration<double>(Clock::now() - run_start).count();
             frame_stats.presented(presented);

@@ -10,6 +10,7 @@
 
 #include "app/FramePacer.h"
 #include "app/FrameStats.h"
+#include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -119,6 +120,14 @@ TEST(FramePacerTest, TheReadoutCountsPresentedPicturesAndAgreesWithTheRunsSummar
     ASSERT_EQ(std::sscanf(text->text().c_str(), "%d FPS", &shown), 1) << text->text();
     EXPECT_NEAR(shown, stats.rate(), 0.05 * stats.rate());
     EXPECT_EQ(stats.summary(), "frames drawn 200 mean 52.5 ms rate 19.1 fps p95 55.1 ms");
+}
+
+// The window's 3D scene keeps at most 720 rows on 8 threads or more, 540 below.
+TEST(FramePacerTest, TheWindowsSceneScaleCapsItsRowsByTheMachine) {
+    struct Case { int height; unsigned threads; float scale; } cases[] = {
+        {1080, 8, 720.0f / 1080}, {720, 15, 1.0f}, {600, 8, 1.0f}, {720, 4, 0.75f}, {1080, 4, 0.5f}, {480, 1, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(busgame::GameApp::scene_scale(c.height, c.threads), c.scale) << c.height << " " << c.threads;
 }
 
 } // namespace
