@@ -8,8 +8,11 @@
 #include <filesystem>
 #include <thread>
 
+#include <sched.h>
+
 #include "app/FrameCapture.h"
 #include "app/FramePacer.h"
+#include "app/FrameStats.h"
 #include "app/ScriptRunner.h"
 #include "tools/console/DeveloperTools.h"
 #include "content/Content.h"
@@ -29,6 +32,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/hints/HintInfoManage.h"
 #include "tools/authoring/AuthoringCommand.h"
 #include "tools/authoring/SceneOverlay.h"
@@ -43,7 +47,7 @@ constexpr double kMaxSeconds = 86400.0;
 
 const char* kUsage =
     "usage: busgame [--seconds S | --frames N] [--data-dir DIR] [--script FILE] [--list] [--log]\n"
-    "               [--window [WxH]] [--screenshot FILE] [--dev] [--test-scene NAME]\n"
+    "               [--window [WxH]] [--render-scale S] [--screenshot FILE] [--dev] [--test-scene NAME]\n"
     "  --seconds S     run S seconds of game time (60 frames a second)\n"
     "  --frames N      run N frames\n"
     "  --data-dir DIR  where the preferences database and saved files live\n"
@@ -52,6 +56,8 @@ const char* kUsage =
     "  --log           also print the game's log on standard error\n"
     "  --window [WxH]  play in a window with keyboard and mouse (default 1280x720)\n"
     "  --screenshot F  save the last frame as a PNG file\n"
+    "  --render-scale S  in a window, draw the 3D scene at S (0 to 1) of the window's resolution;\n"
+    "                  1 keeps full resolution (default: the scene's rows are capped for speed)\n"
     "  --dev           developer tools: Return opens the command console; the level's Sound button\n"
     "                  opens the engine-sound panel\n"
     "  --test-scene N  start in a test scene (TestServices, TestDialogs, TestEngineSound,\n"
@@ -59,6 +65,14 @@ const char* kUsage =
     "                  TestVideo, TestBanner, TestAuthored), with the developer tools\n"
     "  --tool NAME ... the authoring tools (spline meshes, terrain, transform, selectors,\n"
     "                  catalogues); busgame --tool help lists them\n";
+
+// The hardware threads this process may run on (a taskset narrows them).
+unsigned usable_threads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+    return std::thread::hardware_concurrency();
+}
 
 // `closing`: the run's last summary, left out when a script's print has just said the same.
 void print_summary(engine::Engine& e, bool closing = false) {
@@ -125,6 +139,12 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
                     error = "--seconds takes a number of seconds from 0 to " + engine::text::to_text(kMaxSeconds);
                 return false;
             }
+        } else if (a == "--render-scale") {
+            if (!value(v) || !engine::text::parse_double(v, o.render_scale) || !std::isfinite(o.render_scale) ||
+                o.render_scale <= 0 || o.render_scale > 1) {
+                if (error.empty()) error = "--render-scale takes a number above 0 and at most 1";
+                return false;
+            }
         } else if (a == "--frames") {
             long long n = 0;
             if (!value(v) || !engine::text::parse_long(v, n) || n < 0) {
@@ -186,6 +206,11 @@ bool GameApp::parse(const std::vector<std::string>& args, AppOptions& o, std::st
         return false;
     }
     return true;
+}
+
+float GameApp::scene_scale(int window_height, unsigned hardware_threads) {
+    const int rows = hardware_threads >= 8 ? 720 : 540;
+    return window_height > rows ? static_cast<float>(rows) / static_cast<float>(window_height) : 1.0f;
 }
 
 int GameApp::main(int argc, char** argv) {
@@ -269,6 +294,8 @@ int GameApp::run(const AppOptions& options) {
         engine.screen().set_size(window.drawable_width(), window.drawable_height());
         engine.service<engine::GlRenderer>().use_current_context();
         engine::KeyboardControls::install(engine);
+        // The window's mouse is a real one: it hovers over what comes up under it.
+        engine.service<engine::EventSystem>().set_hover_while_still(true);
         // The game plays on silent where there is no sound device.
         std::string sound_error;
         if (sound.open(sound_error)) {
@@ -311,8 +338,9 @@ int GameApp::run(const AppOptions& options) {
     bool unsaved_told = false;
     long frame = 0;
     bool done = max_frames <= 0 || (bound_by_time && options.seconds <= 0);
-    long frames_drawn = 0;
-    double drawing_seconds = 0;  // wall time of the drawn frames, from one frame's start to the next
+    const Clock::time_point run_start = Clock::now();
+    const unsigned threads = usable_threads();
+    FrameStats frame_stats;  // the pictures presented, as the player saw them
     while (!done) {
         const Clock::time_point frame_start = Clock::now();
         const double wall = std::chrono::duration<double>(frame_start - last_frame).count();
@@ -339,10 +367,14 @@ int GameApp::run(const AppOptions& options) {
             if (done) break;
         }
         if (window.is_open() && !quit) {
-            engine.service<engine::GlRenderer>().render_to_screen(window.drawable_width(), window.drawable_height());
+            auto& renderer = engine.service<engine::GlRenderer>();
+            renderer.set_scene_scale(options.render_scale > 0 ? static_cast<float>(options.render_scale)
+                                                             : scene_scale(window.drawable_height(), threads));
+            renderer.render_to_screen(window.drawable_width(), window.drawable_height());
             window.swap();
-            if (frames_drawn > 0) drawing_seconds += wall;
-            ++frames_drawn;
+            const double presented = std::chrono::duration<double>(Clock::now() - run_start).count();
+            frame_stats.presented(presented);
+            engine.time().note_presented(presented);
             // At most 60 frames a second; a slow frame is not caught up by hurrying the next ones.
             next_frame += std::chrono::microseconds(16667);
             Clock::time_point now = Clock::now();
@@ -350,12 +382,9 @@ int GameApp::run(const AppOptions& options) {
             else next_frame = now;
         }
     }
-    if (options.window && frames_drawn > 1) {
-        // A window's frames as the player saw them: how many, and their mean length on the wall clock.
-        engine.report().line("frames drawn " + std::to_string(frames_drawn) + " mean " +
-                             engine::text::fixed(drawing_seconds * 1000.0 / static_cast<double>(frames_drawn - 1), 1) +
-                             " ms");
-    }
+    // A window's frames as the player saw them: how many, their mean length on
+    // the wall clock, the rate presented and the 95th percentile frame.
+    if (options.window && frame_stats.frames() > 1) engine.report().line(frame_stats.summary());
     if (options.list) ScriptRunner::list(engine, "");
     if (!options.screenshot.empty()) {
         std::string shot_error;

@@ -28,6 +28,9 @@ struct AppOptions {
     bool window = false;
     int window_width = 1280, window_height = 720;
     std::string screenshot;
+    // The 3D scene's share of the window's resolution (1: full); below 0 the
+    // game picks it (see GameApp::scene_scale).
+    double render_scale = -1;
     bool dev = false;        // the developer console and its commands
     std::string test_scene;  // start in this test scene (implies dev)
 };
@@ -38,6 +41,10 @@ public:
     // Parses the arguments; false with a message for a bad command line.
     static bool parse(const std::vector<std::string>& args, AppOptions& options, std::string& error);
     static std::string default_data_dir();
+    // The 3D scene's scale for a window of that height: its rows capped at 720
+    // (540 on a machine of fewer than 8 hardware threads), which the software
+    // rasteriser draws at 60 frames a second; the canvases keep the window's size.
+    static float scene_scale(int window_height, unsigned hardware_threads);
     // Runs the game; returns the process exit code.
     static int run(const AppOptions& options);
 };

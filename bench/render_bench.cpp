@@ -3,17 +3,22 @@
 // side, one benchmark iteration a frame (the engine's step and the picture):
 //   BM_RenderLevel1Driving      level 1 from a first start, the bus driving
 //   BM_RenderFreeRideTraffic    a free ride with its NPC cars and pedestrians
+//   BM_RenderLevel1Scaled       level 1 at 1280 x 720 and 1920 x 1080, the 3D
+//                               scene at full resolution or scaled (see below)
 // Counters: the median and 95th percentile frame in milliseconds, the CPU time
 // of a frame summed over all threads (cpu_ms, the rasteriser's included), and the
 // draw calls, triangles and pixels drawn (fragments that passed the depth
-// test, the canvases' included) of the last frame.
+// test, the canvases' included) of the last frame, and the rasteriser's threads.
 
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sched.h>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -51,9 +56,10 @@ after 5 print
 )";
 
 // A fresh game played by the script to its end, on a screen of 1280 x 720.
-std::unique_ptr<engine::Engine> play(const char* script_text, std::string& error) {
+std::unique_ptr<engine::Engine> play(const char* script_text, std::string& error, int width = 1280,
+                                     int height = 720) {
     auto engine = std::make_unique<engine::Engine>();
-    engine->screen().set_size(1280, 720);
+    engine->screen().set_size(width, height);
     content::register_content(*engine);
     engine->scenes().load_scene(0);
     busgame::ScriptRunner script;
@@ -69,14 +75,26 @@ std::unique_ptr<engine::Engine> play(const char* script_text, std::string& error
     return engine;
 }
 
-void render_frames(benchmark::State& state, const char* script_text) {
+// The hardware threads the rasteriser may use (a taskset narrows them; LP_NUM_THREADS caps them).
+double rasteriser_threads() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    double n = sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+    if (const char* cap = std::getenv("LP_NUM_THREADS")) n = std::min(n, std::atof(cap));
+    return n;
+}
+
+void render_frames(benchmark::State& state, const char* script_text, int width = 1280, int height = 720,
+                   float scene_scale = 1.0f) {
     std::string error;
-    std::unique_ptr<engine::Engine> engine = play(script_text, error);
+    std::unique_ptr<engine::Engine> engine = play(script_text, error, width, height);
     if (!engine) {
         state.SkipWithError(error.c_str());
         return;
     }
     auto& renderer = engine->service<engine::GlRenderer>();
+    renderer.set_scene_scale(scene_scale);
+    state.counters["threads"] = rasteriser_threads();
     if (!renderer.render_offscreen()) {
         state.SkipWithError("no offscreen OpenGL context");
         return;
@@ -120,6 +138,22 @@ BENCHMARK(BM_RenderLevel1Driving)->Iterations(240)->Unit(benchmark::kMillisecond
 
 void BM_RenderFreeRideTraffic(benchmark::State& state) { render_frames(state, kFreeRideTraffic); }
 BENCHMARK(BM_RenderFreeRideTraffic)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// Level 1 driving at a window's size (width, height) with the 3D scene drawn
+// at a share of it (percent; 100 is full resolution) and the canvases at the
+// window's size, as the window draws it.
+void BM_RenderLevel1Scaled(benchmark::State& state) {
+    render_frames(state, kLevel1Driving, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                  static_cast<float>(state.range(2)) / 100.0f);
+}
+BENCHMARK(BM_RenderLevel1Scaled)
+    ->ArgNames({"w", "h", "scene%"})
+    ->Args({1280, 720, 100})
+    ->Args({1280, 720, 75})
+    ->Args({1920, 1080, 100})
+    ->Args({1920, 1080, 67})
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -24,6 +24,7 @@ constexpr double kTimeTolerance = 1e-9;
 
 struct Engine::TypeBucket {
     std::vector<Component*> items;
+    const ClassInfo* info = nullptr;  // the class of every item
 };
 
 // --- construction ----------------------------------------------------------------
@@ -72,7 +73,9 @@ void Engine::shutdown() {
     for (auto& list : step_lists_) list.clear();
     buckets_.clear();
     query_cache_.clear();
+    receiver_cache_.clear();
     hooks_.clear();
+    attach_hooks_.clear();
     while (!service_order_.empty()) {
         Service* s = service_order_.back();
         service_order_.pop_back();
@@ -339,9 +342,12 @@ void Engine::attach_component(GameObject* go, Component* c) {
     auto it = buckets_.find(type);
     if (it == buckets_.end()) {
         it = buckets_.emplace(type, std::make_unique<TypeBucket>()).first;
+        it->second->info = &c->class_info();
         query_cache_.clear();
+        receiver_cache_.clear();
     }
     it->second->items.push_back(c);
+    for (auto& hook : attach_hooks_) hook(c);
     if (!lifecycle_suspended() && go->active_in_hierarchy_) {
         Ref<Component> ref(c);
         wake_component(c);
@@ -651,6 +657,23 @@ void Engine::for_each_of_type(const std::type_info& type, bool (*matches)(Compon
     if (!in_order) std::sort(all.begin(), all.end(), by_id);
     for (Component* c : all)
         if (c->alive() && !visit(c)) return;
+}
+
+std::vector<Component*> Engine::find_receivers(std::string_view method) {
+    auto cached = receiver_cache_.find(std::string(method));
+    if (cached == receiver_cache_.end()) {
+        std::vector<TypeBucket*> hits;
+        for (auto& [t, bucket] : buckets_)
+            if (bucket->info && bucket->info->find_method(method))
+                hits.push_back(bucket.get());
+        cached = receiver_cache_.emplace(std::string(method), std::move(hits)).first;
+    }
+    std::vector<Component*> out;
+    for (TypeBucket* b : cached->second)
+        for (Component* c : b->items)
+            if (c->alive() && !c->destroying_ && c->game_object()) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Component* a, Component* b) { return a->instance_id() < b->instance_id(); });
+    return out;
 }
 
 std::vector<Component*> Engine::find_objects_of_type_name(std::string_view type_name, bool include_inactive) {

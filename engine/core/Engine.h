@@ -127,6 +127,9 @@ public:
     }
     // Registers a callback run at a point of the frame (see the order above).
     void add_phase_hook(Phase phase, std::function<void()> hook);
+    // Registers a callback run as each component joins a live object, before
+    // it wakes (the modules that keep their own lists of components).
+    void add_attach_hook(std::function<void(Component*)> hook) { attach_hooks_.push_back(std::move(hook)); }
 
     // --- objects
     GameObject* create_object(std::string name, Transform* parent = nullptr);
@@ -172,6 +175,9 @@ public:
     }
     // Components whose class (or a base) has that name, in creation order.
     std::vector<Component*> find_objects_of_type_name(std::string_view type_name, bool include_inactive = false);
+    // Live components whose class answers a method by name (inactive objects'
+    // included), in creation order; costs a walk over those components only.
+    std::vector<Component*> find_receivers(std::string_view method);
 
     // --- broadcasts of the application's state
     void send_application_pause(bool paused);
@@ -277,6 +283,7 @@ private:
     std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
     std::vector<Service*> service_order_;
     std::vector<std::pair<Phase, std::function<void()>>> hooks_;
+    std::vector<std::function<void(Component*)>> attach_hooks_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -284,6 +291,7 @@ private:
     std::vector<Component*> step_lists_[kStepLists];
     std::unordered_map<std::type_index, std::unique_ptr<TypeBucket>> buckets_;
     std::unordered_map<std::type_index, std::vector<TypeBucket*>> query_cache_;
+    std::unordered_map<std::string, std::vector<TypeBucket*>> receiver_cache_;
     std::vector<Ref<Component>> pending_starts_;
     std::vector<PendingDestroy> pending_destroys_;
     std::vector<InvokeEntry> invokes_;

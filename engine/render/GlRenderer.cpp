@@ -436,6 +436,7 @@ bool GlRenderer::init() {
 void GlRenderer::shutdown() {
     if (!initialised_) return;
     if (offscreen_) offscreen_->make_current();
+    scene_scaler_.release();
     for (auto& [key, m] : meshes_) {
         glDeleteBuffers(1, &m->vbo);
         glDeleteBuffers(1, &m->ibo);
@@ -815,14 +816,24 @@ void GlRenderer::render_frame(unsigned framebuffer, int width, int height) {
             t->drawn = true;
             c->target_texture->note_render();
         }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    // The scene at its own resolution (see set_scene_scale), stretched to the frame before the canvases.
+    const bool scaled = scene_scale_ < 1.0f;
+    const int scene_w = scaled ? SceneScaler::scaled(width, scene_scale_) : width;
+    const int scene_h = scaled ? SceneScaler::scaled(height, scene_scale_) : height;
+    const unsigned scene_fbo = scaled ? scene_scaler_.prepare(scene_w, scene_h) : framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo);
+    glViewport(0, 0, scene_w, scene_h);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     for (Camera* c : cameras)
-        if (!c->target_texture) render_camera(*c, framebuffer, width, height);
+        if (!c->target_texture) render_camera(*c, scene_fbo, scene_w, scene_h);
+    if (scaled) {
+        scene_scaler_.present(framebuffer, width, height);
+        glViewport(0, 0, width, height);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     // The rasteriser finishes the scene while the canvases are collected.
     glFlush();
     render_ui(width, height);

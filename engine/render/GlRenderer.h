@@ -41,6 +41,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SceneScaler.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -81,6 +82,12 @@ public:
     const FrameStats& last_frame() const { return stats_; }
     // Counts the pixels of each frame (a query the frame then waits for: benchmarks only).
     void set_count_pixels(bool count) { count_pixels_ = count; }
+    // The cameras' share of each side of the frame they draw on the screen (1:
+    // full resolution): below 1 the 3D scene is drawn smaller and stretched to
+    // the frame, and the canvases and the immediate-mode GUI are drawn on top
+    // at the frame's own size. Render textures keep their sizes.
+    float scene_scale() const { return scene_scale_; }
+    void set_scene_scale(float scale) { scene_scale_ = scale > 0.0f && scale < 1.0f ? scale : 1.0f; }
 
     void shutdown() override;
 
@@ -183,6 +190,8 @@ private:
     std::unordered_set<const GameObject*> ui_paths_;
     FrameStats stats_;
     bool count_pixels_ = false;
+    float scene_scale_ = 1.0f;
+    SceneScaler scene_scaler_;
     unsigned pixel_query_ = 0;
 };
 

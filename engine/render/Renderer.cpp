@@ -56,6 +56,23 @@ void Renderer::set_materials(std::vector<std::shared_ptr<Material>> materials) {
     owned_.assign(materials_.size(), true);
 }
 
+std::uint64_t Renderer::latest_pass() {
+    Engine* engine = Engine::current_or_null();
+    RenderSystem* system = engine ? engine->find_service<RenderSystem>() : nullptr;
+    return system ? system->passes() : 0;
+}
+
+bool Renderer::is_visible() const {
+    Engine* engine = Engine::current_or_null();
+    RenderSystem* system = engine ? engine->find_service<RenderSystem>() : nullptr;
+    if (system && pass_ != system->passes()) {
+        visible_ = system->seen_now(*this);
+        pass_ = system->passes();
+        system->watch(const_cast<Renderer&>(*this));
+    }
+    return visible_;
+}
+
 void Renderer::set_visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;

@@ -13,7 +13,10 @@
 // enabled camera whose culling mask holds its layer (within the camera's far
 // plane, or the layer's cull distance when that is set). When that changes,
 // its object receives the message "OnBecameVisible" or "OnBecameInvisible".
+// The pass works out only what can be observed (see RenderSystem): reading
+// is_visible() gives the same verdict either way.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,7 +42,7 @@ public:
     std::vector<std::shared_ptr<Material>> materials();
     void set_materials(std::vector<std::shared_ptr<Material>> materials);
 
-    bool is_visible() const { return visible_; }
+    bool is_visible() const;
     // The box in the object's own frame that the cameras test.
     virtual Bounds local_bounds() const { return {}; }
 
@@ -57,7 +60,12 @@ private:
     std::shared_ptr<Material> owned(std::size_t slot);
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> owned_;
-    bool visible_ = false;
+    // Worked out by RenderSystem: the verdict and the pass that gave it.
+    friend class RenderSystem;
+    // One made after a pass is not seen until the next one judges it.
+    static std::uint64_t latest_pass();
+    mutable bool visible_ = false;
+    mutable std::uint64_t pass_ = latest_pass();
 };
 
 } // namespace engine

@@ -26,6 +26,16 @@ public:
     bool in_fixed_step() const { return in_fixed_step_; }
     std::int64_t frame_count() const { return frame_count_; }
 
+    // Pictures a window has put on the screen, and the steady wall clock's
+    // time (seconds) of the latest; headless none are. A drawn frame may run
+    // several engine frames, or none.
+    std::int64_t presented_frames() const { return presented_frames_; }
+    double last_present_time() const { return last_present_time_; }
+    void note_presented(double wall_seconds) {
+        ++presented_frames_;
+        last_present_time_ = wall_seconds;
+    }
+
     // The real-time counter itself (the wall clock follows it).
     const double* realtime_source() const { return &realtime_; }
 
@@ -46,6 +56,8 @@ private:
     float fixed_delta_time_ = 0.02f;
     bool in_fixed_step_ = false;
     std::int64_t frame_count_ = 0;
+    std::int64_t presented_frames_ = 0;
+    double last_present_time_ = 0;
 };
 
 // Short forms on the current engine's clocks.

@@ -79,9 +79,24 @@ GameObject* EventSystem::raycast_pointer(PointerEventData& p) const {
 
 void EventSystem::process_mouse() {
     Input& input = engine_.input();
+    const bool down = input.get_mouse_button_down(0), up = input.get_mouse_button_up(0);
+    // A pointer that stays where it was, with its button up, changes nothing:
+    // without hovering, its look at the screen is left out (see the header),
+    // unless what it was over has gone.
+    auto known = pointers_.find(kMousePointerId);
+    auto still_over = [](const PointerEventData& p) {
+        return !p.pointer_enter || p.pointer_enter->active_in_hierarchy();
+    };
+    if (!hover_while_still_ && known != pointers_.end() && known->second.position == input.mouse_position() &&
+        !down && !up && !input.get_mouse_button(0) && input.mouse_scroll_delta() == Vector2(0, 0) &&
+        still_over(known->second)) {
+        known->second.reset();
+        known->second.delta = {0, 0};
+        known->second.scroll_delta = {0, 0};
+        return;
+    }
     PointerEventData& p = pointer(kMousePointerId, input.mouse_position());
     GameObject* over = raycast_pointer(p);
-    const bool down = input.get_mouse_button_down(0), up = input.get_mouse_button_up(0);
     if (down && up && input.get_mouse_button(0)) {
         // Let go and put down again within one frame: the old press ends
         // before the new one starts, so that the object pressed before gets

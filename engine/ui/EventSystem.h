@@ -24,6 +24,13 @@
 //                  pressed; pressing elsewhere deselects); update-selected each frame
 //
 // Presses within 0.3 s on the same object count up click_count.
+//
+// A mouse that stays still with its button up is not looked for on the screen
+// again (a tap's pointer, as on a phone, rests where it was let go): what lies
+// under it keeps its enter state until the pointer moves or is pressed, or the
+// object it is over goes away. A
+// window's real mouse hovers (set_hover_while_still): then it is looked for
+// every frame, so a panel that comes up under the resting mouse is entered.
 // The event system also serves engine::Input::click (the app's "click <path>"
 // script step): a press through the pointer at the centre of the object.
 
@@ -43,6 +50,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool value) { enabled_ = value; }
+    bool hover_while_still() const { return hover_while_still_; }
+    void set_hover_while_still(bool value) { hover_while_still_ = value; }
     int pixel_drag_threshold() const { return drag_threshold_; }
     void set_pixel_drag_threshold(int pixels) { drag_threshold_ = pixels < 0 ? 0 : pixels; }
 
@@ -81,6 +90,7 @@ private:
     Ref<GameObject> selected_;
     bool selecting_ = false;
     bool enabled_ = true;
+    bool hover_while_still_ = false;
     int drag_threshold_ = 10;
 };
 

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "app/FramePacer.h"
+#include "app/FrameStats.h"
+#include "app/GameApp.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -84,6 +87,47 @@ TEST(FramePacerTest, TheFrameRateReadoutCountsWallTimeNotGameTime) {
     EXPECT_EQ(text->text(), "20 FPS");
     EXPECT_NEAR(e.time().realtime_since_startup(), 3.0, 1e-9);
     EXPECT_NEAR(e.time().unscaled_time(), 1.2, 1e-9);
+}
+
+// A slow window (pictures 50 and 55 ms apart in turn, about 19 a second): each
+// drawn frame runs the steps the replaying pacer owes, several a picture. The
+// readout counts the pictures, as the run's closing line does.
+TEST(FramePacerTest, TheReadoutCountsPresentedPicturesAndAgreesWithTheRunsSummary) {
+    engine::Engine e;
+    engine::GameObject* object = engine::GameObject::create("Fps");
+    auto* text = object->add_component<engine::Text>();
+    object->add_component<ShowTestInfo>()->info = text;
+    FramePacer pacer(FramePacer::Mode::Replay);
+    busgame::FrameStats stats;
+    double wall = 0;
+    int steps = 0;
+    for (int i = 0; i < 200; ++i) {
+        const double frame = i % 2 ? 0.050 : 0.055;
+        wall += frame;
+        for (const FramePacer::Step& s : pacer.steps(frame)) {
+            e.step(s.game_dt, s.real_dt);
+            ++steps;
+        }
+        e.time().note_presented(wall);
+        stats.presented(wall);
+    }
+    EXPECT_GT(steps, 2 * 200);  // the game kept pace: about three steps a picture
+    const double expected = 2.0 / 0.105;
+    EXPECT_NEAR(stats.rate(), expected, 0.01);
+    EXPECT_NEAR(stats.mean_ms(), 52.5, 0.05);
+    EXPECT_NEAR(stats.p95_ms(), 55.0, 0.15);
+    int shown = 0;
+    ASSERT_EQ(std::sscanf(text->text().c_str(), "%d FPS", &shown), 1) << text->text();
+    EXPECT_NEAR(shown, stats.rate(), 0.05 * stats.rate());
+    EXPECT_EQ(stats.summary(), "frames drawn 200 mean 52.5 ms rate 19.1 fps p95 55.1 ms");
+}
+
+// The window's 3D scene keeps at most 720 rows on 8 threads or more, 540 below.
+TEST(FramePacerTest, TheWindowsSceneScaleCapsItsRowsByTheMachine) {
+    struct Case { int height; unsigned threads; float scale; } cases[] = {
+        {1080, 8, 720.0f / 1080}, {720, 15, 1.0f}, {600, 8, 1.0f}, {720, 4, 0.75f}, {1080, 4, 0.5f}, {480, 1, 1.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(busgame::GameApp::scene_scale(c.height, c.threads), c.scale) << c.height << " " << c.threads;
 }
 
 } // namespace

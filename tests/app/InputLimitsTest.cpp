@@ -36,6 +36,11 @@ TEST(CommandLineTest, BadValuesAreRefusedWithTheFlagNamed) {
         {{"--script", ""}, "--script needs a file"},
         {{"--script"}, "--script needs a value"},
         {{"--fast"}, "unknown argument --fast"},
+        {{"--render-scale", "0.5"}, ""},
+        {{"--render-scale", "1"}, ""},
+        {{"--render-scale", "0"}, "--render-scale takes a number above 0"},
+        {{"--render-scale", "1.5"}, "--render-scale takes a number above 0"},
+        {{"--render-scale", "nan"}, "--render-scale takes a number above 0"},
     };
     for (const Case& c : cases) {
         std::string joined;

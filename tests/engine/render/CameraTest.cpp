@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -151,6 +152,52 @@ TEST_F(CameraTest, RenderersHearWhenTheyComeIntoAndOutOfView) {
     r->set_enabled(false);
     step();
     EXPECT_FALSE(r->is_visible());
+}
+
+// Only verdicts that can be observed are worked out each frame; one read late,
+// or heard by a listener added late, is the same as if every frame had looked.
+TEST_F(CameraTest, VisibilityWorkedOutOnlyWhereReadOrHeardGivesTheSameVerdicts) {
+    make_camera("Main", "MainCamera");
+    auto mesh = std::make_shared<engine::Mesh>("Box");
+    mesh->set_vertices({{-1, -1, -1}, {1, 1, 1}});
+    mesh->recalculate_bounds();
+    auto make = [&](const char* name, Vector3 at) {
+        auto* go = engine::GameObject::create(name);
+        go->add_component<engine::MeshFilter>()->set_shared_mesh(mesh);
+        go->transform()->set_position(at);
+        return go->add_component<engine::MeshRenderer>();
+    };
+    auto* ahead = make("Ahead", {0, 0, 20});
+    auto* behind = make("Behind", {0, 0, -20});
+    for (int i = 0; i < 30; ++i) make("Crowd", {0, 0, 30});
+    step();
+    auto& system = engine::RenderSystem::current();
+    EXPECT_EQ(system.last_pass_size(), 0u);  // nobody reads or hears a verdict yet
+    EXPECT_TRUE(ahead->is_visible());
+    EXPECT_FALSE(behind->is_visible());
+    // Read once, followed from then on: a move shows at the next frame.
+    ahead->transform()->set_position({0, 0, -20});
+    step();
+    EXPECT_EQ(system.last_pass_size(), 2u);
+    EXPECT_FALSE(ahead->is_visible());
+
+    // A listener that joins while its renderer is in view hears nothing until
+    // the view changes; one out of view hears it come in.
+    auto* seen_before = make("SeenBefore", {0, 0, 25});
+    step();
+    auto* probe = seen_before->game_object()->add_component<VisibilityProbe>();
+    step();
+    EXPECT_EQ(probe->shown + probe->hidden, 0);
+    seen_before->transform()->set_position({0, 0, -25});
+    step();
+    EXPECT_EQ(probe->hidden, 1);
+    auto* unseen = make("Unseen", {0, 0, -25});
+    step();
+    auto* late = unseen->game_object()->add_component<VisibilityProbe>();
+    unseen->transform()->set_position({0, 0, 25});
+    step();
+    EXPECT_EQ(late->shown, 1);
+    EXPECT_EQ(late->hidden, 0);
 }
 
 } // namespace

@@ -113,6 +113,37 @@ TEST_F(GlRendererTest, BoxInFrontOfTheCameraCoversTheCentreNotTheCorners) {
     EXPECT_GT(engine().service<GlRenderer>().last_frame().draw_calls, 0);
 }
 
+// The 3D scene drawn at a quarter of each side and stretched to the frame:
+// the box's edges soften, the whole frame is covered, and a canvas line one
+// pixel wide stays one pixel wide. At full resolution the edges are hard.
+TEST_F(GlRendererTest, AScaledSceneIsStretchedToTheFrameUnderSharpCanvases) {
+    make_camera("Eye", Color::blue());
+    make_box("Red", {0, 0, 5}, Color::red());
+    GameObject* canvas = make_canvas();
+    make_rect("Line", canvas, {120, 0}, {1, 120})->game_object()->add_component<Image>()->set_color(Color::green());
+    auto& renderer = engine().service<GlRenderer>();
+    for (float scale : {1.0f, 0.25f}) {
+        SCOPED_TRACE(scale);
+        renderer.set_scene_scale(scale);
+        auto picture = capture();
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->width(), 160);
+        EXPECT_TRUE(is(picture->get_pixel(80, 60), Color::red()));
+        for (auto [x, y] : {std::pair{0, 0}, {159, 0}, {0, 119}, {159, 119}})
+            EXPECT_TRUE(is(picture->get_pixel(x, y), Color::blue())) << x << "," << y;
+        int soft = 0;
+        for (int x = 0; x < 110; ++x) {
+            const Color c = picture->get_pixel(x, 60);
+            if (!is(c, Color::red(), 0.1f) && !is(c, Color::blue(), 0.1f)) ++soft;
+        }
+        if (scale < 1.0f) EXPECT_GT(soft, 1);
+        else EXPECT_EQ(soft, 0);
+        EXPECT_TRUE(is(picture->get_pixel(120, 60), Color::green()));
+        EXPECT_TRUE(is(picture->get_pixel(119, 60), Color::blue()));
+        EXPECT_TRUE(is(picture->get_pixel(121, 60), Color::blue()));
+    }
+}
+
 TEST_F(GlRendererTest, SmallPropsOfAlikeMaterialsDrawAsOneEachWhereItStands) {
     make_camera("Eye", Color::blue());
     // Each box has a material of its own; three are alike, one is green; one is turned and scaled.

@@ -229,6 +229,35 @@ TEST_F(EventSystemTest, EnterExitDownUpAndClickCount) {
     EXPECT_EQ(events, (std::vector<std::string>{"enter", "down", "up", "click", "exit"}));
 }
 
+// A panel comes up under a mouse resting where it was let go: a hovering
+// (window) mouse enters it at once; a tap's resting pointer enters it only
+// when it moves or is pressed, and a press there without a move still lands.
+TEST_F(EventSystemTest, APanelUnderAStillMouseIsEnteredAtOnceOnlyByAHoveringMouse) {
+    for (bool hover : {false, true}) {
+        SCOPED_TRACE(hover ? "hovering" : "resting");
+        EventSystem::current().set_hover_while_still(hover);
+        Input& input = engine().input();
+        input.set_pointer_position({400, 300});
+        run_frames(2);
+        int clicks = 0;
+        Button* panel = make_button(hover ? "PanelH" : "PanelR", canvas_, clicks);
+        std::vector<std::string> events;
+        auto* trigger = panel->game_object()->add_component<EventTrigger>();
+        trigger->add_entry(EventTriggerType::PointerEnter).add_listener([&](PointerEventData&) { events.push_back("enter"); });
+        run_frames(2);
+        EXPECT_EQ(events.size(), hover ? 1u : 0u);
+        EXPECT_EQ(EventSystem::current().is_pointer_over_game_object(), hover);
+        input.press_key(KeyCode::Mouse0);
+        run_frames(2);
+        EXPECT_EQ(clicks, 1);
+        EXPECT_EQ(events.size(), 1u);
+        EXPECT_TRUE(EventSystem::current().is_pointer_over_game_object());
+        panel->game_object()->set_active(false);
+        run_frames(2);
+        EXPECT_FALSE(EventSystem::current().is_pointer_over_game_object());  // left when it goes away
+    }
+}
+
 // The mouse let go on one object and put down on another within one frame
 // (a finger sliding from pedal to pedal): the first gets its up, the second
 // its down and stays pressed.
