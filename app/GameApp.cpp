@@ -74,20 +74,14 @@ unsigned usable_threads() {
     return std::thread::hardware_concurrency();
 }
 
-// `closing`: the run's last summary, left out when a script's print has just said the same.
+// `closing`: the run's last summary, which closes the report; left out only
+// when the line just before it (a script's last print) says the same.
 void print_summary(engine::Engine& e, bool closing = false) {
     engine::Scene* s = e.scenes().active_scene();
     const std::string line = "summary scene " + (s ? s->name() : std::string("none")) + content::summary_details() +
                              " time " + engine::text::fixed(e.time().realtime_since_startup(), 2) + " s" +
                              content::summary_end();
-    if (closing) {
-        const auto& lines = e.report().lines();
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it)
-            if (it->rfind("summary scene ", 0) == 0) {
-                if (*it == line) return;
-                break;
-            }
-    }
+    if (closing && !e.report().lines().empty() && e.report().lines().back() == line) return;
     e.report().line(line);
 }
 // The player hears once a run that progress is not being saved: a toast of

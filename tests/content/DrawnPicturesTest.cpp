@@ -169,6 +169,9 @@ namespace {
 TEST_F(DrawnPicturesTest, AnUpgradeChangesTheStatBarsPixels) {
     engine().scenes().load_scene("Garage");
     run_for(1.0);
+    // The day's bonus opens over the garage and dims it: closed first.
+    engine::UiTestDriver::click("Canvas/DailyPanel(Clone)/Close");
+    run_for(1.0);
     engine::Transform* speed = nullptr;
     for (engine::Scene* scene : engine().scenes().loaded_scenes_and_kept())
         for (engine::GameObject* root : scene->root_objects())

@@ -177,6 +177,9 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ScrollableText", "a scrolling message log; only a developer test scene shows one"},
     {"SnowFlakes", "the snow picture of the developer overlay scene; no player's screen shows it"},
     {"WeatherCtrl", "the developer overlay scene's weather buttons; a level's weather comes from its row and the weather chooser"},
+    {"SceneLoading", "the development scene loader's drop-down of the test scenes; it stands in every developer test scene, which a player never reaches"},
+    {"SceneLoadingList", "the list of test scenes that development loader offers"},
+    {"EnterSceneScript", "the developer test scenes' Back, to the title through the loading scene"},
 };
 
 // The game's folders (the engine's own classes are the platform, met through them).
