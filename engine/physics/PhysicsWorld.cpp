@@ -1174,12 +1174,15 @@ void PhysicsWorld::build_joint(JointRecord& j) {
 // --- the step --------------------------------------------------------------------------
 
 void PhysicsWorld::sync_poses(bool stepping) {
-    if (!index_stale_ && !(stepping && full_step_sync_owed_)) {
+    Transform::take_changes(changed_);
+    // A step after many changes (a crowd of vehicles, each with its wheels and
+    // parts) checks every record instead: cheaper than walking under them all.
+    const bool crowded = stepping && changed_.size() * 4 > colliders_.size();
+    if (!index_stale_ && !(stepping && full_step_sync_owed_) && !crowded) {
         sync_moved(stepping);
         return;
     }
     // Everything is looked at here: the changes noted so far are done with.
-    Transform::take_changes(changed_);
     // With the index stale the records that waited may be gone: remaking the index clears their marks.
     if (!index_stale_)
         for (ColliderRecord* r : waiting_for_step_) r->waits_for_step = false;
@@ -1209,7 +1212,6 @@ void PhysicsWorld::index_records() {
 }
 
 void PhysicsWorld::sync_moved(bool stepping) {
-    Transform::take_changes(changed_);
     if (changed_.empty() && (!stepping || waiting_for_step_.empty())) return;
     ++sync_serial_;
     moved_bodies_.clear();

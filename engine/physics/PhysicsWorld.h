@@ -261,7 +261,7 @@ private:
     void mark_subtree_for_attach(Transform* root);
     void sync_poses(bool stepping);
     // Only the bodies and colliders at or under the transforms that changed
-    // since the last sync. Between steps colliders without a body wait for
+    // since the last sync (taken into changed_ by sync_poses). Between steps colliders without a body wait for
     // the step, which takes them with its own changes.
     void sync_moved(bool stepping);
     // Takes over a body's transform if it changed; true if it did.
