@@ -1174,13 +1174,21 @@ void PhysicsWorld::build_joint(JointRecord& j) {
 // --- the step --------------------------------------------------------------------------
 
 void PhysicsWorld::sync_poses(bool stepping) {
-    if (!stepping && !index_stale_) {
-        sync_moved();
+    Transform::take_changes(changed_);
+    // A step after many changes (a crowd of vehicles, each with its wheels and
+    // parts) checks every record instead: cheaper than walking under them all.
+    const bool crowded = stepping && changed_.size() * 4 > colliders_.size();
+    if (!index_stale_ && !(stepping && full_step_sync_owed_) && !crowded) {
+        sync_moved(stepping);
         return;
     }
     // Everything is looked at here: the changes noted so far are done with.
-    Transform::take_changes(changed_);
+    // With the index stale the records that waited may be gone: remaking the index clears their marks.
+    if (!index_stale_)
+        for (ColliderRecord* r : waiting_for_step_) r->waits_for_step = false;
+    waiting_for_step_.clear();
     if (index_stale_) index_records();
+    full_step_sync_owed_ = !stepping;
     // Bodies, parents first: a transform written since the last step is taken over.
     for (BodyRecord* b : body_order_) sync_body(*b);
     // Colliders: their own objects follow their transforms or their bodies.
@@ -1198,13 +1206,13 @@ void PhysicsWorld::index_records() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderRecord* r = colliders_[i].get();
         r->sync_order = i;
+        r->waits_for_step = false;
         watchers_[r->transform].colliders.push_back(r);
     }
 }
 
-void PhysicsWorld::sync_moved() {
-    Transform::take_changes(changed_);
-    if (changed_.empty()) return;
+void PhysicsWorld::sync_moved(bool stepping) {
+    if (changed_.empty() && (!stepping || waiting_for_step_.empty())) return;
     ++sync_serial_;
     moved_bodies_.clear();
     moved_colliders_.clear();
@@ -1241,9 +1249,28 @@ void PhysicsWorld::sync_moved() {
                 moved_colliders_.push_back(r);
             }
     }
+    if (stepping) {
+        for (ColliderRecord* r : waiting_for_step_) {
+            r->waits_for_step = false;
+            if (r->sync_mark != sync_serial_) {
+                r->sync_mark = sync_serial_;
+                moved_colliders_.push_back(r);
+            }
+        }
+        waiting_for_step_.clear();
+    }
     std::sort(moved_colliders_.begin(), moved_colliders_.end(),
               [](const ColliderRecord* a, const ColliderRecord* b) { return a->sync_order < b->sync_order; });
-    for (ColliderRecord* r : moved_colliders_) sync_collider(*r, false);
+    for (ColliderRecord* r : moved_colliders_) {
+        if (!stepping && !r->body && !r->character) {
+            if (!r->waits_for_step) {
+                r->waits_for_step = true;
+                waiting_for_step_.push_back(r);
+            }
+            continue;
+        }
+        sync_collider(*r, stepping);
+    }
 }
 
 bool PhysicsWorld::sync_body(BodyRecord& b) {

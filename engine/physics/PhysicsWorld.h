@@ -130,6 +130,7 @@ struct ColliderRecord {
     bool needs_shape = true;
     std::size_t sync_order = 0;    // place in the world's list, for syncs of moved records only
     std::uint64_t sync_mark = 0;   // the last such sync that took it
+    bool waits_for_step = false;   // moved between steps; a collider of its own, brought up to date by the step
 };
 
 struct BodyRecord {
@@ -259,9 +260,10 @@ private:
     void destroy_joint_constraint(physics_detail::JointRecord& j);
     void mark_subtree_for_attach(Transform* root);
     void sync_poses(bool stepping);
-    // Between steps: only the bodies and colliders at or under the transforms
-    // that changed since the last sync.
-    void sync_moved();
+    // Only the bodies and colliders at or under the transforms that changed
+    // since the last sync (taken into changed_ by sync_poses). Between steps colliders without a body wait for
+    // the step, which takes them with its own changes.
+    void sync_moved(bool stepping);
     // Takes over a body's transform if it changed; true if it did.
     bool sync_body(physics_detail::BodyRecord& b);
     void sync_collider(physics_detail::ColliderRecord& r, bool stepping);
@@ -311,6 +313,10 @@ private:
     std::vector<Transform*> walk_;
     std::vector<physics_detail::BodyRecord*> moved_bodies_;
     std::vector<physics_detail::ColliderRecord*> moved_colliders_;
+    std::vector<physics_detail::ColliderRecord*> waiting_for_step_;
+    // A sync between steps looked at everything (the index was remade): the
+    // next step looks at everything too, for the colliders that waited.
+    bool full_step_sync_owed_ = false;
     std::int64_t steps_ = 0;
 };
 

@@ -175,6 +175,40 @@ TEST_F(QueryTest, QueriesBetweenStepsSeeEveryMoveOfEveryBody) {
     EXPECT_EQ(below(was.x, was.z, 1 << 12), "nothing");
 }
 
+// A collider of its own (no body) moved between steps, with queries asked
+// in between, is where it was put once the next step has run; one moved
+// while another joins the world (the index remade) too.
+TEST_F(QueryTest, ACollidersMoveBetweenStepsIsTakenByTheNextStepWhateverWasAskedMeanwhile) {
+    auto* post = make_box("Post", {50, 0.5f, 0}, {1, 1, 1});
+    step();
+    auto below = [](float x) -> std::string {
+        RaycastHit hit;
+        if (!Physics::raycast({x, 10, 0}, {0, -1, 0}, &hit, 20, Physics::kDefaultRaycastLayers,
+                              QueryTriggerInteraction::Ignore))
+            return "nothing";
+        return hit.collider->name();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"a ray", [&] { below(0); }},
+        {"two rays and another move", [&] { below(0); post->transform()->set_position({75, 0.5f, 0}); below(0); }},
+        {"a new collider and a ray", [&] { make_box("Late", {-200, 0.5f, 0}, {1, 1, 1}); below(0); }},
+    };
+    float at = 50;
+    for (const Case& c : cases) {
+        const float was = at;
+        at += 10;
+        post->transform()->set_position({at, 0.5f, 0});
+        c.meanwhile();
+        if (post->transform()->position().x != at) at = post->transform()->position().x;
+        step();
+        EXPECT_EQ(below(at), "Post") << c.what;
+        EXPECT_EQ(below(was), "Ground") << c.what;
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereFindsWhatTouchesIt) {
     auto found = Physics::overlap_sphere({0, 3, 0}, 1.2f);
     ASSERT_EQ(found.size(), 2u);
