@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/LayoutPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -49,28 +50,9 @@ std::shared_ptr<engine::Mesh> FlatQuad() {
     return mesh;
 }
 
-engine::GameObject* Box(const std::string& name, engine::GameObject& parent, const Vector3& centre,
-                        const Vector3& size) {
-    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
-    go->transform()->set_position(centre);
-    go->add_component<engine::BoxCollider>()->set_size(size);
-    return go;
-}
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto m = std::make_shared<engine::Material>(name);
-    m->set_color(color);
-    return m;
-}
-
-// One object drawing a combined mesh (many small pieces, one draw).
-void Drawn(const std::string& name, engine::GameObject& parent, std::shared_ptr<engine::Mesh> mesh,
-           std::shared_ptr<engine::Material> material) {
-    if (mesh->vertex_count() == 0) return;
-    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
-    go->add_component<engine::MeshFilter>()->set_shared_mesh(std::move(mesh));
-    go->add_component<engine::MeshRenderer>()->set_shared_materials({std::move(material)});
-}
+using layout::Drawn;
+using layout::Paint;
+using layout::Solid;
 
 } // namespace
 
@@ -84,7 +66,7 @@ void BuildCityLayout(engine::GameObject& root) {
 
     // The ground: a slab whose top is at height 0, a little larger than the grid.
     const Vector3 ground_size(cols * kCityCell + 40, 1, rows * kCityCell + 40);
-    engine::GameObject* ground = Box("Ground", root, {0, -0.5f, 0}, ground_size);
+    engine::GameObject* ground = Solid("Ground", root, {0, -0.5f, 0}, ground_size);
     ground->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(ground_size, "Ground"));
     ground->add_component<engine::MeshRenderer>()->set_shared_materials({Paint("Verge", {0.42f, 0.5f, 0.34f, 1})});
 
@@ -95,7 +77,7 @@ void BuildCityLayout(engine::GameObject& root) {
     const float wx = ground_w * 0.5f + kWallThickness * 0.5f, wz = ground_h * 0.5f + kWallThickness * 0.5f;
     auto wall_paint = Paint("Wall", {0.55f, 0.55f, 0.57f, 1});
     auto wall = [&](const char* name, Vector3 centre, Vector3 size) {
-        engine::GameObject* w = Box(name, *walls, centre, size);
+        engine::GameObject* w = Solid(name, *walls, centre, size);
         w->add_component<engine::MeshFilter>()->set_shared_mesh(engine::MeshBuilder::box(size, name));
         w->add_component<engine::MeshRenderer>()->set_shared_materials({wall_paint});
     };
@@ -184,7 +166,7 @@ void BuildCityLayout(engine::GameObject& root) {
             const float corner = kCityCell * 0.5f - 1.5f;
             for (int k = 0; k < 4; ++k) {
                 const Vector3 at = centre + Vector3(k % 2 ? corner : -corner, 2.0f, k / 2 ? corner : -corner);
-                Box("StreetLamp_" + cell + "_" + std::to_string(k), *furniture, at, {0.3f, 4.0f, 0.3f});
+                Solid("StreetLamp_" + cell + "_" + std::to_string(k), *furniture, at, {0.3f, 4.0f, 0.3f});
                 engine::MeshBuilder::append(*posts, *post, at);
             }
             if (kind == 'P') {
@@ -198,7 +180,7 @@ void BuildCityLayout(engine::GameObject& root) {
                 for (int k = 0; k < 4; ++k) {
                     const float d = kCityCell / 2 - 5.0f;
                     const Vector3 at = centre + Vector3(k % 2 ? d : -d, 3.0f, k / 2 ? d : -d);
-                    Box("Tree_" + cell + "_" + std::to_string(k), *furniture, at, {1.0f, 6.0f, 1.0f});
+                    Solid("Tree_" + cell + "_" + std::to_string(k), *furniture, at, {1.0f, 6.0f, 1.0f});
                     engine::MeshBuilder::append(*trees, *trunk, at - Vector3(0, 1.5f, 0));
                     engine::MeshBuilder::append(*trees, *crown, at + Vector3(0, 1.5f, 0));
                 }
@@ -208,7 +190,7 @@ void BuildCityLayout(engine::GameObject& root) {
             for (int k = 0; k < 4; ++k) {
                 const float height = 8.0f + static_cast<float>((r * 7 + c * 3 + k * 5) % 4) * 6.0f;
                 const Vector3 at = centre + Vector3(k % 2 ? 8.0f : -8.0f, height * 0.5f, k / 2 ? 8.0f : -8.0f);
-                Box("Building_" + cell + "_" + std::to_string(k), *blocks, at, {14.0f, height, 14.0f});
+                Solid("Building_" + cell + "_" + std::to_string(k), *blocks, at, {14.0f, height, 14.0f});
                 // Drawn together by facade.
                 engine::MeshBuilder::append(*facade_meshes[(r + c + k) % 3],
                                             *engine::MeshBuilder::box({14.0f, height, 14.0f}), at);

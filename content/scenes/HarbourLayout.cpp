@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/scenes/LayoutPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -36,28 +37,9 @@ constexpr std::string_view kGrid[] = {
 constexpr int kRows = static_cast<int>(std::size(kGrid));
 constexpr int kCols = static_cast<int>(kGrid[0].size());
 
-engine::GameObject* Solid(const std::string& name, engine::GameObject& parent, const Vector3& centre,
-                          const Vector3& size) {
-    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
-    go->transform()->set_position(centre);
-    go->add_component<engine::BoxCollider>()->set_size(size);
-    return go;
-}
-
-std::shared_ptr<engine::Material> Paint(const std::string& name, engine::Color color) {
-    auto m = std::make_shared<engine::Material>(name);
-    m->set_color(color);
-    return m;
-}
-
-// One object drawing many pieces merged into one mesh.
-void Drawn(const std::string& name, engine::GameObject& parent, std::shared_ptr<engine::Mesh> mesh,
-           std::shared_ptr<engine::Material> material) {
-    if (mesh->vertex_count() == 0) return;
-    engine::GameObject* go = engine::GameObject::create(name, parent.transform());
-    go->add_component<engine::MeshFilter>()->set_shared_mesh(std::move(mesh));
-    go->add_component<engine::MeshRenderer>()->set_shared_materials({std::move(material)});
-}
+using layout::Drawn;
+using layout::Paint;
+using layout::Solid;
 
 } // namespace
 

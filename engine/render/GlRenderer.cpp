@@ -459,12 +459,8 @@ void GlRenderer::shutdown() {
     textures_.clear();
     targets_.clear();
     atlases_.clear();
-    if (capture_fbo_) {
-        glDeleteFramebuffers(1, &capture_fbo_);
-        glDeleteRenderbuffers(1, &capture_color_);
-        glDeleteRenderbuffers(1, &capture_depth_);
-        capture_fbo_ = 0;
-    }
+    capture_target_.release();
+    capture_fbo_ = 0;
     glDeleteTextures(1, &white_texture_);
     glDeleteBuffers(1, &ui_vbo_);
     glDeleteVertexArrays(1, &ui_vao_);
@@ -684,22 +680,9 @@ void GlRenderer::render_to_screen(int width, int height) {
 bool GlRenderer::render_offscreen() {
     if (!ready()) return false;
     const int w = std::max(1, engine_.screen().width()), h = std::max(1, engine_.screen().height());
-    if (!capture_fbo_ || capture_w_ != w || capture_h_ != h) {
-        if (!capture_fbo_) {
-            glGenFramebuffers(1, &capture_fbo_);
-            glGenRenderbuffers(1, &capture_color_);
-            glGenRenderbuffers(1, &capture_depth_);
-        }
-        glBindRenderbuffer(GL_RENDERBUFFER, capture_color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-        glBindRenderbuffer(GL_RENDERBUFFER, capture_depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
-        glBindFramebuffer(GL_FRAMEBUFFER, capture_fbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, capture_color_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, capture_depth_);
-        capture_w_ = w;
-        capture_h_ = h;
-    }
+    capture_fbo_ = capture_target_.prepare(w, h);
+    capture_w_ = w;
+    capture_h_ = h;
     render_frame(capture_fbo_, w, h);
     return true;
 }

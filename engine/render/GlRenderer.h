@@ -146,7 +146,9 @@ private:
     std::uint64_t frame_index_ = 0;
     unsigned ui_vao_ = 0, ui_vbo_ = 0;
     unsigned white_texture_ = 0;
-    unsigned capture_fbo_ = 0, capture_color_ = 0, capture_depth_ = 0;
+    // The offscreen picture's buffers, at the screen's own size (the same kind of target the scaled scene draws into).
+    SceneScaler capture_target_;
+    unsigned capture_fbo_ = 0;
     int capture_w_ = 0, capture_h_ = 0;
     std::shared_ptr<Mesh> quad_mesh_;
     std::shared_ptr<Texture2D> pool_texture_;

@@ -3,7 +3,8 @@
 // target (the window), as phone games do: the software rasteriser pays for
 // every pixel it shades, and the canvases, drawn afterwards at the target's
 // size, stay sharp. Holds the scene's colour and depth buffers (GL objects of
-// the renderer's context), remade when the size changes.
+// the renderer's context), remade when the size changes. The renderer's
+// offscreen pictures (screenshots, picture tests) draw into one at full size.
 
 namespace engine {
 
