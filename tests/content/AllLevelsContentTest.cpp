@@ -39,6 +39,7 @@
 #include "missions/tasks/InGameMission.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
+#include "tests/content/OpenLevel.h"
 #include "ui/hints/HintInfo.h"
 #include "ui/hints/HintInfoManage.h"
 #include "vehicle/camera/CarBackCameraDeal.h"
@@ -58,12 +59,7 @@ protected:
 
     // Opens level n in the level scene and presses the engine button.
     CarParkGameRule* StartLevel(int n) {
-        Main::Sington()->GetUserData()->set_nowlevel(n);
-        TimeManager::set_scale(1.0f);
-        engine().scenes().load_scene("ingame");
-        step();
-        step();
-        CarParkGameRule* rule = CarParkGameRule::single.get();
+        CarParkGameRule* rule = testing_support::OpenLevel(engine(), n);
         if (!rule || !rule->userCar) return nullptr;
         engine::UiTestDriver::click("Canvas/EnginButton");
         return rule;

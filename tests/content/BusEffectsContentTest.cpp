@@ -23,6 +23,7 @@
 #include "frame/time/TimeManager.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "support/EngineTest.h"
+#include "tests/content/OpenLevel.h"
 #include "vehicle/cockpit/CarLightsCtrl.h"
 #include "vehicle/cockpit/VantorAIBrakeZone.h"
 #include "vehicle/cockpit/VehicleAdditionBrake.h"
@@ -44,12 +45,7 @@ bool AllShown(const std::vector<engine::Ref<engine::GameObject>>& lamps, bool sh
 }
 
 TEST_F(BusEffectsContentTest, TheBusLightsItsCornerLampsAndCarriesItsRetarder) {
-    Main::Sington()->GetUserData()->set_nowlevel(3);
-    TimeManager::set_scale(1.0f);
-    engine().scenes().load_scene("ingame");
-    step();
-    step();
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = testing_support::OpenLevel(engine(), 3);
     ASSERT_TRUE(rule && rule->userCar);
     auto* lamps = rule->userCar->get_component<CarLightsCtrl>();
     ASSERT_NE(lamps, nullptr);

@@ -33,6 +33,7 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "services/promotion/PromotBanner.h"
 #include "support/EngineTest.h"
+#include "tests/content/OpenLevel.h"
 #include "frame/time/TimeManager.h"
 
 namespace {
@@ -82,12 +83,7 @@ TEST_F(DrawnPicturesTest, TheRatePanelsStarsStandOutFromTheBoxBehindThem) {
 }
 
 TEST_F(DrawnPicturesTest, TheTargetArrowIsDrawnInGreenThenInRed) {
-    Main::Sington()->GetUserData()->set_nowlevel(1);
-    TimeManager::set_scale(1.0f);
-    engine().scenes().load_scene("ingame");
-    step();
-    step();
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = testing_support::OpenLevel(engine(), 1);
     ASSERT_TRUE(rule && rule->arrow);
     // The engine started and the welcome tip tapped away, as a player does.
     engine::UiTestDriver::click("Canvas/EnginButton");

@@ -47,6 +47,7 @@
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/ui/CarParkUICtrl.h"
 #include "support/EngineTest.h"
+#include "tests/content/OpenLevel.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 
 namespace {
@@ -146,12 +147,7 @@ TEST_F(RuleLevelsContentTest, EachRuleLevelStartsCleanlyInTheLevelScene) {
     for (int n = 16; n <= 25; ++n) {
         SCOPED_TRACE(n);
         const std::size_t logMark = log().entries().size();
-        Main::Sington()->GetUserData()->set_nowlevel(n);
-        TimeManager::set_scale(1.0f);
-        engine().scenes().load_scene("ingame");
-        step();
-        step();
-        CarParkGameRule* rule = CarParkGameRule::single.get();
+        CarParkGameRule* rule = testing_support::OpenLevel(engine(), n);
         ASSERT_TRUE(rule);
         ASSERT_TRUE(rule->userCar);
         run_for(9);  // past a school cut-scene at the start
@@ -183,12 +179,7 @@ TEST_F(RuleLevelsContentTest, TheCoinCounterHidesWithTheHudForACutSceneAndComesB
 }
 
 TEST_F(RuleLevelsContentTest, LevelTwentysTrailerIsHitchedWhenTheBusStandsInItsBay) {
-    Main::Sington()->GetUserData()->set_nowlevel(20);
-    TimeManager::set_scale(1.0f);
-    engine().scenes().load_scene("ingame");
-    step();
-    step();
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = testing_support::OpenLevel(engine(), 20);
     ASSERT_TRUE(rule && rule->userCar);
     ASSERT_TRUE(engine::UiTestDriver::click("Canvas/EnginButton"));
     run_for(2);

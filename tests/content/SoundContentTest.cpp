@@ -34,6 +34,7 @@
 #include "services/ads/FlyRewardControl.h"
 #include "engine/audio/PlaylistController.h"
 #include "support/EngineTest.h"
+#include "tests/content/OpenLevel.h"
 #include "vehicle/passengers/SoundsStmosphere.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
 #include "world/daytime/weatherFollow.h"
@@ -162,12 +163,7 @@ TEST_F(SoundContentTest, EveryGroupAndPlaylistTheCodePlaysByNameIsMadeWithSample
 
 // The engine's loop is heard louder and higher as the throttle goes down.
 TEST_F(SoundContentTest, TheEngineIsHeardLouderAndHigherUnderThrottle) {
-    Main::Sington()->GetUserData()->set_nowlevel(1);
-    TimeManager::set_scale(1.0f);
-    engine().scenes().load_scene("ingame");
-    step();
-    step();
-    CarParkGameRule* rule = CarParkGameRule::single.get();
+    CarParkGameRule* rule = testing_support::OpenLevel(engine(), 1);
     ASSERT_TRUE(rule && rule->userCar);
     auto* car = rule->userCar->get_component<VantorCarControllerV2>();
     ASSERT_TRUE(car);
