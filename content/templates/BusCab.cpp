@@ -143,12 +143,15 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
     ctrl->backRunLight = lamp(root, "ReverseLamp", {0, 0.8f, back}, engine::LightType::Point, engine::Color::white(), 1.0f);
     ctrl->breakLight = lamp(root, "BrakeLamp", {0, 1.2f, back}, engine::LightType::Point, engine::Color::red(), 1.0f);
     // The dipped beam lights the road some 40 m ahead, the full beam further
-// (the light falls off with the square of the distance over its reach, and
-// reaches the road at a grazing angle).
+    // (the light falls off with the square of the distance over its reach, and
+    // reaches the road at a grazing angle). Both are narrow and aimed nearly
+    // level: a wide cone would also pour its whole strength onto the road just
+    // before the bumper, and from the driver's seat that patch glares white
+    // over half the view.
     ctrl->nearLight = lamp(root, "NearBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 20.0f);
-    beam(*ctrl->nearLight, 60.0f, 70.0f, 9.0f);
+    beam(*ctrl->nearLight, 60.0f, 20.0f, 2.0f);
     ctrl->farLight = lamp(root, "FarBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 30.0f);
-    beam(*ctrl->farLight, 90.0f, 50.0f, 4.0f);
+    beam(*ctrl->farLight, 90.0f, 10.0f, 0.5f);
 
     ctrl->flashSoundClip = res.load<engine::AudioClip>("Sounds/Bus/Flash");
     ctrl->breakSoundClip = res.load<engine::AudioClip>("Sounds/Bus/BrakeSqueal");
