@@ -1,11 +1,13 @@
 #include "content/scenes/FollowCameraRig.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/AudioListener.h"
 #include "vehicle/camera/SmoothFollow.h"
@@ -122,6 +124,13 @@ SmoothFollow* build_follow_camera() {
                           RearView("CarBack2", 16, 7.5f, 24),
                           DoorView(),
                           HighView()};
+    // Every view from outside the bus pulls in before a wall, a roof or a canopy
+    // that would stand between it and the bus.
+    for (const auto& view : follow->cameraList) {
+        if (view->name == "FristCamera") continue;
+        view->isDetectWall = true;
+        view->cullLayer = static_cast<std::uint32_t>(engine::Physics::kDefaultRaycastLayers);
+    }
     follow->nowFollowData = follow->cameraList.front()->Copy();
     return follow;
 }

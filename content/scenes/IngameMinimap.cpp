@@ -21,6 +21,7 @@
 #include "missions/nodes/MissionTargetList.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "vehicle/controller/VantorCarControllerV2.h"
+#include "missions/nodes/HideUiSprite.h"
 #include "world/minimap/MiniMap.h"
 #include "world/minimap/MiniMapCamera.h"
 #include "world/minimap/MiniMapKuai.h"
@@ -139,6 +140,7 @@ void build_ingame_minimap(engine::GameObject& canvas) {
     shade->set_active(false);
     GameObject* window = Rect("MiniMap", hud, {-450, 55}, {180, 180})->game_object();
     window->set_active(false);
+    window->add_component<HideUiSprite>();  // hidden with the HUD in cut-scenes
     window->add_component<engine::Image>()->set_color(Color(0.05f, 0.07f, 0.08f, 0.85f));
     window->add_component<engine::RectMask2D>();
     auto* minimap = window->add_component<MiniMap>();

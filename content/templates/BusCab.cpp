@@ -346,11 +346,14 @@ void add_bus_cab(engine::GameObject& root, engine::GameObject& chassis, float wi
          engine::Color::red());
     // The dipped beam lights the road some 40 m ahead, the full beam further
     // (the light falls off with the square of the distance over its reach, and
-    // reaches the road at a grazing angle).
+    // reaches the road at a grazing angle). Both are narrow and aimed nearly
+    // level: a wide cone would also pour its whole strength onto the road just
+    // before the bumper, and from the driver's seat that patch glares white
+    // over half the view.
     ctrl->nearLight = lamp(root, "NearBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 20.0f);
-    beam(*ctrl->nearLight, 60.0f, 70.0f, 9.0f);
+    beam(*ctrl->nearLight, 60.0f, 20.0f, 2.0f);
     ctrl->farLight = lamp(root, "FarBeam", {0, 0.9f, front}, engine::LightType::Spot, engine::Color(1, 0.96f, 0.85f), 30.0f);
-    beam(*ctrl->farLight, 90.0f, 50.0f, 4.0f);
+    beam(*ctrl->farLight, 90.0f, 10.0f, 0.5f);
     const float lamp_x = width * 0.5f - 0.35f;
     glow(*ctrl->nearLight, {{-lamp_x, 0.1f, 0.04f}, {lamp_x, 0.1f, 0.04f}}, {0.38f, 0.2f, 0.04f},
          engine::Color(1, 0.97f, 0.85f), true);

@@ -73,7 +73,8 @@ TEST_F(LevelRulesRunTest, TheSchoolCutSceneIsSkippedAndTheLevelGoesOnToTheWin) {
 namespace {
 
 // The shipped film of the school stop plays through; while the cut-scene runs
-// the HUD's shadow choice is hidden with the rest of the game's controls.
+// the HUD's shadow choice and the minimap are hidden with the rest of the
+// game's controls.
 TEST_F(LevelRulesRunTest, TheSchoolStopFilmShowsTheCutSceneWithoutTheShadowChoice) {
     const std::string out = run(90, "content/scripts/school_stop_film.txt");
     EXPECT_EQ(out.find("script line"), std::string::npos) << out;
@@ -83,6 +84,7 @@ TEST_F(LevelRulesRunTest, TheSchoolStopFilmShowsTheCutSceneWithoutTheShadowChoic
     ASSERT_NE(over, std::string::npos) << out;
     const std::string during = out.substr(cut, over - cut);
     EXPECT_EQ(during.find("pressable Canvas/ProMode/"), std::string::npos) << during;
+    EXPECT_EQ(during.find("Canvas/HUD/MiniMap"), std::string::npos) << during;
     EXPECT_NE(during.find("pressable Canvas/HUD/Skip"), std::string::npos) << during;
 }
 

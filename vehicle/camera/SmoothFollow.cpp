@@ -1,10 +1,14 @@
 #include "vehicle/camera/SmoothFollow.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Report.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/TimeState.h"
 #include "engine/tween/TransformTweens.h"
@@ -27,6 +31,10 @@ constexpr const char* kAnchorName = "AnchorPoint";
 constexpr float kFixedAxisRate = 3.0f;
 // Rate at which the jump pitch follows its goal.
 constexpr float kJumpRate = 5.0f;
+// Height above the target's origin that the camera keeps in sight, and how far
+// in front of a wall a pulled-in camera stays (clear of its near plane).
+constexpr float kFocusHeight = 1.5f;
+constexpr float kWallMargin = 0.3f;
 
 float delta_time() { return engine::Time::delta_time(); }
 
@@ -153,15 +161,49 @@ void SmoothFollow::UpdateCamera(bool ignoreTimedeltaTime) {
         FixPosition(followed->position());
     }
 
-    if (v.isDetectWall && AnchorPoint) {
-        const engine::Vector3 from = pivot->position();
-        engine::RaycastHit hit;
-        if (engine::Physics::linecast(from, AnchorPoint->transform()->position(), &hit,
-                                      static_cast<int>(v.cullLayer)))
-            v.distance = engine::math::distance(from, hit.point);
-        else
-            v.distance = oldDistance;
+    if (v.isDetectWall && AnchorPoint) KeepTargetInSight(v);
+}
+
+// Pulls the camera in front of the nearest solid thing between the target and
+// the view's free place. The check always looks along the free place (the
+// switched distance), never along the pulled-in one, so a wall cannot make the
+// camera swing in and out from frame to frame; the camera snaps in at once and
+// eases back out with the view's damping when the way is clear.
+void SmoothFollow::KeepTargetInSight(SmoothFollowData& v) {
+    engine::Transform* pivot = transform();
+    engine::Transform* anchor = AnchorPoint->transform();
+    engine::Transform* followedRoot = target ? target->transform()->root() : nullptr;
+    const engine::Vector3 focus = pivot->position() + engine::Vector3(0, kFocusHeight, 0);
+    const engine::Vector3 freeLocal = engine::Vector3(0, 0, -oldDistance) + v.positionOffset;
+    const engine::Vector3 freePlace = pivot->transform_point(freeLocal);
+    const engine::Vector3 way = freePlace - focus;
+    const float length = engine::math::magnitude(way);
+    float open = length;
+    if (length > 1e-4f) {
+        for (const engine::RaycastHit& hit :
+             engine::Physics::raycast_all(focus, way, length, static_cast<int>(v.cullLayer),
+                                          engine::QueryTriggerInteraction::Ignore)) {
+            if (!hit.collider) continue;
+            engine::Transform* owner = hit.collider->transform();
+            // The target itself and whatever moves about (cars, people) never count as walls.
+            if (followedRoot && owner && (owner == followedRoot || owner->is_child_of(followedRoot))) continue;
+            if (engine::Rigidbody* body = hit.collider->attached_rigidbody(); body && !body->is_kinematic()) continue;
+            open = std::max(0.0f, hit.distance - kWallMargin);
+            break;
+        }
     }
+    if (open >= length) {
+        v.distance = oldDistance;
+        return;
+    }
+    const engine::Vector3 pulled = focus + way * (open / length);
+    const engine::Vector3 local = pivot->inverse_transform_point(pulled);
+    // Only ever closer than where the camera already is.
+    if (engine::math::distance(pivot->transform_point(anchor->local_position()), focus) > open) {
+        anchor->set_local_position(local);
+        wantPosition = local;
+    }
+    v.distance = std::max(0.0f, v.positionOffset.z - local.z);
 }
 
 void SmoothFollow::FixPosition(const engine::Vector3& position) {

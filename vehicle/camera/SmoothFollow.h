@@ -102,4 +102,6 @@ private:
     // rendering camera on it or below it.
     engine::Transform* FindAnchor() const;
     engine::Camera* RenderCamera() const;
+    // Keeps the target in sight of a view with the wall check (see the .cpp).
+    void KeepTargetInSight(SmoothFollowData& v);
 };

@@ -34,6 +34,8 @@ void SmoothFollowCarBack::ReadTarget() {
 
 void SmoothFollowCarBack::OnCameraChange(engine::GameObject* newTarget, const std::shared_ptr<SmoothFollowData>& view) {
     if (view && view->name != cameraName) lastname = view->name;
+    // Only a rear view this component switched to is its own to undo.
+    engaged = view && view->name == cameraName && switching;
     target = newTarget;
 }
 
@@ -50,8 +52,12 @@ void SmoothFollowCarBack::update() {
     const bool jumped = engine::math::magnitude(camera->targetSpeed) > kJumpSpeed;
     if (target && !jumped) {
         const engine::Vector3 v = target->transform()->inverse_transform_direction(camera->targetSpeed);
-        if (v.z < -2.0f && current() != cameraName && IsCanUse()) camera->ChangeCameraByName(cameraName, true);
-        if (v.z > 5.0f && current() == cameraName) camera->ChangeCameraByName(lastname, true);
+        if (v.z < -2.0f && current() != cameraName && IsCanUse()) {
+            switching = true;
+            camera->ChangeCameraByName(cameraName, true);
+            switching = false;
+        }
+        if (v.z > 5.0f && current() == cameraName && engaged) camera->ChangeCameraByName(lastname, true);
     }
     if (current() == cameraName && !IsCanUse()) camera->ChangeCameraByName(lastname, true);
 }

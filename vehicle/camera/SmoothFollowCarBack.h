@@ -5,7 +5,9 @@
 // back to that view. A rear view chosen from a view not in the list does not
 // hold: the next frame returns to the previous view. A frame in which the
 // target jumps (faster than 100 units a second: spawned or put back on the
-// road) switches nothing.
+// road) switches nothing. A rear view the player chose from a listed view
+// (by its button) is not undone by driving forward: it stays until the
+// player picks another view.
 
 #include <memory>
 #include <string>
@@ -27,6 +29,8 @@ public:
     engine::Ref<engine::GameObject> target;
     // The last view switched to that was not the rear view.
     std::string lastname;
+    // Whether the current rear view was engaged by reversing (not chosen by the player).
+    bool engaged = false;
 
     void OnCameraChange(engine::GameObject* newTarget, const std::shared_ptr<SmoothFollowData>& view);
     bool IsCanUse() const;
@@ -35,4 +39,7 @@ public:
 
     void awake() override;
     void update() override;
+
+private:
+    bool switching = false;  // during this component's own switch to the rear view
 };

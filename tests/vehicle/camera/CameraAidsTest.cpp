@@ -86,6 +86,21 @@ TEST_F(RearViewTest, ReversingEngagesTheRearViewWithHysteresis) {
     EXPECT_EQ(view(), "Camera");
 }
 
+// The rear-view button pressed while driving on: the choice holds at speed
+// and goes only when the player picks another view; reversing later still
+// engages (and driving on again undoes) the automatic rear view.
+TEST_F(RearViewTest, ARearViewThePlayerChoseHoldsWhileDrivingForward) {
+    drive(8.0f, 0.5);
+    follow->ChangeCameraByName("CarBack", true);
+    drive(8.0f, 1.0);
+    EXPECT_EQ(view(), "CarBack");
+    follow->ChangeCameraByName("Camera", true);
+    drive(-3.0f, 0.5);
+    EXPECT_EQ(view(), "CarBack");
+    drive(8.0f, 0.5);
+    EXPECT_EQ(view(), "Camera");
+}
+
 TEST_F(RearViewTest, RearViewFromAnUnlistedViewDoesNotHold) {
     follow->ChangeCameraByName("Camera1", false);
     drive(-3.0f, 0.5);

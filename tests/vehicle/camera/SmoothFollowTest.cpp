@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/time/TimeState.h"
 #include "engine/tween/Tween.h"
@@ -470,13 +471,21 @@ protected:
     }
 };
 
-TEST_F(SmoothFollowWallTest, WallShortensTheDistanceAndItsAbsenceRestoresTheSwitchedValue) {
+// The camera stands just in front of the wall's face (z = -5.5), clear of its
+// near plane, on every frame once the wall is in the way: it never swings back
+// behind the wall and out again.
+TEST_F(SmoothFollowWallTest, WallPullsTheCameraInFrontOfItOnEveryFrameAndItsAbsenceRestoresTheSwitchedValue) {
     engine::GameObject* wall = MakeWall();
     Use({WallView()});
     EXPECT_EQ(follow->oldDistance, 10.0f);
-    run_for(1.5, kFrame);
-    EXPECT_NEAR(anchor_local().z, -5.5f, 0.01f);
-    EXPECT_NEAR(follow->nowFollowData->distance, 5.5f, kTol);
+    run_for(0.2, kFrame);
+    for (int frame = 0; frame < 90; ++frame) {
+        step(kFrame);
+        const float z = eye->transform()->position().z;
+        ASSERT_GT(z, -5.5f + 0.1f) << "frame " << frame;
+        ASSERT_LT(z, -5.5f + 0.5f) << "frame " << frame;
+    }
+    EXPECT_NEAR(follow->nowFollowData->distance, -anchor_local().z, kTol);
 
     // An override of the current view changes its distance but not the rest distance.
     auto bigger = WallView();
@@ -487,6 +496,23 @@ TEST_F(SmoothFollowWallTest, WallShortensTheDistanceAndItsAbsenceRestoresTheSwit
     EXPECT_EQ(follow->nowFollowData->distance, 10.0f);
     run_for(2, kFrame);
     EXPECT_NEAR(anchor_local().z, -10, 0.01f);
+}
+
+// The followed bus's own body and anything that moves about (a car passing
+// behind) are no walls; a pulled-in camera that starts far behind the wall
+// is in front of it in the very next frame.
+TEST_F(SmoothFollowWallTest, TheTargetsOwnBodyAndMovingThingsAreNoWallsAndThePullIsImmediate) {
+    car->add_component<engine::BoxCollider>()->set_size({3, 3, 12});
+    engine::GameObject* passer = MakeWall();
+    passer->add_component<engine::Rigidbody>()->set_use_gravity(false);
+    Use({WallView()});
+    run_for(1.5, kFrame);
+    EXPECT_NEAR(anchor_local().z, -10, 0.01f);
+
+    engine::destroy_immediate(passer);
+    MakeWall();
+    step(kFrame);
+    EXPECT_GT(eye->transform()->position().z, -5.5f);
 }
 
 TEST_F(SmoothFollowWallTest, WallsOfOtherLayersAndViewsWithoutTheCheckAreIgnored) {
