@@ -21,10 +21,8 @@ ENGINE_CLASS(RewardMoneyScript, engine::Behaviour, "RewardMoneyScript") {
 
 void RewardMoneyScript::RewardMoney(int num) {
     engine::AudioManager::play_sound("Buy");
-    if (auto user = Main::Sington()->GetUserData()) {
-        MoneyReason why("extra reward");
-        user->set_money(user->money() + num);
-    }
+    MoneyReason why("extra reward");
+    Main::AdjustMoney(num, false);  // stops at the int range
     if (!showMoney) return;
     showMoney->set_text("+" + std::to_string(num));
     showMoney->game_object()->set_active(true);

@@ -23,10 +23,8 @@ ENGINE_CLASS(RewardResponses, engine::Behaviour, "RewardResponses") {
 
 namespace {
 void pay(int coin) {
-    if (auto user = Main::Sington()->GetUserData()) {
-        MoneyReason why("reward");
-        user->set_money(user->money() + coin);
-    }
+    MoneyReason why("reward");
+    Main::AdjustMoney(coin, false);  // stops at the int range
 }
 
 int number_of(const engine::Text* text) {

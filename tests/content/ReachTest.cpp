@@ -78,8 +78,7 @@ const std::map<std::string, std::string> kUnplaced = {
 
 
     // Scene components whose screens this game builds in its own way, demo and authoring classes.
-    {"RewardMoneyScript", "an extra-reward button of a result panel; the win panel's extra coins come from its reward table's \"Watch video\" choice"},
-    {"RewardResponses", "a coin responder for scene-authored advert events; the game's advert buttons pay through their own reward handlers"},
+    {"RewardMoneyScript", "multiplies the level's time bonus; this game's win panel shows no time bonus (its coins are in the reward table), so its bonus video pays the rule's bonus through a coin responder"},
     {"MissionArrowTrigger", "a flag-only trigger of scene-authored mission arrows; contacts with it change nothing and the game's route arrow needs none"},
     {"NodeCalculate", "a node counter that only scene bindings count; no level of the game counts nodes"},
     {"FreeModeUI", "switches scene-authored free-ride and career variants; the level rule itself switches the game's two HUD variants"},
