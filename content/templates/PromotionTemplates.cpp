@@ -23,6 +23,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/scroll/ScrollRectAdjust.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/video/VideoPlayer.h"
@@ -168,6 +169,32 @@ void add_pages_and_dots(Quenvo::PromotScrollList* list, GameObject* parent, engi
     link->method = "FreshPointIndex";
 }
 
+// The other games, loaded a page at a time: pulling the list up past its last
+// row for half a second asks for the next page; a note beside the dots says
+// whether more can be pulled in or is on its way.
+Quenvo::PromotScrollList* make_others_list(GameObject* window) {
+    auto* list = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+    engine::ScrollRect* scroll = list->scrollRect.get();
+    scroll->set_movement_type(engine::ScrollRect::MovementType::Elastic);  // the end can be pulled past
+    auto* more = list->game_object()->add_component<ScrollRectAdjust>();
+    more->scrollRect = scroll;
+    more->GetItems();
+    engine::Ref<Quenvo::PromotScrollList> self(list);
+    more->requestMoreContensEvent.add_listener([self] {
+        if (self) self->LoadNextPage();
+    });
+    auto note = [window](const char* name, const char* text) {
+        engine::Text* label = t::make_text(name, window, {340, -245}, text);
+        label->set_font_size(18);
+        label->game_object()->get_component<engine::RectTransform>()->set_size_delta({300, 30});
+        label->game_object()->set_active(false);
+        return label->game_object();
+    };
+    list->dragToLoadMoreContentFlags.emplace_back(note("PullForMore", "Pull up for more games"));
+    list->loadingMoreContentFlags.emplace_back(note("LoadingMore", "Loading more games..."));
+    return list;
+}
+
 void build_more_games_list(GameObject& root) {
     auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
     make_promotion_canvas(root, 60);
@@ -219,7 +246,7 @@ void build_more_games_panel(GameObject& root) {
         if (i == 0)
             tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 440});
         else
-            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+            tap.scrollList = make_others_list(window);
         add_pages_and_dots(tap.scrollList.get(), window, {0, -245}, 440);
         more->taps.push_back(tap);
     }

@@ -67,7 +67,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ApplyLayout", "lays items onto placeholders; no panel of the game has a varying row of items on placeholders"},
     {"ChangeImage", "image groups switched by a type name; no screen of the game has one"},
     {"ImageSlot", "a pointer gauge with a warning range; the game's gauges are fill bars (fuel, stats)"},
-    {"ScrollRectAdjust", "fades a list's scrollbar and asks for more rows; no list of the game shows a scrollbar or loads rows later"},
     {"ScrollbarAdjust", "a wide grab area for a thin scrollbar; no list of the game shows a scrollbar"},
     {"TweenSaver", "holds a reference to a global tween and has no behaviour"},
     {"UITBtnTrigger", "the global-tween form of the tween trigger; the game's triggers use the widget library's form"},

@@ -552,6 +552,43 @@ TEST_F(PromotDisplayTest, PanelOpensWithItsTabsAndSlidesBetweenThem) {
     EXPECT_FALSE(manager->InShowingPromotMoregames());
 }
 
+TEST_F(PromotDisplayTest, TheOthersTabLoadsItsNextPageWhenPulledPastItsEnd) {
+    json first = json::array(), second = json::array();
+    for (const char* id : {"o1", "o2", "o3", "o4"}) first.push_back(game(id));
+    for (const char* id : {"p1", "p2"}) second.push_back(game(id));
+    fake.set_pages({first, second, json::array()});
+    start(json::array({game("a")}));
+    ASSERT_TRUE(manager->OpenPromotMoreGames(false));
+    PromotMoregames* panel = manager->currentPromotMoregames.get();
+    step();
+    ASSERT_EQ(panel->taps.size(), 2u);
+    panel->taps[1].tapButton->InvokeClickEvent();
+    run_for(1);
+    PromotScrollList* list = panel->taps[1].scrollList.get();
+    ASSERT_TRUE(pump([&] { return list->infos.size() == 4; }));
+    GameObject* pull = panel->taps[1].tapWindow->transform()->find("PullForMore")->game_object();
+    EXPECT_TRUE(pull->active_self());
+
+    // Left alone the list asks for nothing more.
+    pump_for(0.5);
+    EXPECT_EQ(list->infos.size(), 4u);
+    engine::RectTransform* content = list->itemParent.get();
+    auto hold_past_end = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            content->set_anchored_position({0, 200});
+            step();
+        }
+    };
+    // Pulled up past the last row and held there: the next page comes in, and once the list has all, no note offers more.
+    hold_past_end(0.8);
+    ASSERT_TRUE(pump([&] { return list->infos.size() == 6; }));
+    EXPECT_EQ(list->items[5]->gameName->text(), "Game p2");
+    hold_past_end(0.8);
+    ASSERT_TRUE(pump([&] { return list->hasLoadAllContent; }));
+    EXPECT_FALSE(pull->active_self());
+    EXPECT_EQ(list->infos.size(), 6u);
+}
+
 TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
     auto [button, anim] = more_games_badge();
     anim->timeDuration = 1;
