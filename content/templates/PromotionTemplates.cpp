@@ -33,6 +33,7 @@
 #include "services/promotion/PromotBanner.h"
 #include "services/promotion/PromotCanvasOrientation.h"
 #include "services/promotion/PromotItemKinds.h"
+#include "services/promotion/PromotVideoAspectAdjust.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "services/promotion/PromotMoregames.h"
 #include "services/promotion/PromotScrollListPagePoint.h"
@@ -95,9 +96,14 @@ Quenvo::PromotDetailFillItem* make_detail(GameObject* parent, const char* name, 
 // plays in a 16:9 picture beside the icon, with its sound.
 void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size) {
     GameObject* row = view->game_object();
+    // The card's dark frame; the picture inside keeps the video's own shape.
     GameObject* card = t::make_rect("Video", row, {-row_size.x / 2 + 180, 0}, {144, 81})->game_object();
+    auto* frame = card->add_component<engine::Image>();
+    frame->set_color({0, 0, 0, 1});
+    frame->set_raycast_target(false);
     auto* player = card->add_component<Quenvo::PromotVideoPlayer>();
-    player->videoRawImage = card->add_component<engine::RawImage>();
+    GameObject* picture = t::make_rect("Picture", card, {0, 0}, {144, 81})->game_object();
+    player->videoRawImage = picture->add_component<engine::RawImage>();
     card->add_component<Quenvo::PromotVideoPlayerStates>();
     GameObject* media = GameObject::create("Media", card->transform());
     auto* video = media->add_component<engine::VideoPlayer>();
@@ -105,6 +111,11 @@ void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size
     video->is_looping = true;
     media->add_component<engine::AudioSource>()->play_on_awake = false;
     player->videoCtrl = video;
+    auto* shape = card->add_component<PromotVideoAspectAdjust>();
+    shape->adjustType = PromotVideoAspectAdjust::AspectAdjustType::FitInside;
+    shape->limitAreaRect = card->get_component<engine::RectTransform>();
+    shape->videoPlayer = video;
+    shape->videoImage = player->videoRawImage;
     Quenvo::PromotDetailFillItem::VideoInfo info;
     info.resourceType = Quenvo::PromotResourceType::ShortVideo;
     view->videoInfos.push_back(std::move(info));

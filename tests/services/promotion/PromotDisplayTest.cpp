@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 
@@ -702,6 +705,34 @@ TEST_F(PromotDisplayTest, TemplateDotsFollowThePagesOfTheirList) {
 
 // The more-games list's rows carry a video card: a downloaded video plays in it
 // with its sound, and the card's mute silences the sound.
+TEST_F(PromotDisplayTest, TheListsVideoCardKeepsItsVideosShape) {
+    GameObject* list = engine::instantiate(*engine().resources().load_template("PromotMoreGamesList"));
+    auto* games = list->transform()->find("Root/Games")->game_object()->get_component<PromotScrollList>();
+    ASSERT_NE(games, nullptr);
+    GameObject* row = engine::instantiate(*games->itemTemplate->game_object());
+    row->set_active(true);
+    step();
+    auto* view = row->get_component<PromotDetailFillItem>();
+    auto* card = row->get_component_in_children<PromotVideoPlayer>();
+    ASSERT_NE(card, nullptr);
+    // Each clip as large as the 144 x 81 card holds it, in its own shape.
+    struct Case {
+        const char* size;
+        engine::Vector2 picture;
+    } cases[] = {{"48x48", {81, 81}}, {"64x36", {144, 81}}, {"96x32", {144, 48}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string clip = testing_support::make_test_video(data_dir(), std::string("clip_") + c.size + ".mp4", 10, c.size);
+        ASSERT_FALSE(clip.empty());
+        view->videoInfos[0].stateChangeEvent.invoke(clip);
+        run_for(0.5, 0.05);
+        ASSERT_TRUE(card->isPlaying());
+        const engine::Vector2 picture = card->videoRawImage->rect_transform()->rect().size();
+        EXPECT_FLOAT_EQ(picture.x, c.picture.x);
+        EXPECT_FLOAT_EQ(picture.y, c.picture.y);
+    }
+}
+
 TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
     const std::string clip = testing_support::make_test_video_with_sound(data_dir());
     ASSERT_FALSE(clip.empty());
