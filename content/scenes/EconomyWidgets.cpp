@@ -131,7 +131,18 @@ void build_tip(GameObject& root) {
     auto* tip = root.add_component<ItemsTipW>();
     GameObject* panel = t::make_rect("Panel", &root, {0, 0}, {520, 300})->game_object();
     panel->add_component<engine::Image>()->set_color({0.12f, 0.14f, 0.2f, 0.95f});
-    t::make_text("Caption", panel, {0, 110}, "Reward");
+    // The headline pops in as the tip opens and shrinks away when the reward flies off.
+    engine::Text* caption = t::make_text("Caption", panel, {0, 110}, "Congratulations!");
+    auto* pop = caption->game_object()->add_component<UITween>();
+    pop->tweenType = UITween::UITweenType::uiScale;
+    pop->tweenName = tip->hideItemTweenName;  // "Congratulation"
+    pop->showTime = 0.3f;
+    pop->hideTime = 0.3f;
+    pop->showEase = engine::tween::Ease::OutBack;
+    pop->showStartScale = {0, 0, 0};
+    pop->showTargetScale = {1, 1, 1};
+    pop->hideScale = {0, 0, 0};
+    pop->autoPlay = true;
     GameObject* icon = t::make_rect("Icon", panel, {0, 20}, {96, 96})->game_object();
     tip->icons.emplace_back(icon->add_component<engine::Image>());
     tip->infoText = t::make_text("Info", panel, {0, -80}, "");

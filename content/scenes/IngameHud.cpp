@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/sdk/SDKManager.h"
+#include "garage/GetRewardAnim.h"
+#include "garage/RewardResponses.h"
 #include "missions/rule/CarParkGameRule.h"
 #include "missions/tasks/MissionInfoUI.h"
 #include "missions/ui/CarParkUICtrl.h"
@@ -422,14 +424,22 @@ void BuildWin(GameObject* canvas, CarParkUICtrl& hud, CarParkGameRule& rule) {
     // The back key leaves the level for the garage, else (a button hidden) for
     // the menu; while the reward waits for its choice it takes the base reward.
     make_modal(win, {winGarage, winMenu, TakeBaseOf(win)});
-    engine::Ref<GameObject> ruleObject(rule.game_object());
-    // The bonus video: three views, then a ten-minute wait; paid once a win (the rule hides it).
+    // The bonus video: three views, then a ten-minute wait. Its video pays the rule's bonus at
+    // once; "+coins" rises from the button, the coins received count up and the button goes.
     WatchAdGetReward* extra = LimitedAdvertButton("Extra", buttons, {-420, 110}, "Bonus video", "WinBonus");
-    engine::Ref<GameObject> extraObject(extra->game_object());
-    extra->OnReward.add_listener([ruleObject, extraObject] {
-        if (!ruleObject || !extraObject) return;
-        ruleObject->send_message("SuccessGetAdditionRewoard", std::any(extraObject.get()),
-                                 engine::SendMessageOptions::RequireReceiver);
+    auto* responses = extra->game_object()->add_component<RewardResponses>();
+    GameObject* cash = Rect("Cash", extra->game_object(), {0, 60}, {200, 44});
+    auto* flight = cash->add_component<GetRewardAnim>();
+    flight->animTime = 1.0f;
+    responses->cashAnim = cash;
+    responses->cashAnimText = Label("Text", cash, {0, 0}, "", 32, {200, 44});
+    flight->targetText = responses->cashAnimText->transform();
+    responses->cashAnimText->game_object()->set_active(false);  // the template: only its copies fly
+    responses->TargetText = hud.rewardGet.rewardTotal;
+    engine::Ref<RewardResponses> responsesRef(responses);
+    engine::Ref<CarParkGameRule> ruleRef(&rule);
+    extra->OnReward.add_listener([responsesRef, ruleRef] {
+        if (responsesRef && ruleRef) responsesRef->CoinRewardWithAnim(ruleRef->bonusReward);
     });
 
     // Between levels: the maker's new games, and an advert while one is ready.

@@ -240,6 +240,17 @@ void build_shop(GameObject& root, const char* caption) {
     root.add_component<ShopW>();
     line("Caption", &root, {0, 260}, caption, {600, 60}, 40);
     build_shop_offers(&root);
+    // In a level the offers slide up into the panel as it opens.
+    GameObject* offers = root.transform()->find("Offers")->game_object();
+    auto* slide = offers->add_component<UITween>();
+    slide->tweenType = UITween::UITweenType::uiPosition;
+    slide->tweenName = "Shopmove";
+    slide->showTime = 0.4f;
+    slide->hideTime = 0.4f;
+    slide->showEase = engine::tween::Ease::OutCubic;
+    slide->showStartPosition = {0, -720, 0};
+    slide->showTargetPosition = {0, 0, 0};
+    slide->hidePosition = {0, -720, 0};
     w::make_close_button(root);
     // The shine goes as soon as the finger touches Close.
     auto* trigger = root.transform()->find("Close")->game_object()->add_component<Orvane::Widget::UITBtnTrigger>();

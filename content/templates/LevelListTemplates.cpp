@@ -7,7 +7,7 @@
 //     NoStar             shown on an unlocked level without stars
 //     Lock               enabled on a locked level
 //     Stars/Star1..Star3
-//     Rewards/Reward0..Reward1/Icon, Info   one reward a line
+//     Rewards/Reward0..Reward1/Icon, Info   one reward a line, laid out for one reward or two
 
 #include "content/Registry.h"
 #include "content/scenes/TitleWidgets.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "missions/selection/LevelIcon.h"
 #include "ui/images/PictureBank.h"
+#include "ui/images/ImageSpriteSizeSetter.h"
 
 namespace {
 
@@ -77,5 +78,24 @@ CONTENT_TEMPLATE("LevelList/LevelIcon") {
         info.rewardText->set_alignment(engine::TextAnchor::MiddleLeft);
         info.rewardText->game_object()->get_component<engine::RectTransform>()->set_size_delta({166, 26});
         icon->levelReward.push_back(info);
+    }
+    // Layouts for one reward and for two, over the same lines: each fills its icons (kept
+    // in shape within their box) and texts, and hides the lines it does not use.
+    std::vector<ImageSpriteSizeSetter*> fitters;
+    for (LevelRewardInfo& slot : icon->levelReward) {
+        auto* fit = slot.rewardImg->game_object()->add_component<ImageSpriteSizeSetter>();
+        fit->_view = slot.rewardImg;
+        fit->setNativeSize = false;
+        fit->viewSize = {24, 24};
+        fitters.push_back(fit);
+    }
+    for (std::size_t count = 1; count <= icon->levelReward.size(); ++count) {
+        ItemsLayout layout;
+        layout.layoutRoot = rewards;
+        for (std::size_t i = 0; i < count; ++i) {
+            layout.iconImages.emplace_back(fitters[i]);
+            layout.itemInfoTexts.emplace_back(icon->levelReward[i].rewardText);
+        }
+        icon->itemLayout.push_back(std::move(layout));
     }
 }

@@ -23,6 +23,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/scroll/ScrollRectAdjust.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/video/VideoPlayer.h"
@@ -32,6 +33,7 @@
 #include "services/promotion/PromotBanner.h"
 #include "services/promotion/PromotCanvasOrientation.h"
 #include "services/promotion/PromotItemKinds.h"
+#include "services/promotion/PromotVideoAspectAdjust.h"
 #include "services/promotion/PromotMoreGamesList.h"
 #include "services/promotion/PromotMoregames.h"
 #include "services/promotion/PromotScrollListPagePoint.h"
@@ -104,9 +106,14 @@ Quenvo::PromotDetailFillItem* make_detail(GameObject* parent, const char* name, 
 // plays in a 16:9 picture beside the icon, with its sound.
 void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size) {
     GameObject* row = view->game_object();
+    // The card's dark frame; the picture inside keeps the video's own shape.
     GameObject* card = t::make_rect("Video", row, {-row_size.x / 2 + 180, 0}, {144, 81})->game_object();
+    auto* frame = card->add_component<engine::Image>();
+    frame->set_color({0, 0, 0, 1});
+    frame->set_raycast_target(false);
     auto* player = card->add_component<Quenvo::PromotVideoPlayer>();
-    player->videoRawImage = card->add_component<engine::RawImage>();
+    GameObject* picture = t::make_rect("Picture", card, {0, 0}, {144, 81})->game_object();
+    player->videoRawImage = picture->add_component<engine::RawImage>();
     card->add_component<Quenvo::PromotVideoPlayerStates>();
     GameObject* media = GameObject::create("Media", card->transform());
     auto* video = media->add_component<engine::VideoPlayer>();
@@ -114,6 +121,11 @@ void add_video_card(Quenvo::PromotDetailFillItem* view, engine::Vector2 row_size
     video->is_looping = true;
     media->add_component<engine::AudioSource>()->play_on_awake = false;
     player->videoCtrl = video;
+    auto* shape = card->add_component<PromotVideoAspectAdjust>();
+    shape->adjustType = PromotVideoAspectAdjust::AspectAdjustType::FitInside;
+    shape->limitAreaRect = card->get_component<engine::RectTransform>();
+    shape->videoPlayer = video;
+    shape->videoImage = player->videoRawImage;
     Quenvo::PromotDetailFillItem::VideoInfo info;
     info.resourceType = Quenvo::PromotResourceType::ShortVideo;
     view->videoInfos.push_back(std::move(info));
@@ -178,6 +190,32 @@ void add_pages_and_dots(Quenvo::PromotScrollList* list, GameObject* parent, engi
     link->method = "FreshPointIndex";
 }
 
+// The other games, loaded a page at a time: pulling the list up past its last
+// row for half a second asks for the next page; a note beside the dots says
+// whether more can be pulled in or is on its way.
+Quenvo::PromotScrollList* make_others_list(GameObject* window) {
+    auto* list = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+    engine::ScrollRect* scroll = list->scrollRect.get();
+    scroll->set_movement_type(engine::ScrollRect::MovementType::Elastic);  // the end can be pulled past
+    auto* more = list->game_object()->add_component<ScrollRectAdjust>();
+    more->scrollRect = scroll;
+    more->GetItems();
+    engine::Ref<Quenvo::PromotScrollList> self(list);
+    more->requestMoreContensEvent.add_listener([self] {
+        if (self) self->LoadNextPage();
+    });
+    auto note = [window](const char* name, const char* text) {
+        engine::Text* label = t::make_text(name, window, {340, -245}, text);
+        label->set_font_size(18);
+        label->game_object()->get_component<engine::RectTransform>()->set_size_delta({300, 30});
+        label->game_object()->set_active(false);
+        return label->game_object();
+    };
+    list->dragToLoadMoreContentFlags.emplace_back(note("PullForMore", "Pull up for more games"));
+    list->loadingMoreContentFlags.emplace_back(note("LoadingMore", "Loading more games..."));
+    return list;
+}
+
 void build_more_games_list(GameObject& root) {
     auto* list = root.add_component<Quenvo::PromotMoreGamesList>();
     make_promotion_canvas(root, 60);
@@ -234,7 +272,7 @@ void build_more_games_panel(GameObject& root) {
         if (i == 0)
             tap.scrollList = make_list<Quenvo::PromotScrollList_PromotGames>(window, "List", {960, 440});
         else
-            tap.scrollList = make_list<Quenvo::PromotScrollList_UnPromotGames>(window, "List", {960, 440});
+            tap.scrollList = make_others_list(window);
         add_pages_and_dots(tap.scrollList.get(), window, {0, -245}, 440);
         more->taps.push_back(tap);
     }

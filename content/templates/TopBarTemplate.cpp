@@ -18,6 +18,7 @@
 #include "ui/controls/ThreeStateButton.h"
 #include "ui/topbar/TopBarW.h"
 #include "ui/layout/EdgeAnchors.h"
+#include "ui/tween/UITween.h"
 #include "ui/widget/UITween.h"
 #include "frame/audio/SoundBank.h"
 
@@ -101,6 +102,15 @@ void build_top_bar(engine::GameObject& root) {
     bar->cashButton = cash->game_object()->add_component<engine::Button>();
     PressLook(cash->game_object());
     content::title::make_label(cash->game_object(), "+ Coins", 22);
+    // The coin shop's own button slides up out of the bar while the shop is open and back after.
+    auto* adder = cash->game_object()->add_component<UITween>();
+    adder->tweenType = UITween::UITweenType::uiPosition;
+    adder->tweenName = "CoinAdder";
+    adder->showTime = 0.2f;
+    adder->hideTime = 0.2f;
+    adder->showStartPosition = {220, 120, 0};
+    adder->showTargetPosition = {220, 0, 0};
+    adder->hidePosition = {220, 120, 0};
     engine::Image* gold = Icon("Gold", root.transform(), {400, 0}, {160, 60});
     gold->set_color(kButton);
     bar->golaButton = gold->game_object()->add_component<engine::Button>();

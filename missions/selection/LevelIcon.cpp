@@ -66,6 +66,7 @@ void LevelIcon::FreshLevelState(bool resetData) {
     if (!data) return;
     const std::string& key = data->Key();
     game_object()->set_name(key);
+    if (!data->levelRewardItems().empty()) ItemsLayout::SetItemLayout(itemLayout, data->levelRewardItems());
     // "level12" and "scene2level12" are level 12: the number ends the key.
     level = 0;
     const std::size_t digits = key.find_last_not_of("0123456789") + 1;

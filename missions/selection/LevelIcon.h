@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "garage/ItemsLayout.h"
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,8 @@ public:
     bool islock = false;
     engine::Ref<engine::GameObject> levelRewardRoot;
     std::vector<LevelRewardInfo> levelReward;
+    // The reward icons' layouts, one per number of reward items.
+    std::vector<ItemsLayout> itemLayout;
     std::shared_ptr<LevelDataData> data;
     bool isPipMode = false;
 

@@ -65,7 +65,7 @@ TEST_F(AdvertPlacesRunTest, TheWinPanelsBonusVideoPaysThreeTimesThenWaits) {
     const std::string out = run(200, "content/scripts/win_bonus_video.txt");
     EXPECT_EQ(out.find("script line"), std::string::npos) << out;
     EXPECT_EQ(count(out, "level 1 won at "), 4) << out;
-    EXPECT_EQ(count(out, "(video reward)"), 3) << out;
+    EXPECT_EQ(count(out, "coins +1000 (reward)"), 3) << out;  // paid by the button's coin responder
     EXPECT_NE(out.find("pressable Canvas/Win/Buttons/Extra/Wait button"), std::string::npos) << out;
     EXPECT_EQ(out.find("pressable Canvas/Win/Buttons/Extra/Watch"), std::string::npos) << out;
     EXPECT_EQ(stored("WinBonusCanWatch"), "0");

@@ -65,7 +65,6 @@ const std::map<std::string, std::string> kUnplaced = {
     {"ApplyLayout", "lays items onto placeholders; no panel of the game has a varying row of items on placeholders"},
     {"ChangeImage", "image groups switched by a type name; no screen of the game has one"},
     {"ImageSlot", "a pointer gauge with a warning range; the game's gauges are fill bars (fuel, stats)"},
-    {"ScrollRectAdjust", "fades a list's scrollbar and asks for more rows; no list of the game shows a scrollbar or loads rows later"},
     {"ScrollbarAdjust", "a wide grab area for a thin scrollbar; no list of the game shows a scrollbar"},
     {"TweenSaver", "holds a reference to a global tween and has no behaviour"},
     {"UITBtnTrigger", "the global-tween form of the tween trigger; the game's triggers use the widget library's form"},
@@ -76,8 +75,7 @@ const std::map<std::string, std::string> kUnplaced = {
 
 
     // Scene components whose screens this game builds in its own way, demo and authoring classes.
-    {"RewardMoneyScript", "an extra-reward button of a result panel; the win panel's extra coins come from its reward table's \"Watch video\" choice"},
-    {"RewardResponses", "a coin responder for scene-authored advert events; the game's advert buttons pay through their own reward handlers"},
+    {"RewardMoneyScript", "multiplies the level's time bonus; this game's win panel shows no time bonus (its coins are in the reward table), so its bonus video pays the rule's bonus through a coin responder"},
     {"MissionArrowTrigger", "a flag-only trigger of scene-authored mission arrows; contacts with it change nothing and the game's route arrow needs none"},
     {"NodeCalculate", "a node counter that only scene bindings count; no level of the game counts nodes"},
     {"FreeModeUI", "switches scene-authored free-ride and career variants; the level rule itself switches the game's two HUD variants"},
@@ -90,8 +88,7 @@ const std::map<std::string, std::string> kUnplaced = {
     {"KeepAnalyticsSingle", "keeps one scene-placed analytics holder; the game's analytics is a service made by code, one per run"},
     {"OpenApp", "a store-link button of a cross-promotion page; the game promotes other apps through its promotion cards"},
     {"PromotItem_UnSpecialItem", "a promotion card for any set of resource types; the game's promotion cards are its icon, interstitial and video kinds"},
-    {"PromotVideo", "a video promotion card; the game's promotions show no video cards"},
-    {"PromotVideoAspectAdjust", "sizes a promotion video picture; the game's promotions show no video cards"},
+    {"PromotVideo", "a stand-alone video advert of a promoted game; the promotion manager has no call that shows one, so the game's videos play in the more-games list's cards"},
     {"RatemeButton", "a bare rate button; the game's rate-me dialog has its own buttons"},
     {"AnimatorStatePreview", "an editor preview: it plays an animator's states in the editor's view, which shows nothing a command could print or save"},
     {"AxisForward", "an authoring component, run by `busgame --tool face` on a headless engine"},

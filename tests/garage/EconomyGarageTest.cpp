@@ -13,9 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdk/AdMediationSdk.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiTestDriver.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/data/LevelDataData.h"
 #include "frame/data/SceneDataData.h"
 #include "frame/data/UnLockItemData.h"
@@ -26,6 +30,7 @@
 #include "garage/GiftPanel.h"
 #include "garage/ItemsLayout.h"
 #include "garage/ItemsTipW.h"
+#include "garage/ShopW.h"
 #include "garage/UnlockAllItems_Cars.h"
 #include "garage/PaintItemControl.h"
 #include "garage/CarItemsView.h"
@@ -79,13 +84,52 @@ TEST_F(EconomyGarageTest, TheRewardTipRunsOnRealTimeClosesAfterSixAndAHalfSecond
     tip->SetText("", {});  // an empty text and no action keep what is there
     EXPECT_EQ(tip->infoText->text(), "500");
     TimeManager::set_scale(0.0f);
-    run_for(6.3);
+    // The headline pops in as the tip opens and shrinks away as the reward flies off (after 4.5 s).
+    engine::Transform* headline = tip->transform()->find("Panel/Caption");
+    ASSERT_NE(headline, nullptr);
+    run_for(0.5);
+    EXPECT_FLOAT_EQ(headline->local_scale().x, 1.0f);
+    run_for(4.3);
+    EXPECT_FLOAT_EQ(headline->local_scale().x, 0.0f);
+    run_for(1.5);
     EXPECT_EQ(Top(), WidgetName::OutletsTipPanel);
     EXPECT_EQ(ran, 0);
     run_for(0.4);
     EXPECT_EQ(ran, 1);
     EXPECT_NE(Top(), WidgetName::OutletsTipPanel);
     TimeManager::set_scale(1.0f);
+}
+
+TEST_F(EconomyGarageTest, TheCoinShopSlidesItsButtonAwayWhileOpenAndItsOffersInOnlyInALevel) {
+    Open();
+    PopAll();
+    auto offersY = [] {
+        engine::GameObject* offers = engine::UiTestDriver::find("Canvas/ShopPanle(Clone)/Offers");
+        return offers ? offers->get_component<engine::RectTransform>()->anchored_position().y : 1e9f;
+    };
+    engine::Transform* button = engine::UiTestDriver::find("Canvas/TopBar/Cash")->transform();
+    ASSERT_TRUE(Click("Canvas/TopBar/Cash"));
+    step();
+    EXPECT_FLOAT_EQ(offersY(), 0.0f);  // in the garage the offers stand still
+    run_for(0.5);
+    EXPECT_FLOAT_EQ(button->get_component<engine::RectTransform>()->anchored_position().y, 120.0f);
+    EXPECT_FLOAT_EQ(offersY(), 0.0f);
+    ASSERT_TRUE(Click("Canvas/ShopPanle(Clone)/Close"));
+    run_for(1.0);
+    EXPECT_FLOAT_EQ(button->get_component<engine::RectTransform>()->anchored_position().y, 0.0f);
+
+    // In a level the same panel's offers slide up into it as it shows.
+    ASSERT_TRUE(engine().scenes().load_scene("ingame"));
+    run_frames(3);
+    engine::GameObject* shop = engine().resources().instantiate("Widgets/ShopPanle");
+    ASSERT_NE(shop, nullptr);
+    run_frames(1);
+    auto* offers = shop->transform()->find("Offers")->game_object()->get_component<engine::RectTransform>();
+    shop->get_component<ShopW>()->OnShopShow();
+    run_for(0.1);
+    EXPECT_LT(offers->anchored_position().y, -100.0f);  // on its way up from below the screen
+    run_for(1.0);
+    EXPECT_FLOAT_EQ(offers->anchored_position().y, 0.0f);
 }
 
 TEST_F(EconomyGarageTest, TheLayoutWithAsManyIconsAsItemsIsShownAndFilled) {

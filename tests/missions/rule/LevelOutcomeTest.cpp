@@ -364,7 +364,7 @@ TEST_F(LevelOutcomeTest, TheBestTimeLabelShowsTheNextStarTimeAndTheDriversSeatTi
     EXPECT_NEAR(rule->ingameMission->firstCameraKeepTime, 1.0f, 0.05f);
 }
 
-TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
+TEST_F(LevelOutcomeTest, TheBonusVideoPaysTheBonusAndTheExtraRewardShowsTheWinFigures) {
     CarParkGameRule* rule = PlayLevel(2);
     WinAt(rule, 5.0f);
     const int coins = User()->money();
@@ -377,7 +377,14 @@ TEST_F(LevelOutcomeTest, TheExtraRewardPaysItsBonusAndShowsTheWinFigures) {
     EXPECT_EQ(User()->money(), coins);  // paid once the bonus video has been watched
     run_for(ads.reward_time + 0.1);
     EXPECT_EQ(User()->money(), coins + rule->bonusReward);
+    run_for(2.5);
     EXPECT_FALSE(extra->active_self());  // used up
+
+    // A scene's extra-reward control asks the rule itself: it pays the bonus and shows the figures.
+    extra->set_active(true);
+    rule->SuccessGetAdditionRewoard(extra);
+    EXPECT_EQ(User()->money(), coins + 2 * rule->bonusReward);
+    EXPECT_FALSE(extra->active_self());
     auto row = Row(2);
     EXPECT_EQ(rule->uiCtrl->starBonue->text(), std::to_string(rule->bonue));
     EXPECT_EQ(rule->uiCtrl->timeBonus->text(), std::to_string(row->exmoney() * 5));
@@ -420,6 +427,7 @@ TEST_F(LevelOutcomeTest, TheBonusVideoGivesThreeViewsThenWaitsTenMinutesAcrossLe
         ASSERT_TRUE(engine::UiTestDriver::click(*look(extra, "Watch")));
         run_for(ads.reward_time + 0.1);
         EXPECT_EQ(User()->money(), coins + rule->bonusReward);
+        run_for(2.5);
         EXPECT_FALSE(extra->active_self());
         EXPECT_EQ(prefs.get_int("WinBonusCanWatch", 1), view < 3 ? 1 : 0);  // 1 when never written
         EXPECT_EQ(prefs.get_int("WinBonusCanWatchTimes", -1), view < 3 ? view : 0);

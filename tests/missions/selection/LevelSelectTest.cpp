@@ -12,6 +12,7 @@
 #include "engine/notify/NotificationCenter.h"
 #include "engine/os/Screen.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -45,13 +46,15 @@ protected:
     }
 
     // 23 levels: 1 won with three stars, 2 unlocked without stars, the rest
-    // locked; level 22 has no time. Level 1 pays two coin packs, the first sold out.
+    // locked; level 22 has no time. Level 1 pays two coin packs, the first sold
+    // out; level 3 pays one, whose icon is twice as wide as it is high.
     static std::string game_data(int nowlevel) {
         std::string data = R"({ "UserData": { "_schema": "UserData", "money": 100, "nowScene": "scene1", "nowlevel": )" +
                            std::to_string(nowlevel) + R"( },
   "Cash": { "_schema": "ItemType", "TypeName": "CashPack" },
   "Pack1": { "_schema": "UnLockItem", "goodCount": 0, "coin": 50, "info": "50", "itemType": "Cash" },
-  "Pack2": { "_schema": "UnLockItem", "goodCount": -1, "coin": 80, "info": "80", "itemType": "Cash" },
+  "Pack2": { "_schema": "UnLockItem", "goodCount": -1, "coin": 80, "info": "80", "itemType": "Cash",
+             "firstPurchaseIcon": "Icon/Test/Wide" },
   "Backup": { "_schema": "UnLockItem", "goodCount": -1, "coin": 20, "info": "20", "itemType": "Cash" })";
         for (int n = 1; n <= 23; ++n) {
             data += ",\n  \"level" + std::to_string(n) + "\": { \"_schema\": \"LevelData\", \"Time\": " +
@@ -59,12 +62,14 @@ protected:
             if (n == 1)
                 data += R"(, "nowStars": 3, "isLevelCompleted": true, "backupRewardItemKey": "Backup",
                            "levelRewardItems": ["Pack1", "Pack2"])";
+            if (n == 3) data += R"(, "levelRewardItems": ["Pack2"])";
             data += " }";
         }
         return data + "\n}";
     }
 
     void open(int nowlevel = 1) {
+        engine().resources().register_asset("Icon/Test/Wide", std::make_shared<engine::Sprite>("Wide", engine::Vector2(48, 24)));
         engine().resources().register_text("game_data", game_data(nowlevel));
         ASSERT_TRUE(engine().scenes().load_scene("LevelSelect"));
         run_frames(3);
@@ -157,6 +162,42 @@ TEST_F(LevelSelectTest, IconsShowLockBestStarsAndRewardSlots) {
     EXPECT_TRUE(won->levelReward[0].rewardRoot->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardText->game_object()->active_self());
     EXPECT_FALSE(won->levelReward[0].rewardImg->game_object()->active_self());
+}
+
+TEST_F(LevelSelectTest, RewardIconsAreLaidOutForTheirNumberAndKeepTheirShape) {
+    open();
+    LevelIcon* two = icon(1);
+    LevelIcon* one = icon(3);
+    ASSERT_TRUE(two && one);
+    ASSERT_EQ(one->itemLayout.size(), 2u);
+    // One reward: its line filled, the second line hidden.
+    EXPECT_TRUE(one->levelRewardRoot->active_self());
+    EXPECT_EQ(one->levelReward[0].rewardText->text(), "80");
+    EXPECT_TRUE(one->levelReward[0].rewardImg->game_object()->active_self());
+    EXPECT_FALSE(one->levelReward[1].rewardRoot->active_self());
+    // The wide icon is shrunk into its 24 px box with its shape kept.
+    const engine::Vector2 size = one->levelReward[0].rewardImg->rect_transform()->rect().size();
+    EXPECT_FLOAT_EQ(size.x, 24.0f);
+    EXPECT_FLOAT_EQ(size.y, 12.0f);
+    EXPECT_EQ(one->levelReward[0].rewardImg->sprite()->name(), "Wide");
+    // Two rewards: both lines are laid out.
+    EXPECT_TRUE(two->levelRewardRoot->active_self());
+    EXPECT_TRUE(two->levelReward[1].rewardRoot->active_self());
+    EXPECT_EQ(two->levelReward[1].rewardText->text(), "80");
+}
+
+TEST_F(LevelSelectTest, ARewardListNoLayoutFitsHidesTheRewardsAndSaysSo) {
+    open();
+    LevelIcon* one = icon(3);
+    ASSERT_TRUE(one);
+    one->itemLayout.erase(one->itemLayout.begin());  // no layout for one reward left
+    const std::size_t mark = log().entries().size();
+    one->FreshLevelState(true);
+    EXPECT_FALSE(one->levelRewardRoot->active_self());
+    bool said = false;
+    for (std::size_t i = mark; i < log().entries().size(); ++i)
+        said = said || log().entries()[i].text.find("SetItemLayout null layout : item count1") != std::string::npos;
+    EXPECT_TRUE(said);
 }
 
 TEST_F(LevelSelectTest, OnlyAnUnlockedIconStoresTheLevelAndOpensTheLevelScene) {

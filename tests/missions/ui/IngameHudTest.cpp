@@ -139,7 +139,9 @@ TEST_F(IngameHudTest, AVideoThatPaysOutAfterTheBaseRewardWasTakenPaysNothingMore
     EXPECT_EQ(TextAt("Win/Reward/Received/Get/Total"), "200");
 }
 
-TEST_F(IngameHudTest, TheExtraRewardIsAskedOfTheRuleOnlyOnceItsVideoHasPaidOut) {
+TEST_F(IngameHudTest, TheBonusVideoPaysTheRulesBonusOnlyOnceItHasPaidOut) {
+    hud->SetRewardInfo(100, 2, 0, 0, 0, 0, 0.0f, false);  // no video: 200 received at once
+    ASSERT_EQ(TextAt("Win/Reward/Received/Get/Total"), "200");
     hud->OpenWin();
     run_for(0.6);
     GameObject* extra = At("Win/Buttons/Extra");
@@ -168,12 +170,20 @@ TEST_F(IngameHudTest, TheExtraRewardIsAskedOfTheRuleOnlyOnceItsVideoHasPaidOut) 
     EXPECT_FALSE(noAd->active_self());
     EXPECT_EQ(TextAt("Win/Buttons/Extra/Watch/Text"), "Bonus video");
     ASSERT_TRUE(engine::UiTestDriver::can_press(*watch));
+    const int before = Money();
     watch->get_component<engine::Button>()->press();
-    EXPECT_TRUE(recorder->messages.empty());
+    run_for(0.5);
+    EXPECT_EQ(Money(), before) << "paid before the video ended";
     WatchVideo();
-    ASSERT_EQ(recorder->messages.size(), 1u);
-    EXPECT_EQ(recorder->messages[0].method, "SuccessGetAdditionRewoard");
-    EXPECT_EQ(recorder->messages[0].argument, extra);
+    // Paid by the button's coin responder: the rule is asked for nothing.
+    EXPECT_TRUE(recorder->messages.empty());
+    EXPECT_EQ(Money() - before, rule->bonusReward);
+    EXPECT_EQ(TextAt("Win/Buttons/Extra/Cash/Text"), "+" + std::to_string(rule->bonusReward));
+    run_for(1.2);  // the flight lands and the received coins count up
+    run_for(1.2);
+    EXPECT_EQ(TextAt("Win/Reward/Received/Get/Total"), std::to_string(200 + rule->bonusReward));
+    EXPECT_FALSE(extra->active_self()) << "the spent button stays on the panel";
+    EXPECT_EQ(Money() - before, rule->bonusReward) << "paid twice";
     EXPECT_EQ(NewErrors(), 0);
 }
 

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "frame/audio/SoundSetting.h"
 #include "engine/audio/AudioSystem.h"
@@ -553,6 +556,43 @@ TEST_F(PromotDisplayTest, PanelOpensWithItsTabsAndSlidesBetweenThem) {
     EXPECT_FALSE(manager->InShowingPromotMoregames());
 }
 
+TEST_F(PromotDisplayTest, TheOthersTabLoadsItsNextPageWhenPulledPastItsEnd) {
+    json first = json::array(), second = json::array();
+    for (const char* id : {"o1", "o2", "o3", "o4"}) first.push_back(game(id));
+    for (const char* id : {"p1", "p2"}) second.push_back(game(id));
+    fake.set_pages({first, second, json::array()});
+    start(json::array({game("a")}));
+    ASSERT_TRUE(manager->OpenPromotMoreGames(false));
+    PromotMoregames* panel = manager->currentPromotMoregames.get();
+    step();
+    ASSERT_EQ(panel->taps.size(), 2u);
+    panel->taps[1].tapButton->InvokeClickEvent();
+    run_for(1);
+    PromotScrollList* list = panel->taps[1].scrollList.get();
+    ASSERT_TRUE(pump([&] { return list->infos.size() == 4; }));
+    GameObject* pull = panel->taps[1].tapWindow->transform()->find("PullForMore")->game_object();
+    EXPECT_TRUE(pull->active_self());
+
+    // Left alone the list asks for nothing more.
+    pump_for(0.5);
+    EXPECT_EQ(list->infos.size(), 4u);
+    engine::RectTransform* content = list->itemParent.get();
+    auto hold_past_end = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            content->set_anchored_position({0, 200});
+            step();
+        }
+    };
+    // Pulled up past the last row and held there: the next page comes in, and once the list has all, no note offers more.
+    hold_past_end(0.8);
+    ASSERT_TRUE(pump([&] { return list->infos.size() == 6; }));
+    EXPECT_EQ(list->items[5]->gameName->text(), "Game p2");
+    hold_past_end(0.8);
+    ASSERT_TRUE(pump([&] { return list->hasLoadAllContent; }));
+    EXPECT_FALSE(pull->active_self());
+    EXPECT_EQ(list->infos.size(), 6u);
+}
+
 TEST_F(PromotDisplayTest, MoreGamesButtonShakesWhilePromotionsAreReady) {
     auto [button, anim] = more_games_badge();
     anim->timeDuration = 1;
@@ -666,6 +706,34 @@ TEST_F(PromotDisplayTest, TemplateDotsFollowThePagesOfTheirList) {
 
 // The more-games list's rows carry a video card: a downloaded video plays in it
 // with its sound, and the card's mute silences the sound.
+TEST_F(PromotDisplayTest, TheListsVideoCardKeepsItsVideosShape) {
+    GameObject* list = engine::instantiate(*engine().resources().load_template("PromotMoreGamesList"));
+    auto* games = list->transform()->find("Root/Games")->game_object()->get_component<PromotScrollList>();
+    ASSERT_NE(games, nullptr);
+    GameObject* row = engine::instantiate(*games->itemTemplate->game_object());
+    row->set_active(true);
+    step();
+    auto* view = row->get_component<PromotDetailFillItem>();
+    auto* card = row->get_component_in_children<PromotVideoPlayer>();
+    ASSERT_NE(card, nullptr);
+    // Each clip as large as the 144 x 81 card holds it, in its own shape.
+    struct Case {
+        const char* size;
+        engine::Vector2 picture;
+    } cases[] = {{"48x48", {81, 81}}, {"64x36", {144, 81}}, {"96x32", {144, 48}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string clip = testing_support::make_test_video(data_dir(), std::string("clip_") + c.size + ".mp4", 10, c.size);
+        ASSERT_FALSE(clip.empty());
+        view->videoInfos[0].stateChangeEvent.invoke(clip);
+        run_for(0.5, 0.05);
+        ASSERT_TRUE(card->isPlaying());
+        const engine::Vector2 picture = card->videoRawImage->rect_transform()->rect().size();
+        EXPECT_FLOAT_EQ(picture.x, c.picture.x);
+        EXPECT_FLOAT_EQ(picture.y, c.picture.y);
+    }
+}
+
 TEST_F(PromotDisplayTest, TheListsVideoCardPlaysItsVideoWithSound) {
     const std::string clip = testing_support::make_test_video_with_sound(data_dir());
     ASSERT_FALSE(clip.empty());
