@@ -364,7 +364,10 @@ CONTENT_SCENE(7, "Garage") {
     GameObject* vehicles = t::make_rect("Vehicles", screen, {0, -328}, {500, 60})->game_object();
     BuyCarItemView* carCell = nullptr;
     garage->CarControl = make_scroll_list<BuyCarControl, BuyCarItemView>(vehicles, garage, {0, 0}, 100, 60, carCell);
-    carCell->caption = t::make_label(carCell->game_object(), "", 20);
+    // The name along the foot of the vehicle's picture, light over it (the picture fills the cell).
+    carCell->caption = t::make_text("Label", carCell->game_object(), {0, -13}, "", {87, 20});
+    carCell->caption->set_font_size(16);
+    carCell->caption->set_raycast_target(false);
     carCell->captionPrefix = "Bus ";
     garage->CarControl->scroller->DragEndEvent.add_listener([g](int i) {
         if (g) g->BuyCarDragEnd(i);

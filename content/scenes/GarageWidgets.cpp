@@ -183,7 +183,11 @@ void build_daily_panel(GameObject& root) {
         auto* cell = cellObject->add_component<CoinItem>();
         cell->dayText = t::make_text("Day", cellObject, {0, 70}, "");
         cell->nomalReward = t::make_text("Coins", cellObject, {0, 0}, "");
-        cell->ADReward = t::make_text("Extra", cellObject, {0, -50}, "");
+        cell->ADReward = t::make_text("Extra", cellObject, {10, -50}, "");
+        // The second figure is what an advert adds: its video mark says so.
+        auto* extraMark = t::make_rect("ExtraMark", cellObject, {-48, -50}, {30, 22})->game_object()->add_component<engine::Image>();
+        extraMark->set_sprite(PictureBank::sprite("UI/Video"));
+        extraMark->set_raycast_target(false);
         cell->hasGotRewardShow = t::make_rect("Got", cellObject, {40, 60}, {40, 40})->game_object();
         cell->ADRewardShow = t::make_rect("AdExtra", cellObject, {-40, 60}, {40, 40})->game_object();
         const int coins = data.money, extra = data.aDMoney;
