@@ -74,7 +74,9 @@ using engine::GameObject;
 namespace t = content::title;
 namespace w = content::widgets;
 
-constexpr float kPageDistance = 1280;
+// Pages lie far enough apart that on the widest screen (21:9, about 1710
+// units across) the next page stays out of sight beside the list's panel.
+constexpr float kPageDistance = 2000;
 constexpr float kColumnDistance = 210;
 constexpr float kRowDistance = 230;
 

@@ -98,7 +98,7 @@ TEST_F(LevelSelectTest, TwentyThreeLevelsMakeThreePagesOfTenAndTheListOpensOnThe
     for (int n : {1, 10, 11, 23}) {
         const int i = n - 1;
         engine::Vector2 at = position_of(icon(n)->game_object());
-        EXPECT_FLOAT_EQ(at.x, anchor(i % 10).x + 1280.0f * static_cast<float>(i / 10)) << n;
+        EXPECT_FLOAT_EQ(at.x, anchor(i % 10).x + pager()->pageDistance * static_cast<float>(i / 10)) << n;
         EXPECT_FLOAT_EQ(at.y, anchor(i % 10).y) << n;
     }
     EXPECT_EQ(pager()->maxPage, 3);
