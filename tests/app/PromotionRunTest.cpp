@@ -71,6 +71,30 @@ TEST_F(PromotionRunTest, TheTitlesMoreGamesButtonOpensTheTwoTabPanel) {
     EXPECT_GT(time_of(out, "dialog PromotMoregames closed"), opened) << out;
 }
 
+// On the title the back key closes the two-tab more-games panel as its close
+// button does, without opening the title's exit question behind it.
+TEST_F(PromotionRunTest, TheBackKeyClosesTheTitlesMoreGamesPanel) {
+    fake.start();
+    fake.set_promoted(json::array({Fake::game("g1", "Truck Parking", "com.x.truck", json::array(), true)}));
+    fake.set_pages({json::array()});
+    run(6);
+    configure();
+    const std::string script = (dir / "back.txt").string();
+    std::ofstream(script) << "wait line dialog PromotMoreGamesList opened within 9\n"
+                             "after 0.5 click PromotMoreGamesList/Root/Close\n"
+                             "wait line dialog PromotMoreGamesList closed within 2\n"
+                             "wait scene Cover within 3\n"
+                             "after 0.5 click Canvas/Menu/MoreGames\n"
+                             "wait line dialog PromotMoregames opened within 2\n"
+                             "after 0.5 key Escape\n"
+                             "wait line dialog PromotMoregames closed within 2\n"
+                             "after 0.5 print\n";
+    const std::string out = run(30, script);
+    EXPECT_GT(time_of(out, "dialog PromotMoregames closed"), time_of(out, "dialog PromotMoregames opened")) << out;
+    EXPECT_EQ(at(out, "dialog ExitGame opened"), std::string::npos) << out;
+    EXPECT_NE(at(out, "summary scene Cover"), std::string::npos) << out;
+}
+
 // With no promotion service the title's More games says on the screen that
 // none can be shown, and the store page is the only way left.
 TEST_F(PromotionRunTest, WithoutAServiceMoreGamesSaysNoneCanBeShown) {
