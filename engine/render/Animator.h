@@ -105,7 +105,7 @@ struct AnimatorClip {
 // paths of its upper part, lower part and end; a goal whose limb has an empty
 // path is not solved.
 struct AnimatorAvatar {
-    std::array<std::array<std::string, 3>, 4> limbs{};
+    std::array<std::array<std::string, 3>, 4> limbs;
 };
 
 enum class AvatarIKGoal { LeftFoot, RightFoot, LeftHand, RightHand };

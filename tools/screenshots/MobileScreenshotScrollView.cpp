@@ -155,9 +155,11 @@ void MobileScreenshotScrollView::Load(const std::vector<ScreenshotData::Ptr>& li
     const int count = static_cast<int>(dataList.size());
     ShowPageElement(std::clamp(RepeatIndex(i, count), 0, std::max(0, count - 1)), true);
     FreshElementDatas(CaculatePageIndex(PagePosition()));
-    for (auto& [record, index] : before)
+    for (auto& entry : before) {
+        const auto& record = entry.first;
         if (record && std::none_of(read_.begin(), read_.end(), [&](const auto& r) { return r.first == record; }))
             record->Dispose();
+    }
 }
 
 int MobileScreenshotScrollView::WindowHalfWidth() const {
