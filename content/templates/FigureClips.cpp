@@ -194,13 +194,13 @@ std::shared_ptr<const engine::AnimationTracks> make(const std::string& name, flo
     return k.done();
 }
 
-struct Spec {
+struct ClipRecipe {
     float length;
     bool loop;
 };
 
-const std::map<std::string, Spec>& specs() {
-    static const std::map<std::string, Spec> m = {
+const std::map<std::string, ClipRecipe>& recipes() {
+    static const std::map<std::string, ClipRecipe> m = {
         {"Idle", {2.0f, true}},   {"LookAround", {4.0f, true}}, {"Walk", {1.0f, true}},  {"StepUp", {1.0f, true}},
         {"Sit", {2.0f, true}},    {"Wave", {1.0f, true}},       {"HandUp", {1.0f, true}}, {"Talk", {3.0f, true}},
         {"Flinch", {0.8f, false}}, {"Dance", {1.0f, true}},     {"Drive", {2.0f, true}},  {"DriveLeft", {2.0f, true}},
@@ -212,15 +212,15 @@ const std::map<std::string, Spec>& specs() {
 } // namespace
 
 std::optional<engine::AnimatorClip> FigureClips::clip(const std::string& name, bool child, bool mirrored) {
-    auto spec = specs().find(name);
-    if (spec == specs().end()) return std::nullopt;
+    auto recipe = recipes().find(name);
+    if (recipe == recipes().end()) return std::nullopt;
     static std::map<std::tuple<std::string, bool, bool>, std::shared_ptr<const engine::AnimationTracks>> made;
     auto key = std::make_tuple(name, child, mirrored);
     auto it = made.find(key);
-    if (it == made.end()) it = made.emplace(key, make(name, spec->second.length, child, mirrored)).first;
+    if (it == made.end()) it = made.emplace(key, make(name, recipe->second.length, child, mirrored)).first;
     engine::AnimatorClip clip;
-    clip.length = spec->second.length;
-    clip.loop = spec->second.loop;
+    clip.length = recipe->second.length;
+    clip.loop = recipe->second.loop;
     clip.tracks = it->second;
     return clip;
 }

@@ -12,12 +12,13 @@ namespace {
 
 class DeveloperScenesRunTest : public app_test::AppRunTest {
 protected:
-    std::string play(const std::string& scene, const std::string& script) {
+    // From the title through the console, or (`direct`) opened at once by --test-scene.
+    std::string play(const std::string& scene, const std::string& script, bool direct = false) {
         busgame::AppOptions o;
-        o.seconds = 30;
+        o.seconds = 45;
         o.data_dir = dir.string();
-        o.test_scene = scene;
         o.script = script;
+        if (direct) o.test_scene = scene;
         o.echo_log = true;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
@@ -26,6 +27,7 @@ protected:
         const std::string out = testing::internal::GetCapturedStdout() + log;
         EXPECT_EQ(code, 0) << out;
         EXPECT_EQ(out.find("script line"), std::string::npos) << out;  // every press found its button
+        EXPECT_NE(out.find("scene " + scene + " at"), std::string::npos) << out;
         return out;
     }
     static int count(const std::string& text, const std::string& part) {
@@ -63,8 +65,9 @@ TEST_F(DeveloperScenesRunTest, TheDialogsSceneAnswersEveryBoxAndClaimsTheDailyBo
 
 TEST_F(DeveloperScenesRunTest, TheLoaderOpensAnotherTestSceneAndBackGoesThroughTheLoadingScene) {
     const std::string out = play("TestPathLog", "content/scripts/test_scene_loader.txt");
-    const auto picker = out.find("scene TestColorPicker at "), loading = out.find("scene Loading at "),
-               cover = out.find("scene Cover at ");
+    // The run starts on the title; Back comes to it again at the end.
+    const auto picker = out.find("scene TestColorPicker at "), loading = out.rfind("scene Loading at "),
+               cover = out.rfind("scene Cover at ");
     ASSERT_NE(picker, std::string::npos) << out;
     ASSERT_NE(loading, std::string::npos) << out;
     ASSERT_NE(cover, std::string::npos) << out;
@@ -73,7 +76,7 @@ TEST_F(DeveloperScenesRunTest, TheLoaderOpensAnotherTestSceneAndBackGoesThroughT
 }
 
 TEST_F(DeveloperScenesRunTest, TheVideoScenePlaysTheShippedClip) {
-    const std::string out = play("TestVideo", "content/scripts/video_buttons.txt");
+    const std::string out = play("TestVideo", "content/scripts/video_buttons.txt", true);
     EXPECT_NE(out.find("ScanVideoFile: 1 in Folder"), std::string::npos) << out;  // the packaged folder holds the clip
     EXPECT_EQ(out.find("does not play"), std::string::npos) << out;
     EXPECT_TRUE(std::filesystem::exists(dir / "video_playing.png"));
